@@ -21,9 +21,9 @@
 //                        wrote <base>.CMB holding a problem, what it printed
 //                        on its console, if anything (a girder list taken in
 //                        part), is shown, then QlCamb <base>.CMB <base>.out,
-//                        not waited for. When Ql2Cmb
-//                        aborted (exit -1) or its girder list selected no
-//                        girder, what it printed on its console is shown and
+//                        not waited for. When Ql2Cmb aborted (exit -1) or its
+//                        girder list selected no girder, what it printed on
+//                        its console is shown and
 //                        QlCamb is not started, so the last camber listing
 //                        stays; with nothing printed, or when it wrote no
 //                        <base>.CMB, "File<base>.CMB does not exist.  Camber
