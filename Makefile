@@ -19,7 +19,7 @@ CMAKE_OPTIONS ?=
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.hpp' 2>/dev/null || \
   find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.hpp' \) -print)
 
-.PHONY: all deps build run editor test test-clang test-sanitize format-check tidy-names fuzz fuzz-programs install-check ci bench clean
+.PHONY: all deps build run editor test test-locale test-clang test-sanitize format-check tidy-names fuzz fuzz-programs install-check ci bench clean
 
 all: build
 
@@ -62,6 +62,13 @@ editor: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests of the build once more under a German locale, where the system's
+# texts (strerror) and the decimal mark differ from English: a test that
+# assumes English fails here.
+TEST_LOCALE ?= de_DE.UTF-8
+test-locale: build
+	cd $(BUILD) && LC_ALL=$(TEST_LOCALE) ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with clang, whose warnings differ from gcc's.
 test-clang: deps
@@ -130,9 +137,9 @@ tidy-names: build
 	  { grep -E "error:|warning:" $(BUILD)/tidy-names.log | sort -u; \
 	    echo "tidy-names failed; the whole output is $(BUILD)/tidy-names.log"; exit 1; }
 
-# What .ci/run does: the format, then build, tests, the names, the sample, the
-# install, the tests built with clang and the sanitizer tests with warnings as
-# errors, in build folders of their own so that a plain `make` keeps warnings
+# What .ci/run does: the format, then build, tests (and once more under a
+# German locale), the names, the sample, the install, the tests built with
+# clang and the sanitizer tests with warnings as errors, in build folders of their own so that a plain `make` keeps warnings
 # as warnings; then a minute of each fuzz target and the programs on the
 # corpus under the sanitizers. The gcc build takes the flags of a Debian
 # package build: its preprocessor flags go in with the compiler's, as CMake
@@ -145,7 +152,7 @@ CI_FUZZ_BUILD = build-ci-fuzz
 CI_CXXFLAGS = -O2 -D_FORTIFY_SOURCE=2
 ci: format-check
 	cmake -S . -B $(CI_BUILD) -DQUILLON_WERROR=ON -DCMAKE_CXX_FLAGS="$(CI_CXXFLAGS)"
-	$(MAKE) test tidy-names run install-check test-clang test-sanitize fuzz fuzz-programs BUILD=$(CI_BUILD) \
+	$(MAKE) test test-locale tidy-names run install-check test-clang test-sanitize fuzz fuzz-programs BUILD=$(CI_BUILD) \
 	  CLANG_BUILD=$(CI_CLANG_BUILD) SAN_BUILD=$(CI_SAN_BUILD) FUZZ_BUILD=$(CI_FUZZ_BUILD) FUZZ_SECONDS=60 \
 	  CMAKE_OPTIONS=-DQUILLON_WERROR=ON
 

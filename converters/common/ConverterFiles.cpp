@@ -28,4 +28,8 @@ std::string ConverterFileName(std::string_view base, std::string_view extension)
     return std::string(base) + "." + std::string(extension);
 }
 
+std::string ListingFileName(std::string_view argument) {
+    return FileNameExtension(argument) ? std::string(argument) : ConverterFileName(argument, "LIS");
+}
+
 }  // namespace quillon::converters

@@ -21,4 +21,9 @@ std::optional<std::string> FileNameExtension(std::string_view path);
 // The name of a converter file: base name, ".", extension.
 std::string ConverterFileName(std::string_view base, std::string_view extension);
 
+// The geometry listing that Ql2Cmb and QlStFi read from their first argument:
+// the argument as it stands when its file name holds a ".", else with ".LIS"
+// added.
+std::string ListingFileName(std::string_view argument);
+
 }  // namespace quillon::converters

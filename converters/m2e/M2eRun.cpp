@@ -88,8 +88,10 @@ private:
 
 int M2eRun::Fail(const std::vector<std::string>& messages, bool onStderr) {
     for (const std::string& message : messages) {
-        if (onStderr && !message.empty()) console_.err << message << '\n';
-        Log(message);
+        if (onStderr)
+            messages_.Say(message, true);
+        else
+            Log(message);
     }
     return Abort();
 }

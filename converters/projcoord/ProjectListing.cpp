@@ -21,6 +21,9 @@ constexpr int kBlockColumns = 25;  // the inserted block
 constexpr int kCoordinateWidth = 12;
 constexpr int kCoordinateDecimals = 4;
 
+// The decimals of X and Y as the listing writes them (F12.4).
+constexpr int kListedCoordinateDecimals = 4;
+
 constexpr std::string_view kProjectCaption = "    PROJECT COORDINATES  ";
 constexpr std::string_view kNorthingEastingCaption = "   NORTHING      EASTING ";
 
@@ -31,6 +34,17 @@ bool Holds(std::string_view text, std::string_view part) {
 char At(std::string_view line, int column) {
     size_t at = static_cast<size_t>(column - 1);
     return at < line.size() ? line[at] : ' ';
+}
+
+// The column of the decimal point of a coordinate written in the field.
+constexpr int PointColumn(listing::RowField field) {
+    return field.first + field.width - 1 - kListedCoordinateDecimals;
+}
+
+// A "." at the field's decimal point or one column right of it.
+bool HasPointIn(std::string_view line, listing::RowField field) {
+    const int column = PointColumn(field);
+    return At(line, column) == '.' || At(line, column + 1) == '.';
 }
 
 // The text that ends in the field's last column and reaches back to its
@@ -51,8 +65,7 @@ bool CheckStructureLine(std::string_view line) {
 }
 
 bool IsCoordinateRow(std::string_view line) {
-    return (At(line, 67) == '.' || At(line, 68) == '.') &&
-           (At(line, 79) == '.' || At(line, 80) == '.');
+    return HasPointIn(line, listing::kX) && HasPointIn(line, listing::kY);
 }
 
 std::optional<LayoutPoint> ReadLayoutPoint(std::string_view line) {

@@ -144,8 +144,7 @@ int StickRun::Run(const std::vector<std::string>& args) {
 
 StickFiles NameStickFiles(std::string_view argument) {
     StickFiles files;
-    files.listing =
-        FileNameExtension(argument) ? std::string(argument) : ConverterFileName(argument, "LIS");
+    files.listing = ListingFileName(argument);
     std::string base = BaseName(argument);
     files.s5000 = ConverterFileName(base, "DQ");
     files.dxf = ConverterFileName(base, "DXF");

@@ -36,21 +36,16 @@ private:
         return messages_.Say(message, onStderr);
     }
     // Ends the run with -1: the message said, an older camber input kept.
-    int Abort(const std::string& message, bool onStderr = false);
+    int Abort(const std::string& message, bool onStderr = false) {
+        return messages_.Abort(message, onStderr);
+    }
     // Ends the run with -1 after the log has failed.
-    int EndAborted();
+    int EndAborted() { return messages_.Aborted(); }
 
     ConverterConsole console_;
     ConverterMessages messages_;
     CamberFiles files_;
 };
-
-int ToCamberRun::Abort(const std::string& message, bool onStderr) {
-    Say(message, onStderr);
-    return EndAborted();
-}
-
-int ToCamberRun::EndAborted() { return messages_.Aborted(); }
 
 int ToCamberRun::Run(const std::vector<std::string>& args) {
     if (args.size() > 2) return Abort("Too many arguments, aborting.", true);
@@ -93,8 +88,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
 
 CamberFiles NameCamberFiles(std::string_view argument) {
     CamberFiles files;
-    files.listing =
-        FileNameExtension(argument) ? std::string(argument) : ConverterFileName(argument, "LIS");
+    files.listing = ListingFileName(argument);
     files.output = ConverterFileName(BaseName(argument), "CMB");
     return files;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/common/ConverterConsole.hpp"
 #include "editor/deck/MessageSink.hpp"
 
 namespace quillon::editor {
@@ -37,8 +38,9 @@ struct ProgramOutcome {
     std::string consoleText;  // what it printed, standard output and error as they came
 };
 
-// exit(-1), the converters' status for an aborted run, as the system reports it.
-inline constexpr int kAbortedStatus = 255;
+// The converters' status for an aborted run as the system reports it: a
+// process's parent sees its exit status modulo 256, so exit(-1) reads 255.
+inline constexpr int kAbortedStatus = (converters::kAbortStatus % 256 + 256) % 256;
 
 class ProgramRunner {
 public:

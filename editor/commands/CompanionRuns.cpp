@@ -87,10 +87,10 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
     }
     const bool written = WrittenSince(before, camberInput);
     const bool failed = outcome.exitStatus == kAbortedStatus;
+    const std::string_view said = ConsoleMessage(outcome.consoleText);
     if (failed || !written || !HoldsCamberProblem(camberInput)) {
         // A failed run, or one whose girder list selected nothing, has said
         // why on its console; QlCamb is not started, so its listing stays.
-        const std::string_view said = ConsoleMessage(outcome.consoleText);
         if ((failed || written) && !said.empty()) {
             services.messages.Warning(said);
         } else if (!written) {
@@ -102,6 +102,10 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
         }
         return RunFormAfterOk::Close;
     }
+    // A girder list taken in part (a reversed range after the girders it
+    // selected) gives the problems of the girders taken and says why the
+    // rest are missing: that is shown before QlCamb runs on the problems.
+    if (!said.empty()) services.messages.Warning(said);
     const ProgramCall camber =
         CallOf(session.AppFolder, kQlCamb, {camberInput, ConverterFileName(base, "out")}, folder);
     return StartWithoutWaiting(services.runner, services.messages, camber)

@@ -18,10 +18,12 @@
 //   Camber               an empty name offered; a name without "." ends
 //                        quietly with the form open; Ql2Cmb <base>.lis
 //                        GirderSelect, waited for; when it ran to its end and
-//                        wrote <base>.CMB holding a problem, QlCamb
-//                        <base>.CMB <base>.out, not waited for. When Ql2Cmb
-//                        aborted (exit -1) or its girder list selected no
-//                        girder, what it printed on its console is shown and
+//                        wrote <base>.CMB holding a problem, what it printed
+//                        on its console, if anything (a girder list taken in
+//                        part), is shown, then QlCamb <base>.CMB <base>.out,
+//                        not waited for. When Ql2Cmb aborted (exit -1) or its
+//                        girder list selected no girder, what it printed on
+//                        its console is shown and
 //                        QlCamb is not started, so the last camber listing
 //                        stays; with nothing printed, or when it wrote no
 //                        <base>.CMB, "File<base>.CMB does not exist.  Camber

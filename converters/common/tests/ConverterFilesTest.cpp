@@ -46,4 +46,12 @@ TEST(ConverterFileName, JoinsBaseAndExtension) {
     EXPECT_EQ(qc::ConverterFileName("QlvrM2E", "ELF"), "QlvrM2E.ELF");
 }
 
+TEST(ListingFileName, IsTheArgumentWithADotElseItWithLisAdded) {
+    EXPECT_EQ(qc::ListingFileName("job"), "job.LIS");
+    EXPECT_EQ(qc::ListingFileName("/home/a.b/job"), "/home/a.b/job.LIS");
+    EXPECT_EQ(qc::ListingFileName("job.lis"), "job.lis");
+    EXPECT_EQ(qc::ListingFileName("job.v2.out"), "job.v2.out");
+    EXPECT_EQ(qc::ListingFileName("job."), "job.");
+}
+
 }  // namespace

@@ -138,6 +138,25 @@ TEST_F(CompanionRunsTest, CamberRunsQl2CmbThenQlCambOnTheWrittenInput) {
     EXPECT_TRUE(fakes.messages.texts.empty());
 }
 
+// A girder list taken in part ("3-1": girder 3, then a reversed range) gives
+// the problem of girder 3 and a message on Ql2Cmb's console: the message is
+// shown, then QlCamb runs on the problem.
+TEST_F(CompanionRunsTest, CamberOfAListTakenInPartShowsWhyThenRunsQlCamb) {
+    fakes.runner.programs["Ql2Cmb"] =
+        FakeProgram::Exiting(1)
+            .WritingFiles({"job.CMB"})
+            .Holding(" 1GIRDER NO. 3  -  GIRDER G3 INTERIOR\n")
+            .Printing("Cannot process range selection in reverse order\n");
+    std::vector<std::string> startedBeforeTheBox;
+    fakes.messages.onWarning = [&] { startedBeforeTheBox = fakes.runner.Names(); };
+    fakes.chooser.answers = {In("job.lis")};
+    EXPECT_EQ(CamberOk(session, fakes.services, "3-1"), RunFormAfterOk::Close);
+    EXPECT_EQ(fakes.messages.texts, (Args{"Cannot process range selection in reverse order"}));
+    EXPECT_EQ(startedBeforeTheBox, (Args{"Ql2Cmb"}));
+    ASSERT_EQ(fakes.runner.Names(), (Args{"Ql2Cmb", "QlCamb"}));
+    EXPECT_EQ(fakes.runner.calls[1].call.arguments, (Args{In("job.CMB"), In("job.out")}));
+}
+
 TEST_F(CompanionRunsTest, CamberNamesEveryFileFromTheBase) {
     std::filesystem::create_directories(In("a.b"));
     fakes.runner.programs["Ql2Cmb"].writesFiles = {"job.CMB"};

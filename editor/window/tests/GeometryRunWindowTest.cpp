@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cerrno>
 
 #include "editor/commands/ListingText.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
@@ -161,7 +162,8 @@ void GeometryRunWindowTest::MissingExecutable() {
     RunGeometryOn(editor, decks_->filePath("deck.dat"), kEnglishDeck);
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(QString::fromStdString(editor.messages.texts[0]),
-             "Cannot start " + programs_->filePath("QlEngl") + ": No such file or directory");
+             "Cannot start " + programs_->filePath("QlEngl") + ": " +
+                 QString::fromStdString(SystemText(ENOENT)));
     QCOMPARE(window.Output()->toPlainText(), QString());
 }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <cerrno>
 
 #include "editor/window/AboutBox.hpp"
 #include "editor/window/IniSettingsStore.hpp"
@@ -433,8 +434,7 @@ void MainWindowTest::OpenFillsTheFormsAndTicks() {
     editor.chooser.answers = {"/nonexistent/deck.dat"};
     ClickMenu(window, {"mnuFile", "mnuFileOpen"});
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
-    QCOMPARE(editor.messages.texts[0],
-             std::string("Cannot read /nonexistent/deck.dat: No such file or directory"));
+    QCOMPARE(editor.messages.texts[0], "Cannot read /nonexistent/deck.dat: " + SystemText(ENOENT));
     QCOMPARE(editor.forms.opened, 1);
     QCOMPARE(editor.session.CurrentFileName, SourceFile("samples/bridge.dat").toStdString());
 }
@@ -497,8 +497,8 @@ void MainWindowTest::HelpItems() {
     ClickMenu(window, {"mnuHelp", "mnuHelpContents"});
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(editor.messages.texts[0], "Cannot open the help file " +
-                                           folder.filePath("Quillon.html").toStdString() +
-                                           ": No such file or directory");
+                                           folder.filePath("Quillon.html").toStdString() + ": " +
+                                           SystemText(ENOENT));
 
     WriteBytes(folder.filePath("Quillon.html"), "<html><body>Help</body></html>");
     ClickMenu(window, {"mnuHelp", "mnuHelpContents"});

@@ -36,6 +36,30 @@ void ClickOk(QWidget& form) {
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+// Camber from the Run menu on job.lis of `folder` with the girder list typed,
+// until the form has closed.
+void RunCamber(MainWindow& window, Editor& editor, const QTemporaryDir& folder,
+               const QString& list) {
+    ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunCamber"});
+    QTRY_VERIFY(window.Camber() != nullptr);
+    Type(*window.Camber(), "GirderSelect", list);
+    editor.chooser.answers = {folder.filePath("job.lis").toStdString()};
+    ClickOk(*window.Camber());
+    QTRY_VERIFY_WITH_TIMEOUT(window.Camber() == nullptr, 30000);
+}
+
+// The sample deck's listing, written by the system's QlEngl into `folder` as
+// job.lis.
+void WriteSampleListing(const QTemporaryDir& folder) {
+    WriteBytes(folder.filePath("job.dat"), ReadBytes(SourceFile("samples/bridge.dat")));
+    QProcess engine;
+    engine.setWorkingDirectory(folder.path());
+    engine.start(QStringLiteral(QUILLON_BIN_DIR) + "/QlEngl",
+                 {folder.filePath("job.dat"), folder.filePath("job.lis")});
+    QVERIFY(engine.waitForFinished(30000));
+    QVERIFY(QFile::exists(folder.filePath("job.lis")));
+}
+
 }  // namespace
 
 class RunFormsTest : public QObject {
@@ -51,6 +75,7 @@ private slots:
     void Camber_data();
     void Camber();
     void CamberOfRealProgramsKeepsTheLastListingWhenNothingIsSelected();
+    void CamberOfRealProgramsShowsWhyAReversedRangeCutTheListShort();
     void CancelKeepsFormAndFields();
     void OfferedNames();
 
@@ -264,12 +289,8 @@ void RunFormsTest::Camber() {
 void RunFormsTest::CamberOfRealProgramsKeepsTheLastListingWhenNothingIsSelected() {
     QTemporaryDir folder;
     const QString bin = QStringLiteral(QUILLON_BIN_DIR);
-    WriteBytes(folder.filePath("job.dat"), ReadBytes(SourceFile("samples/bridge.dat")));
-    QProcess engine;
-    engine.setWorkingDirectory(folder.path());
-    engine.start(bin + "/QlEngl", {folder.filePath("job.dat"), folder.filePath("job.lis")});
-    QVERIFY(engine.waitForFinished(30000));
-    QVERIFY(QFile::exists(folder.filePath("job.lis")));
+    WriteSampleListing(folder);
+    if (QTest::currentTestFailed()) return;
     const QByteArray lastListing = "the last camber listing\n";
     WriteBytes(folder.filePath("job.out"), lastListing);
 
@@ -290,14 +311,32 @@ void RunFormsTest::CamberOfRealProgramsKeepsTheLastListingWhenNothingIsSelected(
     QCOMPARE(ReadBytes(folder.filePath("job.out")), lastListing);
 
     editor.messages.texts.clear();
-    ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunCamber"});
-    QTRY_VERIFY(window.Camber() != nullptr);
-    Type(*window.Camber(), "GirderSelect", "1");
-    editor.chooser.answers = {folder.filePath("job.lis").toStdString()};
-    ClickOk(*window.Camber());
-    QTRY_VERIFY_WITH_TIMEOUT(window.Camber() == nullptr, 30000);
+    RunCamber(window, editor, folder, "1");
     QVERIFY(editor.messages.texts.empty());
     QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(folder.filePath("job.out")).contains("GIRDER NO."), 30000);
+}
+
+// The system's Ql2Cmb on the sample's listing of five girders with the list
+// "3-1": it keeps girder 3, the selection made before the reversed range, and
+// says why the rest is missing. The editor shows that, then QlCamb lists
+// girder 3 alone.
+void RunFormsTest::CamberOfRealProgramsShowsWhyAReversedRangeCutTheListShort() {
+    QTemporaryDir folder;
+    WriteSampleListing(folder);
+    if (QTest::currentTestFailed()) return;
+    Editor editor(Editor::Runner::Processes);
+    editor.session.AppFolder = QUILLON_BIN_DIR;
+    MainWindow& window = editor.Window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RunCamber(window, editor, folder, "3-1");
+    QCOMPARE(editor.messages.texts, (Args{"Cannot process range selection in reverse order"}));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(folder.filePath("job.out")).contains("No more problems."),
+                             30000);
+    const QByteArray listing = ReadBytes(folder.filePath("job.out"));
+    QVERIFY(listing.contains("GIRDER NO. 3  -  GIRDER G3 INTERIOR"));
+    for (const char* other : {"GIRDER NO. 1 ", "GIRDER NO. 2 ", "GIRDER NO. 4 ", "GIRDER NO. 5 "})
+        QVERIFY2(!listing.contains(other), other);
 }
 
 void RunFormsTest::CancelKeepsFormAndFields() {

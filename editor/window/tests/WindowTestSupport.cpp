@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
+#include <system_error>
 
 namespace quillon::editor::test {
 
@@ -108,6 +109,8 @@ bool SaveScreenshot(QWidget& widget, const QString& name) {
     const QString path = QStringLiteral(QUILLON_SCREENSHOTS_DIR) + QLatin1Char('/') + name + ".png";
     return image.save(path) && varied;
 }
+
+std::string SystemText(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 QString SourceFile(const QString& relative) {
     return QStringLiteral(QUILLON_SOURCE_DIR) + QLatin1Char('/') + relative;

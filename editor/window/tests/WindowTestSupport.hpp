@@ -86,6 +86,10 @@ void Later(std::function<void()> step, int milliseconds = 0);
 // it is blank (a single colour) or cannot be written.
 bool SaveScreenshot(QWidget& widget, const QString& name);
 
+// The system's text for an error number in the test's locale, as the editor
+// shows it: "No such file or directory" for ENOENT in English.
+std::string SystemText(int errorNumber);
+
 // A file of the source tree, by its path from the top.
 QString SourceFile(const QString& relative);
 
