@@ -139,12 +139,13 @@ tidy-names: build
 
 # What .ci/run does: the format, then build, tests (and once more under a
 # German locale), the names, the sample, the install, the tests built with
-# clang and the sanitizer tests with warnings as errors, in build folders of their own so that a plain `make` keeps warnings
-# as warnings; then a minute of each fuzz target and the programs on the
-# corpus under the sanitizers. The gcc build takes the flags of a Debian
-# package build: its preprocessor flags go in with the compiler's, as CMake
-# reads no CPPFLAGS, and _FORTIFY_SOURCE (which needs optimisation) marks
-# more of the C library's results as ones to use.
+# clang and the sanitizer tests with warnings as errors, in build folders of
+# their own so that a plain `make` keeps warnings as warnings; then a minute
+# of each fuzz target and the programs on the corpus under the sanitizers.
+# The gcc build takes the flags of a Debian package build: its preprocessor
+# flags go in with the compiler's, as CMake reads no CPPFLAGS, and
+# _FORTIFY_SOURCE (which needs optimisation) marks more of the C library's
+# results as ones to use.
 CI_BUILD = build-ci
 CI_CLANG_BUILD = build-ci-clang
 CI_SAN_BUILD = build-ci-sanitize
