@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "cards/CardLayouts.hpp"
+#include "editor/deck/UnitsChoice.hpp"
 #include "editor/forms/FormControls.hpp"
 
 namespace quillon::editor {
@@ -111,11 +112,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     layout->addLayout(CentredButton(hide, 1092));
 
     OnChosen(metric_, [this] {
-        deck_.MetricFlag = true;
+        ChooseUnits(deck_, true);
         emit UnitsChanged();
     });
     OnChosen(english_, [this] {
-        deck_.MetricFlag = false;
+        ChooseUnits(deck_, false);
         emit UnitsChanged();
     });
     connect(genDesc_, &QPlainTextEdit::textChanged, this, &DescriptionForm::TypedDescription);
