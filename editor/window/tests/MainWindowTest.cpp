@@ -743,7 +743,7 @@ void MainWindowTest::CtrlSInAFormSavesWhatWasTyped() {
 }
 
 // Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P pressed in each data-entry form run the
-// File menu's commands; Ctrl+C stays the boxes' own copy.
+// File menu's commands.
 void MainWindowTest::FileShortcutsWorkFromEveryForm() {
     QTemporaryDir folder;
     Editor editor;
