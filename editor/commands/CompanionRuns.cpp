@@ -22,10 +22,21 @@ bool HoldsCamberProblem(const std::string& camberInput) {
     return file.ok && file.bytes.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
-// What the console text of a program says, without the line end it ends with.
-std::string_view ConsoleMessage(std::string_view console) {
-    const std::size_t end = console.find_last_not_of(" \t\r\n");
-    return end == std::string_view::npos ? std::string_view() : console.substr(0, end + 1);
+// Runs a program whose files the editor does not read and waits for it. A
+// failure status shows what the program printed; a normal run says nothing.
+RunFormAfterOk RunAndReport(CommandServices& services, const ProgramCall& call, int doneStatus) {
+    ProgramOutcome outcome;
+    if (!RunToItsEnd(services.runner, services.messages, call, outcome)) {
+        // A crash has been reported and the run is over; a program that did
+        // not start, or a cancelled wait, leaves the form to try again.
+        return outcome.ending == ProgramOutcome::Ending::Crashed ? RunFormAfterOk::Close
+                                                                 : RunFormAfterOk::StayOpen;
+    }
+    if (outcome.exitStatus != 0 && outcome.exitStatus != doneStatus) {
+        const std::string_view said = ConsoleMessage(outcome.consoleText);
+        services.messages.Warning(said.empty() ? EndedWithStatus(call, outcome) + "." : said);
+    }
+    return RunFormAfterOk::Close;
 }
 
 }  // namespace
@@ -44,8 +55,7 @@ RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
         {ConverterFileName(base, "lis"), ConverterFileName(base, "pcf"), fields.NorthOff,
          fields.EastOff, fields.NorS, fields.Degrees, fields.Minutes, fields.Seconds, fields.EorW},
         FolderOf(listing));
-    return StartWithoutWaiting(services.runner, services.messages, call) ? RunFormAfterOk::Close
-                                                                         : RunFormAfterOk::StayOpen;
+    return RunAndReport(services, call, kQlPrCoDoneStatus);
 }
 
 RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int chosenItem) {
@@ -59,8 +69,7 @@ RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int ch
     const ProgramCall call =
         CallOf(session.AppFolder, kQlStFi, {listing, std::string(kStickOutputCodes[chosenItem])},
                FolderOf(listing));
-    return StartWithoutWaiting(services.runner, services.messages, call) ? RunFormAfterOk::Close
-                                                                         : RunFormAfterOk::StayOpen;
+    return RunAndReport(services, call, kQlStFiDoneStatus);
 }
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,

@@ -7,14 +7,19 @@
 //
 //   Project Coordinates  title "Select Quillon Output file for processing.",
 //                        the name left by the dialog offered; a name without
-//                        "." ends quietly with the form open; then, not
-//                        waited for:
+//                        "." ends quietly with the form open; then, waited
+//                        for:
 //                        QlPrCo <base>.lis <base>.pcf NorthOff EastOff NorS
 //                               Degrees Minutes Seconds EorW
 //   Stick Figure         an empty name offered; the chosen item gives the
-//                        code 4, 8 or 16 and, not waited for,
+//                        code 4, 8 or 16 and, waited for,
 //                        QlStFi <chosen name> <code>; no item chosen starts
 //                        nothing; the form closes either way
+//
+// QlPrCo and QlStFi are waited for as Ql2Cmb is; when one ends with a failure
+// status (neither 0 nor its own normal status, 0 and 1), what it printed on
+// its console is shown ("<name> ended with status <n>." when it printed
+// nothing). A normal run says nothing.
 //   Camber               an empty name offered; a name without "." ends
 //                        quietly with the form open; Ql2Cmb <base>.lis
 //                        GirderSelect, waited for; when it ran to its end and
@@ -31,8 +36,8 @@
 //                        ..." for an empty one). The form closes.
 //
 // A program that cannot start gives its message and keeps the form open, and
-// so does a cancelled wait for Ql2Cmb; a crashed Ql2Cmb gives its message and
-// the form closes.
+// so does a cancelled wait; a crashed program gives its message and the form
+// closes.
 #pragma once
 
 #include <string>

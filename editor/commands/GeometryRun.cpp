@@ -11,17 +11,24 @@ namespace quillon::editor {
 
 namespace {
 
+// The engine's run: its call and how it ended.
+struct EngineRun {
+    ProgramCall call;
+    ProgramOutcome outcome;
+};
+
 // Runs the programs of the deck's units; true when the engine ran to its end.
 bool RunPrograms(const EditorSession& session, CommandServices& services, const std::string& deck,
-                 bool metric, const std::string& base, const std::string& listing) {
+                 bool metric, const std::string& base, const std::string& listing,
+                 EngineRun& engine) {
     const std::filesystem::path folder = FolderOf(deck);
-    ProgramOutcome outcome;
     if (!metric) {
-        return RunToItsEnd(services.runner, services.messages,
-                           CallOf(session.AppFolder, kQlEngl, {deck, listing}, folder), outcome);
+        engine.call = CallOf(session.AppFolder, kQlEngl, {deck, listing}, folder);
+        return RunToItsEnd(services.runner, services.messages, engine.call, engine.outcome);
     }
     const std::string english = converters::ConverterFileName(base, "BIP");
     const ProgramCall m2e = CallOf(session.AppFolder, kQlM2e, {deck, english}, folder);
+    ProgramOutcome outcome;
     if (!RunToItsEnd(services.runner, services.messages, m2e, outcome)) return false;
     if (outcome.exitStatus == kAbortedStatus) {
         services.messages.Warning(std::string(kQlM2e) + " could not convert " + deck +
@@ -29,8 +36,22 @@ bool RunPrograms(const EditorSession& session, CommandServices& services, const 
                                   (folder / std::string(kM2eLogName)).string());
         return false;
     }
-    return RunToItsEnd(services.runner, services.messages,
-                       CallOf(session.AppFolder, kQlMetr, {english, listing}, folder), outcome);
+    engine.call = CallOf(session.AppFolder, kQlMetr, {english, listing}, folder);
+    return RunToItsEnd(services.runner, services.messages, engine.call, engine.outcome);
+}
+
+// An engine that ended without writing its listing: its status, whether an
+// older listing is left, and what it printed.
+std::string NoNewListing(const EngineRun& engine, const std::string& listing) {
+    std::string message =
+        StampOf(listing).exists
+            ? EndedWithStatus(engine.call, engine.outcome) + " and wrote no new listing; " +
+                  listing + " is left from an earlier run."
+            : std::string(kOutputFileNotFound) + listing + ": " +
+                  EndedWithStatus(engine.call, engine.outcome) + " without writing it.";
+    const std::string_view said = ConsoleMessage(engine.outcome.consoleText);
+    if (!said.empty()) message += "\n\n" + std::string(said);
+    return message;
 }
 
 }  // namespace
@@ -53,13 +74,14 @@ bool RunGeometry(EditorSession& session, CommandServices& services, ListingViewe
 
     const std::string listing = converters::ConverterFileName(base, "lis");
     const FileStamp before = StampOf(listing);
-    const bool ran = RunPrograms(session, services, deck, metric, base, listing);
+    EngineRun engine;
+    const bool ran = RunPrograms(session, services, deck, metric, base, listing, engine);
     // The last listing goes before anything is said about this run's.
     viewer.ShowListing({});
     if (!ran) return true;
 
     if (!WrittenSince(before, listing)) {
-        services.messages.Warning(std::string(kOutputFileNotFound) + listing);
+        services.messages.Warning(NoNewListing(engine, listing));
         return true;
     }
     const FileContents written = ReadFileContents(listing);

@@ -15,8 +15,12 @@
 // QlM2e exiting -1 ends the run with a message naming its log; a program that
 // cannot start or crashes ends it with its message. Once the programs have
 // ended the viewer is emptied; then it shows the listing when this run wrote
-// it, else "Output file not found <base>.lis" is said over the empty viewer;
-// a listing of more than 65000 bytes draws its warning before it is shown.
+// it. Otherwise the engine's status and console text are said over the empty
+// viewer: "Output file not found <base>.lis: QlEngl ended with status 3
+// without writing it." when there is no listing, "QlEngl ended with status 3
+// and wrote no new listing; <base>.lis is left from an earlier run." when an
+// older one is there. A listing of more than 65000 bytes draws its warning
+// before it is shown.
 #pragma once
 
 #include <string>

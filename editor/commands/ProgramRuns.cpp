@@ -32,6 +32,16 @@ bool RunToItsEnd(ProgramRunner& runner, MessageSink& messages, const ProgramCall
     return false;
 }
 
+std::string EndedWithStatus(const ProgramCall& call, const ProgramOutcome& outcome) {
+    return call.program.filename().string() + " ended with status " +
+           std::to_string(outcome.exitStatus);
+}
+
+std::string_view ConsoleMessage(std::string_view console) {
+    const std::size_t end = console.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : console.substr(0, end + 1);
+}
+
 bool StartWithoutWaiting(ProgramRunner& runner, MessageSink& messages, const ProgramCall& call) {
     const std::optional<std::string> refused = runner.StartDetached(call);
     if (!refused) return true;

@@ -25,6 +25,11 @@ inline constexpr std::string_view kQlCamb = "QlCamb";
 inline constexpr std::string_view kQlStFi = "QlStFi";
 inline constexpr std::string_view kQlPrCo = "QlPrCo";
 
+// The status each companion program ends a normal run with. A status of 0
+// is never a failure; any other status but the program's own is one.
+inline constexpr int kQlPrCoDoneStatus = 0;
+inline constexpr int kQlStFiDoneStatus = 1;
+
 // The program `name` of the editor's folder, with its arguments, working in `folder`.
 ProgramCall CallOf(const std::filesystem::path& appFolder, std::string_view name,
                    std::vector<std::string> arguments, const std::filesystem::path& folder);
@@ -36,6 +41,12 @@ std::filesystem::path FolderOf(const std::string& file);
 // its exit status (in `outcome`); otherwise its failure has been reported.
 bool RunToItsEnd(ProgramRunner& runner, MessageSink& messages, const ProgramCall& call,
                  ProgramOutcome& outcome);
+
+// "<name> ended with status <status>", the status as the system reports it.
+std::string EndedWithStatus(const ProgramCall& call, const ProgramOutcome& outcome);
+
+// What the console text of a program says, without the line end it ends with.
+std::string_view ConsoleMessage(std::string_view console);
 
 // Starts the program without waiting. True when it started; otherwise the
 // failure has been reported.

@@ -1,5 +1,6 @@
 #include "editor/deck/CardFieldConversions.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -94,11 +95,13 @@ std::optional<ff::DecimalDigits> TypedDigits(std::string_view text) {
 }
 
 // A typed station "W+R" (a "+" after the first character, with digits after
-// it): the sign of W times (|W| x 10^k + R). Nothing when the text holds no
-// such "+".
+// it): the sign of W times (|W| x 10^k + R). R has exactly k whole digits: a
+// remainder of another width ("1+234.5" in feet) is a typing slip, not a
+// station. Nothing when the text holds no such "+".
 struct StationValue {
     bool isStation = false;
     std::optional<ff::DecimalDigits> value;
+    FieldFault fault = FieldFault::None;
 };
 
 StationValue TypedStation(std::string_view text, bool metric) {
@@ -106,14 +109,34 @@ StationValue TypedStation(std::string_view text, bool metric) {
     if (plus == std::string_view::npos || plus + 1 >= text.size()) return {};
     std::optional<SignedBody> whole = SplitNumber(text.substr(0, plus));
     std::optional<SignedBody> rest = SplitNumber(text.substr(plus + 1));
-    if (!whole || !rest || rest->signed_) return {true, std::nullopt};
+    if (!whole || !rest || rest->signed_) return {true, std::nullopt, FieldFault::NotANumber};
+    const size_t remainderDigits = std::min(rest->body.find('.'), rest->body.size());
+    if (remainderDigits != static_cast<size_t>(StationRemainderDigits(metric)))
+        return {true, std::nullopt,
+                metric ? FieldFault::NotAMetricStation : FieldFault::NotAFeetStation};
     std::optional<ff::DecimalDigits> stations = TypedDigits(*whole);
     std::optional<ff::DecimalDigits> remainder = TypedDigits(*rest);
-    if (!stations || !remainder) return {true, std::nullopt};
+    if (!stations || !remainder) return {true, std::nullopt, FieldFault::NotANumber};
     ff::DecimalDigits value =
         ff::AddMagnitudes(ff::ShiftPoint(*stations, StationRemainderDigits(metric)), *remainder);
     value.negative = whole->negative && !value.IsZero();
     return {true, value};
+}
+
+// A station's exact value as station text, with at least `decimals` decimals.
+std::string StationTextOf(const ff::DecimalDigits& value, int decimals, bool metric) {
+    const size_t k = static_cast<size_t>(StationRemainderDigits(metric));
+    std::string whole = value.whole;
+    if (whole.size() < k + 1) whole.insert(0, k + 1 - whole.size(), '0');
+    std::string fraction = value.fraction;
+    size_t last = fraction.find_last_not_of('0');
+    fraction.erase(last == std::string::npos ? 0 : last + 1);
+    size_t shown = static_cast<size_t>(decimals > 1 ? decimals : 1);
+    if (fraction.size() < shown) fraction.resize(shown, '0');
+    std::string stations = whole.substr(0, whole.size() - k);
+    stations.erase(0, std::min(stations.find_first_not_of('0'), stations.size() - 1));
+    return (value.negative ? "-" : "") + stations + "+" + whole.substr(whole.size() - k) + "." +
+           fraction;
 }
 
 std::string Blanks(int width) { return std::string(static_cast<size_t>(width), ' '); }
@@ -188,19 +211,14 @@ bool IsBlankField(std::string_view field) { return field.size() <= 20 && ff::IsB
 
 std::string FormatStationText(std::string_view field, int decimals, bool metric) {
     if (ff::IsBlank(field)) return std::string();
-    ff::DecimalDigits value = CardDigitsOrZero(field, decimals);
-    const size_t k = static_cast<size_t>(StationRemainderDigits(metric));
-    std::string whole = value.whole;
-    if (whole.size() < k + 1) whole.insert(0, k + 1 - whole.size(), '0');
-    std::string fraction = value.fraction;
-    size_t last = fraction.find_last_not_of('0');
-    fraction.erase(last == std::string::npos ? 0 : last + 1);
-    size_t shown = static_cast<size_t>(decimals > 1 ? decimals : 1);
-    if (fraction.size() < shown) fraction.resize(shown, '0');
-    std::string stations = whole.substr(0, whole.size() - k);
-    stations.erase(0, std::min(stations.find_first_not_of('0'), stations.size() - 1));
-    return (value.negative ? "-" : "") + stations + "+" + whole.substr(whole.size() - k) + "." +
-           fraction;
+    return StationTextOf(CardDigitsOrZero(field, decimals), decimals, metric);
+}
+
+std::string StationTextInUnits(std::string_view text, int decimals, bool fromMetric,
+                               bool toMetric) {
+    const StationValue station = TypedStation(Trimmed(text), fromMetric);
+    if (!station.value || fromMetric == toMetric) return std::string(text);
+    return StationTextOf(*station.value, decimals, toMetric);
 }
 
 std::string FormatAngleText(std::string_view field, int degreeDigits, int secondDecimals) {
@@ -229,6 +247,10 @@ std::string_view FaultText(FieldFault fault) {
             return "has decimals in its degrees or minutes";
         case FieldFault::NotAnAngle:
             return "is not degrees, minutes and seconds";
+        case FieldFault::NotAFeetStation:
+            return "is not a station: a deck in feet takes two digits after the \"+\"";
+        case FieldFault::NotAMetricStation:
+            return "is not a station: a metric deck takes three digits after the \"+\"";
     }
     return "cannot be written";
 }
@@ -262,7 +284,7 @@ WrittenField FormatNumberField(std::string_view text, int width, int decimals, P
     if (typed.empty()) return {Blanks(width), FieldFault::None};
     StationValue station = TypedStation(typed, metric);
     std::optional<ff::DecimalDigits> value = station.isStation ? station.value : TypedDigits(typed);
-    if (!value) return Fault(width, FieldFault::NotANumber);
+    if (!value) return Fault(width, station.isStation ? station.fault : FieldFault::NotANumber);
     if (point == Point::Implied) {
         ff::DecimalDigits scaled = ff::RoundDigits(ff::ShiftPoint(*value, decimals), 0);
         size_t minDigits = static_cast<size_t>(

@@ -12,7 +12,8 @@
 //
 // Stations. A station text shows the sign, whole stations, "+", the remainder
 // with k digits (2 in an English deck, 3 in a metric one), "." and at least
-// the field's decimals ("123+45.67", "12+345.678", "-0+50.00").
+// the field's decimals ("123+45.67", "12+345.678", "-0+50.00"). A typed
+// station is written only when its remainder has the k whole digits.
 //
 // Angles. An angle text shows degrees, the degree sign (byte 176), a blank,
 // minutes, "' ", seconds with two decimals and a double quote
@@ -57,6 +58,12 @@ bool IsBlankField(std::string_view field);
 // when the field is empty or all blanks.
 std::string FormatStationText(std::string_view field, int decimals, bool metric);
 
+// A station text typed in one deck's units (`fromMetric`) as the station text
+// of the same value in the other's, with at least `decimals` decimals:
+// "24+50.00" in feet is "2+450.000" in metres (3 decimals). Any other text,
+// and a station whose remainder has not the k digits, stands as it is.
+std::string StationTextInUnits(std::string_view text, int decimals, bool fromMetric, bool toMetric);
+
 // The field of `degreeDigits` degree columns, 2 minute columns and the
 // seconds columns (`secondDecimals` implied decimals) as angle text.
 std::string FormatAngleText(std::string_view field, int degreeDigits, int secondDecimals);
@@ -64,10 +71,12 @@ std::string FormatAngleText(std::string_view field, int degreeDigits, int second
 // Why a control text cannot be written into its field.
 enum class FieldFault {
     None,
-    NotANumber,  // fails the numeric test (or an angle part does)
-    TooWide,     // its digits do not fit the field's columns
-    NotWhole,    // a degrees or minutes part with decimals
-    NotAnAngle,  // more than degrees, minutes and seconds
+    NotANumber,         // fails the numeric test (or an angle part does)
+    TooWide,            // its digits do not fit the field's columns
+    NotWhole,           // a degrees or minutes part with decimals
+    NotAnAngle,         // more than degrees, minutes and seconds
+    NotAFeetStation,    // a station whose remainder has not two whole digits
+    NotAMetricStation,  // a station whose remainder has not three whole digits
 };
 
 // The words that say why, as in `"abc" is not a number`.

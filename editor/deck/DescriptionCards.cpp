@@ -47,13 +47,16 @@ bool StartsWithKey(std::string_view text) {
     return false;
 }
 
-// The key's value: after the key and one blank, up to a ";", trailing blanks cut.
+// The key's value: after the key and one blank, up to a ";" as it stands,
+// blanks included. A value that runs to the line's end loses its trailing
+// blanks, which pad the card.
 std::string ValueAfter(std::string_view text, size_t keyEnd) {
     size_t start = keyEnd;
     if (start < text.size() && text[start] == ' ') ++start;
     if (start >= text.size()) return std::string();
     std::string_view value = text.substr(start);
-    value = value.substr(0, value.find(';'));
+    if (const size_t end = value.find(';'); end != std::string_view::npos)
+        return std::string(value.substr(0, end));
     size_t last = value.find_last_not_of(' ');
     return std::string(value.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }

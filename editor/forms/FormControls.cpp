@@ -14,15 +14,20 @@ namespace quillon::editor {
 
 namespace {
 
-// Refuses what a deck cannot hold: characters beyond the single-byte set.
+// Refuses what a deck cannot hold: characters beyond the single-byte set,
+// and those the box's field cannot take.
 class DeckCharacters : public QValidator {
 public:
-    using QValidator::QValidator;
+    DeckCharacters(QString refused, QObject* parent)
+        : QValidator(parent), refused_(std::move(refused)) {}
     State validate(QString& input, int&) const override {
         for (QChar c : input)
-            if (c.unicode() > 0xFF) return Invalid;
+            if (c.unicode() > 0xFF || refused_.contains(c)) return Invalid;
         return Acceptable;
     }
+
+private:
+    QString refused_;
 };
 
 // An option button whose group is kept by GroupOptions rather than by Qt's
@@ -80,9 +85,15 @@ QLineEdit* MakeTextBox(const QString& name, int twips, QWidget* parent, int maxL
         width = std::max(width, box->fontMetrics().horizontalAdvance(QString(maxLength, 'O')) +
                                     box->minimumSizeHint().width() - box->fontMetrics().maxWidth());
     box->setMinimumWidth(width);
-    box->setValidator(new DeckCharacters(box));
+    box->setValidator(new DeckCharacters(QString(), box));
     if (maxLength >= 0) box->setMaxLength(maxLength);
     return box;
+}
+
+void RefuseCharacters(QLineEdit* box, const QString& refused) {
+    const QValidator* before = box->validator();
+    box->setValidator(new DeckCharacters(refused, box));
+    delete before;
 }
 
 void ShowText(QLineEdit* box, std::string_view bytes) {

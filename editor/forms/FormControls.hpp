@@ -39,6 +39,9 @@ QFrame* MakeSeparator(Qt::Orientation orientation, QWidget* parent);
 // number); `fixedPitch` boxes use the fixed-pitch font.
 QLineEdit* MakeTextBox(const QString& name, int twips, QWidget* parent, int maxLength = -1,
                        bool fixedPitch = false);
+// The box refuses the characters of `refused` as they are typed, as it
+// refuses those a deck cannot hold.
+void RefuseCharacters(QLineEdit* box, const QString& refused);
 // Sets the box's text to `bytes` where it differs (the cursor stays put otherwise).
 void ShowText(QLineEdit* box, std::string_view bytes);
 

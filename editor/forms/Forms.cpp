@@ -18,11 +18,9 @@ FormWindow* Forms::Make(Form form) {
     switch (form) {
         case Form::Description: {
             auto* description = new DescriptionForm(deck_);
-            // A units button decides whether Degree takes edits.
-            connect(description, &DescriptionForm::UnitsChanged, this, [this] {
-                if (auto* horizontal = static_cast<HorizontalForm*>(Created(Form::Horizontal)))
-                    horizontal->ShowUnits();
-            });
+            // A units button shows the stations in the new units' form and
+            // decides whether Degree takes edits.
+            connect(description, &DescriptionForm::UnitsChanged, this, &Forms::Refresh);
             return description;
         }
         case Form::Horizontal:

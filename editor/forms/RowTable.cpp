@@ -54,16 +54,24 @@ RowTable::RowTable(std::vector<Column> columns, std::vector<Heading> headings, C
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("Frame1");
     scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A screen narrower than the rows scrolls them sideways, headings with them.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->setFocusPolicy(Qt::NoFocus);  // Tab walks the cells, not the frame
     scroll_->verticalScrollBar()->setObjectName("VScroll1");
 
-    auto* header = new QWidget(this);
-    header_ = new QGridLayout(header);
-    header_->setContentsMargins(scroll_->frameWidth(), 0, 0, 0);
-    header_->setHorizontalSpacing(kColumnSpacing);
-    header_->setVerticalSpacing(0);
+    // The headings stand in a strip of their own above the rows, scrolled
+    // sideways with them; its margins match the rows' frame, and its right
+    // margin lets it scroll as far as the rows do.
+    headerScroll_ = new QScrollArea(this);
+    headerScroll_->setObjectName("Headings");
+    headerScroll_->setFrameShape(QFrame::NoFrame);
+    headerScroll_->setWidgetResizable(true);
+    headerScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerScroll_->setFocusPolicy(Qt::NoFocus);
+    header_ = new QWidget(headerScroll_);
+    header_->setObjectName("HeadingStrip");
 
     rows_ = new QWidget(scroll_);
     auto* rowsLayout = new QVBoxLayout(rows_);
@@ -78,7 +86,10 @@ RowTable::RowTable(std::vector<Column> columns, std::vector<Heading> headings, C
     rowsLayout->addStretch(1);
     scroll_->setWidget(rows_);
 
-    layout->addWidget(header);
+    headerScroll_->setWidget(header_);
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged,
+            headerScroll_->horizontalScrollBar(), &QScrollBar::setValue);
+    layout->addWidget(headerScroll_);
     layout->addWidget(scroll_, 1);
     AddRow();
 }
@@ -102,15 +113,38 @@ void RowTable::FixColumnWidths(const std::vector<QWidget*>& firstRow) {
         for (std::size_t c = first; c < end; ++c) have += widths_[c];
         if (need > have) widths_[end - 1] += need - have;
     }
+    // Each heading placed over exactly its columns' cells (the rows start
+    // inside their frame), its lines stacked from the top; the strip reaches
+    // past the rows' width by the rows' scroll bar and frame, so that it
+    // scrolls as far as the rows do.
+    std::vector<int> left(columns_.size() + 1, scroll_->frameWidth());
+    for (size_t c = 0; c < columns_.size(); ++c)
+        left[c + 1] = left[c] + widths_[c] + kColumnSpacing;
+    std::vector<int> lineTop(1, 0);
+    for (size_t i = 0; i < headings_.size(); ++i) {
+        const auto line = static_cast<size_t>(headings_[i].line);
+        if (lineTop.size() < line + 2) lineTop.resize(line + 2, 0);
+        lineTop[line + 1] = std::max(lineTop[line + 1], labels[i]->sizeHint().height());
+    }
+    for (size_t line = 1; line < lineTop.size(); ++line) lineTop[line] += lineTop[line - 1];
     for (size_t i = 0; i < headings_.size(); ++i) {
         const Heading& heading = headings_[i];
-        const Qt::Alignment align = heading.span > 1 ? Qt::AlignHCenter : Qt::AlignLeft;
-        header_->addWidget(labels[i], heading.line, heading.first, 1, heading.span,
-                           align | Qt::AlignBottom);
+        const auto first = static_cast<size_t>(heading.first);
+        const auto end = first + static_cast<size_t>(heading.span);
+        const auto line = static_cast<size_t>(heading.line);
+        QLabel* label = labels[i];
+        label->setParent(header_);
+        label->show();
+        label->setAlignment((heading.span > 1 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignBottom);
+        label->setGeometry(left[first], lineTop[line], left[end] - kColumnSpacing - left[first],
+                           lineTop[line + 1] - lineTop[line]);
+        label->setProperty("firstColumn", heading.first);
+        label->setProperty("columnSpan", heading.span);
     }
-    for (size_t c = 0; c < columns_.size(); ++c)
-        header_->setColumnMinimumWidth(static_cast<int>(c), widths_[c]);
-    header_->setColumnStretch(static_cast<int>(columns_.size()), 1);
+    header_->setMinimumSize(
+        left.back() + scroll_->verticalScrollBar()->sizeHint().width() + 2 * scroll_->frameWidth(),
+        lineTop.back());
 
     int rowsWidth = kColumnSpacing * (static_cast<int>(columns_.size()) - 1);
     int rowHeight = 0;
@@ -119,8 +153,15 @@ void RowTable::FixColumnWidths(const std::vector<QWidget*>& firstRow) {
         rowHeight = std::max(rowHeight, firstRow[c]->sizeHint().height());
     }
     const int frames = 2 * scroll_->frameWidth();
-    scroll_->setMinimumWidth(rowsWidth + scroll_->verticalScrollBar()->sizeHint().width() + frames);
-    scroll_->setMinimumHeight(visibleRows_ * (rowHeight + kRowSpacing) + frames);
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    // At its natural width the form shows every column; narrower, the rows
+    // scroll sideways down to the first two columns.
+    naturalWidth_ = rowsWidth + bar + frames;
+    scroll_->setMinimumWidth(
+        std::min(naturalWidth_, widths_[0] + kColumnSpacing + widths_[1] + bar + frames));
+    scroll_->setMinimumHeight(visibleRows_ * (rowHeight + kRowSpacing) + frames +
+                              scroll_->horizontalScrollBar()->sizeHint().height());
+    headerScroll_->setFixedHeight(header_->minimumHeight());
 }
 
 void RowTable::AddRow() {
@@ -182,7 +223,20 @@ void RowTable::FollowInTabOrder(QWidget* before) {
     last_ = previous;
 }
 
+QSize RowTable::sizeHint() const {
+    const QSize hint = QWidget::sizeHint();
+    return {std::max(hint.width(), naturalWidth_), hint.height()};
+}
+
 bool RowTable::eventFilter(QObject* watched, QEvent* event) {
+    // The cell that takes the focus, by Tab or a click, comes into view.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* control = qobject_cast<QWidget*>(watched)) {
+            // The whole cell, not only a text box's cursor.
+            const QRect cell(control->mapTo(rows_, QPoint(0, 0)), control->size());
+            scroll_->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2 + 1,
+                                   cell.height() / 2 + 1);
+        }
     if (event->type() == QEvent::FocusOut) {
         const QVariant row = watched->property(kRowProperty);
         if (row.isValid()) emit CellLeft(row.toInt());

@@ -1,7 +1,10 @@
 // The rows of a row form: one column per control array, one row per card,
 // cell (column, row) is element `row` of the column's array. The rows sit in
-// a scroll area under the column headings, with no row limit. A cell is
-// named for its control and row, as "Text1(5)".
+// a scroll area under the column headings, with no row limit; narrower than
+// its columns, the rows scroll sideways and the headings with them, each over
+// its columns, and the cell that takes the focus comes into view. A cell is
+// named for its control and row, as "Text1(5)". A heading label carries its
+// columns as the properties "firstColumn" and "columnSpan".
 #pragma once
 
 #include <QWidget>
@@ -50,6 +53,8 @@ public:
     QWidget* LastInTabOrder() const { return last_; }
     // Puts the rows, row after row, after `before` in the tab order.
     void FollowInTabOrder(QWidget* before);
+    // Wide enough for every column.
+    QSize sizeHint() const override;
 
 signals:
     // A cell of row `row` lost the keyboard focus.
@@ -69,11 +74,13 @@ private:
     int visibleRows_;
     std::vector<int> widths_;
     std::vector<std::vector<QWidget*>> cells_;
-    QGridLayout* header_ = nullptr;
+    QWidget* header_ = nullptr;
     QGridLayout* grid_ = nullptr;
     QWidget* rows_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    QScrollArea* headerScroll_ = nullptr;
     QWidget* last_ = nullptr;
+    int naturalWidth_ = 0;
 };
 
 }  // namespace quillon::editor

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "cards/CardLayouts.hpp"
+#include "editor/deck/UnitsChoice.hpp"
 #include "editor/forms/FormControls.hpp"
 
 namespace quillon::editor {
@@ -83,6 +84,9 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     QLineEdit* subAcc = BoundTextBox("SubAcc", form.SubAcc, 1332);
     QLineEdit* detailer = BoundTextBox("Detailer", form.Detailer, 1212);
     QLineEdit* location = BoundTextBox("Location", form.Location, 1332);
+    // A ";" ends a key value on its card: the key boxes do not take one.
+    for (QLineEdit* key : {projNum, designer, subAcc, detailer, location})
+        RefuseCharacters(key, ";");
     AddField(grid, 1, 0, "Project Number:", projNum, true);
     AddField(grid, 1, 2, "Designer:", designer, true);
     AddField(grid, 2, 0, "Subaccount:", subAcc, true);
@@ -111,11 +115,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     layout->addLayout(CentredButton(hide, 1092));
 
     OnChosen(metric_, [this] {
-        deck_.MetricFlag = true;
+        ChooseUnits(deck_, true);
         emit UnitsChanged();
     });
     OnChosen(english_, [this] {
-        deck_.MetricFlag = false;
+        ChooseUnits(deck_, false);
         emit UnitsChanged();
     });
     connect(genDesc_, &QPlainTextEdit::textChanged, this, &DescriptionForm::TypedDescription);

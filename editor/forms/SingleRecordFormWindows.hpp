@@ -28,7 +28,8 @@ public:
     void Refresh() override;
 
 signals:
-    // "Metric" or "English" was chosen: MetricFlag changed.
+    // "Metric" or "English" was chosen: MetricFlag changed, and the stations
+    // show in the new units' station form.
     void UnitsChanged();
 
 private:

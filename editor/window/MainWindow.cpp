@@ -209,6 +209,12 @@ void MainWindow::BuildMenus() {
     Separator(file, "mnuFileBar5", false);
     add(file, "mnuFileExit", "E&xit", [this] { close(); });
 
+    // The File menu's shortcuts work from the data-entry forms too, which
+    // are windows of their own: Ctrl+S saves where the user types. Copy from
+    // Output keeps to the main window, so Ctrl+C copies in a form's boxes.
+    for (QAction* item : file->actions())
+        if (!item->shortcut().isEmpty()) item->setShortcutContext(Qt::ApplicationShortcut);
+
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     Separator(edit, "mnuEditBar1");

@@ -47,7 +47,7 @@ TEST_F(CompanionRunsTest, ProjectCoordinatesPassesNineArgumentsAsTyped) {
     EXPECT_EQ(call.call.arguments, (Args{In("a.b/job.lis"), In("a.b/job.pcf"), "1\"2", "", "N",
                                          "12", "", "30.5", " w "}));
     EXPECT_EQ(call.call.folder, folder.path() / "a.b");
-    EXPECT_FALSE(call.waited);
+    EXPECT_TRUE(call.waited);
     const FakeChooser::Shown& shown = fakes.chooser.shown.at(0);
     EXPECT_EQ(shown.dialog.title, "Select Quillon Output file for processing.");
     EXPECT_EQ(shown.dialog.filter, "Quillon Output Files (*.lis)|*.lis");
@@ -105,7 +105,7 @@ TEST_P(StickCodes, ChosenItemGivesTheCodeAndTheFormCloses) {
     EXPECT_EQ(fakes.runner.calls[0].name(), "QlStFi");
     // The chosen name itself, not one made from its base name.
     EXPECT_EQ(fakes.runner.calls[0].call.arguments, (Args{In("job.x.lis"), GetParam().code}));
-    EXPECT_FALSE(fakes.runner.calls[0].waited);
+    EXPECT_TRUE(fakes.runner.calls[0].waited);
     EXPECT_EQ(fakes.runner.calls[0].call.folder, folder.path());
 }
 
@@ -115,6 +115,81 @@ INSTANTIATE_TEST_SUITE_P(Items, StickCodes,
                                            StickCase{"MxGenio", 2, "16"},
                                            StickCase{"NothingChosen", -1, ""}),
                          testsupport::CaseName());
+
+// How QlPrCo or QlStFi ended, waited for, and what the editor then says.
+struct EndingCase {
+    std::string name;
+    std::string program;  // "QlPrCo" or "QlStFi"
+    FakeProgram fake;
+    RunFormAfterOk after;
+    std::vector<std::string> messages;
+};
+
+class CompanionEndings : public CompanionRunsTest,
+                         public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(CompanionEndings, FailureShowsWhatTheProgramSaid) {
+    const EndingCase& c = GetParam();
+    fakes.runner.programs[c.program] = c.fake;
+    fakes.chooser.answers = {In("job.lis")};
+    const RunFormAfterOk after = c.program == "QlPrCo" ? ProjectCoordOk(session, fakes.services, {})
+                                                       : StickOk(session, fakes.services, 1);
+    EXPECT_EQ(after, c.after);
+    ASSERT_EQ(fakes.runner.calls.size(), 1u);
+    EXPECT_TRUE(fakes.runner.calls[0].waited);
+    EXPECT_EQ(fakes.messages.texts, c.messages);
+}
+
+const std::string kBearing =
+    "PRCO-E-Bearing the bearing's first letter must be N or S, not ''.  Aborting process";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompanionEndings,
+    ::testing::Values(
+        EndingCase{
+            "ProjectCoordinatesDone", "QlPrCo", FakeProgram::Exiting(0), RunFormAfterOk::Close, {}},
+        EndingCase{"ProjectCoordinatesAborted",
+                   "QlPrCo",
+                   FakeProgram::Exiting(kAbortedStatus).Printing(kBearing + "\n"),
+                   RunFormAfterOk::Close,
+                   {kBearing}},
+        EndingCase{"ProjectCoordinatesAbortedSilently",
+                   "QlPrCo",
+                   FakeProgram::Exiting(kAbortedStatus),
+                   RunFormAfterOk::Close,
+                   {"QlPrCo ended with status 255."}},
+        EndingCase{"ProjectCoordinatesEndingOneFails",
+                   "QlPrCo",
+                   FakeProgram::Exiting(1).Printing("PRCO-E-Usage\n"),
+                   RunFormAfterOk::Close,
+                   {"PRCO-E-Usage"}},
+        EndingCase{"ProjectCoordinatesCrashed",
+                   "QlPrCo",
+                   FakeProgram::Failing(Ending::Crashed, "Process crashed"),
+                   RunFormAfterOk::Close,
+                   {"/opt/quillon/bin/QlPrCo stopped before its end: Process crashed"}},
+        EndingCase{"ProjectCoordinatesWaitCancelled",
+                   "QlPrCo",
+                   FakeProgram::Failing(Ending::Cancelled),
+                   RunFormAfterOk::StayOpen,
+                   {}},
+        EndingCase{"StickDone",
+                   "QlStFi",
+                   FakeProgram::Exiting(1).Printing("STICK-I-Done\n"),
+                   RunFormAfterOk::Close,
+                   {}},
+        EndingCase{"StickAborted",
+                   "QlStFi",
+                   FakeProgram::Exiting(kAbortedStatus)
+                       .Printing("No girders were found in bridge file :job.lis, aborting run.\n"),
+                   RunFormAfterOk::Close,
+                   {"No girders were found in bridge file :job.lis, aborting run."}},
+        EndingCase{"StickWaitCancelled",
+                   "QlStFi",
+                   FakeProgram::Failing(Ending::Cancelled),
+                   RunFormAfterOk::StayOpen,
+                   {}}),
+    testsupport::CaseName());
 
 TEST_F(CompanionRunsTest, StickThatCannotStartSaysSoAndStaysOpen) {
     fakes.runner.programs.erase("QlStFi");

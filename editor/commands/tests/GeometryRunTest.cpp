@@ -232,14 +232,27 @@ TEST_F(GeometryRunTest, CancelEndsTheRunWithoutAMessage) {
     EXPECT_EQ(text, "");
 }
 
-TEST_F(GeometryRunTest, ListingLeftFromBeforeCountsAsNotFound) {
-    fakes.runner.programs["QlEngl"].writesArguments.clear();
+TEST_F(GeometryRunTest, ListingLeftFromBeforeIsNotShownAndTheEngineSaysWhy) {
+    fakes.runner.programs["QlEngl"] =
+        FakeProgram::Exiting(3).Printing("The deck holds no 01 card.\n");
     ChooseDeck("deck.dat", {kEnglishFirstCard});
     WriteFile(In("deck.lis"), "an old listing\n");
     const std::optional<std::string> text = Run();
     EXPECT_EQ(fakes.messages.texts,
-              (std::vector<std::string>{"Output file not found " + In("deck.lis")}));
+              (std::vector<std::string>{"QlEngl ended with status 3 and wrote no new listing; " +
+                                        In("deck.lis") +
+                                        " is left from an earlier run.\n\nThe deck holds no 01 "
+                                        "card."}));
     EXPECT_EQ(text, "");
+}
+
+TEST_F(GeometryRunTest, MetricEngineWithoutAListingSaysItsStatus) {
+    fakes.runner.programs["QlMetr"] = FakeProgram::Exiting(2);
+    ChooseDeck("deck.dat", {kMetricFirstCard});
+    Run();
+    EXPECT_EQ(fakes.messages.texts,
+              (std::vector<std::string>{"Output file not found " + In("deck.lis") +
+                                        ": QlMetr ended with status 2 without writing it."}));
 }
 
 TEST_F(GeometryRunTest, ListingOf65000BytesShowsWholeWithoutWarning) {
@@ -302,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, GeometryRunEmptiesTheViewer,
     ::testing::Values(EmptiedCase{"TooLarge", true, std::string(65001, 'a'),
                                   "Warning: the output file is too large to display completely."},
-                      EmptiedCase{"NotFound", false, "", "Output file not found {}"}),
+                      EmptiedCase{"NotFound", false, "",
+                                  "Output file not found {}: QlEngl ended with status 0 "
+                                  "without writing it."}),
     testsupport::CaseName());
 
 TEST_F(GeometryRunTest, CancelledDialogChangesNothing) {

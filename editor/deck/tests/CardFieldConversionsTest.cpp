@@ -150,8 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "  101"},
         ConversionCase{"NegativeHalfRoundsAwayFromZero", Op::NumberField, "-1.005", 5, 2, E, I,
                        " -101"},
-        ConversionCase{"StationRemainderIsAddedToWholeStations", Op::NumberField, "123+4.5", 9, 2,
+        ConversionCase{"StationRemainderIsAddedToWholeStations", Op::NumberField, "123+04.5", 9, 2,
                        E, I, "  1230450"},
+        ConversionCase{"StationOfOneHundredFeet", Op::NumberField, "1+00", 9, 2, E, I, "    10000"},
+        ConversionCase{"StationWithOneDecimal", Op::NumberField, "2+00.5", 9, 2, E, I, "    20050"},
+        ConversionCase{"StationWithPointAndNoDecimals", Op::NumberField, "12+34.", 9, 2, E, I,
+                       "   123400"},
+        ConversionCase{"FeetStationWithThreeRemainderDigits", Op::NumberField, "1+234.5", 9, 2, E,
+                       I, "         ", ed::FieldFault::NotAFeetStation},
+        ConversionCase{"FeetStationWithOneRemainderDigit", Op::NumberField, "12+3", 9, 2, E, I,
+                       "         ", ed::FieldFault::NotAFeetStation},
+        ConversionCase{"FeetStationWithOnlyDecimalsAfterThePlus", Op::NumberField, "12+.5", 9, 2, E,
+                       I, "         ", ed::FieldFault::NotAFeetStation},
+        ConversionCase{"MetricStationWithTwoRemainderDigits", Op::NumberField, "24+50.00", 9, 3, M,
+                       I, "         ", ed::FieldFault::NotAMetricStation},
+        ConversionCase{"MetricStationWithLeadingZeroInItsRemainder", Op::NumberField, "24+050.000",
+                       9, 3, M, I, " 24050000"},
         ConversionCase{"NegativeStationBelowOneStation", Op::NumberField, "-0+50.00", 9, 2, E, I,
                        "    -5000"},
         ConversionCase{"MetricStationHasThreeRemainderDigits", Op::NumberField, "12+345.678", 9, 3,
@@ -175,6 +189,40 @@ INSTANTIATE_TEST_SUITE_P(
                        ed::FieldFault::NotANumber},
         ConversionCase{"TinyNegativeRoundsToUnsignedZero", Op::NumberField, "-0.001", 5, 2, E, I,
                        "  000"}),
+    quillon::testsupport::CaseName());
+
+// A station typed in one deck's units, shown in the other's with its value
+// kept: 2450 feet is 24+50 in feet and 2+450 in metres' station form.
+struct UnitsCase {
+    const char* name;
+    std::string text;
+    int decimals;  // in the new units
+    bool fromMetric;
+    bool toMetric;
+    std::string expected;
+};
+
+class StationInOtherUnits : public ::testing::TestWithParam<UnitsCase> {};
+
+TEST_P(StationInOtherUnits, KeepsTheValue) {
+    const UnitsCase& c = GetParam();
+    EXPECT_EQ(ed::StationTextInUnits(c.text, c.decimals, c.fromMetric, c.toMetric), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StationInOtherUnits,
+    ::testing::Values(UnitsCase{"FeetToMetres", "24+50.00", 3, E, M, "2+450.000"},
+                      UnitsCase{"MetresToFeet", "2+450.000", 2, M, E, "24+50.00"},
+                      UnitsCase{"MoreDecimalsThanTheFieldStay", "24+50.125", 3, E, M, "2+450.125"},
+                      UnitsCase{"BelowOneMetricStation", "0+50.00", 3, E, M, "0+050.000"},
+                      UnitsCase{"BelowOneFeetStation", "0+050.000", 2, M, E, "0+50.00"},
+                      UnitsCase{"NegativeStation", "-1+20.50", 5, E, M, "-0+120.50000"},
+                      UnitsCase{"BlanksAroundAreCut", " 24+50.00 ", 3, E, M, "2+450.000"},
+                      UnitsCase{"SameUnitsStandAsTyped", "24+50.0", 2, E, E, "24+50.0"},
+                      UnitsCase{"PlainNumberStands", "2450", 3, E, M, "2450"},
+                      UnitsCase{"EmptyTextStands", "", 3, E, M, ""},
+                      UnitsCase{"MalformedStationStands", "1+234.5", 3, E, M, "1+234.5"},
+                      UnitsCase{"LettersStand", "ab+cd", 3, E, M, "ab+cd"}),
     quillon::testsupport::CaseName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "DeckFileTestSupport.hpp"
 #include "editor/deck/DeckReader.hpp"
 #include "editor/deck/DeckWriter.hpp"
+#include "editor/deck/UnitsChoice.hpp"
 #include "platform/tests/OutputFaults.hpp"
 #include "testsupport/CaseName.hpp"
 
@@ -220,6 +221,81 @@ TEST_F(DeckWriterFiles, ACardThatCannotBeWrittenNamesItsFieldAndTouchesNoFile) {
     EXPECT_FALSE(fs::exists(Path("new.dat")));
     EXPECT_EQ(folder_.EntryCount(), 1u);
 }
+
+// A units switch keeps every value: the stations of the feet deck are the
+// same distances in the metric deck, shown in metric station form, and the
+// switch back gives the deck's cards again.
+TEST(DeckWriter, AUnitsSwitchKeepsEveryStationAndBackGivesTheDeckAgain) {
+    CollectedWarnings messages;
+    DeckModel deck;
+    EXPECT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, messages).ok);
+    deck.crossTrans.OverRows[1].OverSta = "12+34.5";
+    const std::vector<std::string> feet = SavedLines(deck);
+
+    ChooseUnits(deck, true);
+    EXPECT_TRUE(deck.MetricFlag);
+    EXPECT_EQ(deck.vertical.PISta1, "2+450.000");
+    EXPECT_EQ(deck.vertical.PISta2, "3+200.000");
+    EXPECT_EQ(deck.refLine.RefLineSta, "2+350.00000");
+    EXPECT_EQ(deck.crossTrans.OverRows[1].OverSta, "1+234.500");
+    EXPECT_EQ(deck.vertical.PIElev1, "632.5");  // a length keeps its number
+    const std::vector<std::string> metric = SavedLines(deck);
+    // 02: PI stations in columns 18-26 and 48-56 with three implied decimals.
+    const std::vector<std::string> vertical = OfType(metric, "02");
+    ASSERT_EQ(vertical.size(), 1u);
+    EXPECT_EQ(Columns(vertical[0], 18, 26), "  2450000");
+    EXPECT_EQ(Columns(vertical[0], 48, 56), "  3200000");
+    // 04: the reference station in columns 3-13 with five.
+    const std::vector<std::string> reference = OfType(metric, "04");
+    ASSERT_EQ(reference.size(), 1u);
+    EXPECT_EQ(Columns(reference[0], 3, 13), "  235000000");
+
+    ChooseUnits(deck, false);
+    EXPECT_EQ(deck.vertical.PISta1, "24+50.00");
+    EXPECT_EQ(SavedLines(deck), feet);
+}
+
+// A station whose remainder has not the units' whole digits is a typing
+// slip, refused as a number that is not one is.
+struct SlipCase {
+    const char* name;
+    bool metric;
+    std::string text;
+    std::string reason;
+};
+
+class DeckWriterStationSlip : public ::testing::TestWithParam<SlipCase> {};
+
+TEST_P(DeckWriterStationSlip, IsRefusedNamingCardAndFieldAndTouchesNoFile) {
+    const SlipCase& c = GetParam();
+    TempFolder folder;
+    CollectedWarnings messages;
+    DeckModel deck;
+    EXPECT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, messages).ok);
+    deck.MetricFlag = c.metric;
+    deck.horizontal.PIStation = c.text;
+    const fs::path path = folder.path() / "deck.dat";
+    WriteFile(path, "old deck\n");
+    const DeckFileResult result = WriteInputFile(path, deck, messages);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, c.reason);
+    EXPECT_EQ(ReadFile(path), "old deck\n");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeckWriterStationSlip,
+    ::testing::Values(
+        SlipCase{"ThreeRemainderDigitsInFeet", false, "1+234.5",
+                 "Cannot write card 01: PI Station \"1+234.5\" is not a station: a deck in feet "
+                 "takes two digits after the \"+\"."},
+        SlipCase{"OneRemainderDigitInFeet", false, "12+3",
+                 "Cannot write card 01: PI Station \"12+3\" is not a station: a deck in feet "
+                 "takes two digits after the \"+\"."},
+        SlipCase{"TwoRemainderDigitsInMetres", true, "24+50.00",
+                 "Cannot write card 01: PI Station \"24+50.00\" is not a station: a metric deck "
+                 "takes three digits after the \"+\"."}),
+    quillon::testsupport::CaseName());
 
 TEST_F(DeckWriterFiles, AMissingFolderGivesTheReasonAndLeavesNothing) {
     DeckFileResult result = WriteInputFile(Path("missing") / "deck.dat", Sample(), messages_);

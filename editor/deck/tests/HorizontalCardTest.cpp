@@ -171,10 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
             [](DeckModel& d) {
                 d.horizontal.ChooseLeft();
                 d.horizontal.Delta = "12 3";  // 12 degrees 3 minutes
-                d.horizontal.PIStation = "123+4.5";
+                d.horizontal.PIStation = "123+04.5";
                 d.horizontal.OutSpiral = " ";
             },
             Card("01", {{3, "L"}, {4, " 12 3 000"}, {13, "  123045000"}, {24, " 0 0 000"}}, 80)},
+        WriteCase{"StationWithOneRemainderDigitFails", false,
+                  [](DeckModel& d) { d.horizontal.PIStation = "123+4.5"; },
+                  "Cannot write card 01: PI Station \"123+4.5\" is not a station: a deck in feet "
+                  "takes two digits after the \"+\".",
+                  true},
         WriteCase{"StationThatIsNotANumberFails", false,
                   [](DeckModel& d) { d.horizontal.PIStation = "12+AB"; },
                   "Cannot write card 01: PI Station \"12+AB\" is not a number.", true},

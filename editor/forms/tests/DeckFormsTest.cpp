@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
@@ -101,6 +102,7 @@ class DeckFormsTest : public FormsTestCase {
 private slots:
     void DeckOfTwentyFiveGirderLinesShowsTwentyFiveRows();
     void InsertOnDeadLoadThenSaveWritesEveryFilledRow();
+    void MetricThenEnglishKeepsEveryStation();
     void Screenshots_data();
     void Screenshots();
 
@@ -165,6 +167,51 @@ void DeckFormsTest::InsertOnDeadLoadThenSaveWritesEveryFilledRow() {
     TypeInto(Find<QLineEdit>(deadLoad, "Text2(2)"), "X");
     TypeInto(Find<QLineEdit>(deadLoad, "Text3(2)"), "0");
     QCOMPARE(savedLoads(), (QStringList{"EA", "EB", "EX", "EC", "IA", "IB", "IC"}));
+}
+
+// Clicking "Metric" converts no value: each station stays the distance it
+// was, shown in metric station form, and "English" gives the deck again.
+void DeckFormsTest::MetricThenEnglishKeepsEveryStation() {
+    Open(QUILLON_SOURCE_DIR "/samples/bridge.dat");
+    const auto saved = [&](const QString& name) {
+        CollectedWarnings messages;
+        const QString path = dir_.filePath(name);
+        const DeckFileResult written = WriteInputFile(path.toStdString(), *deck_, messages);
+        if (!written.ok) return std::vector<std::string>{written.reason};
+        return FileLines(path);
+    };
+    const std::vector<std::string> unedited = saved("unedited.dat");
+    QWidget* vertical = ShowActive(*forms_, Form::Vertical);
+    QCOMPARE(Find<QLineEdit>(vertical, "PISta1")->text(), QString("24+50.00"));
+
+    QWidget* description = ShowActive(*forms_, Form::Description);
+    QTest::mouseClick(Find<QRadioButton>(description, "Option1"), Qt::LeftButton);
+    QVERIFY(deck_->MetricFlag);
+    QCOMPARE(Find<QLineEdit>(vertical, "PISta1")->text(), QString("2+450.000"));
+    QCOMPARE(Find<QLineEdit>(vertical, "PISta2")->text(), QString("3+200.000"));
+    QCOMPARE(Find<QLineEdit>(vertical, "PIElev1")->text(), QString("632.5"));
+    QCOMPARE(Find<QLineEdit>(ShowActive(*forms_, Form::RefLine), "RefLineSta")->text(),
+             QString("2+350.00000"));
+    const std::vector<std::string> metric = saved("m1.dat");
+    QCOMPARE(metric.size(), unedited.size());
+    for (const std::string& line : metric) {
+        if (line.rfind("02", 0) == 0) {
+            // 2450 and 3200 with three implied decimals.
+            QCOMPARE(Columns(line, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta1"),
+                     std::string("  2450000"));
+            QCOMPARE(Columns(line, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta2"),
+                     std::string("  3200000"));
+        } else if (line.rfind("04", 0) == 0) {
+            QCOMPARE(Columns(line, quillon::cards::kReferenceLineCard, "RefLine.RefLineSta"),
+                     std::string("  235000000"));
+        }
+    }
+
+    QTest::mouseClick(Find<QRadioButton>(ShowActive(*forms_, Form::Description), "Option2"),
+                      Qt::LeftButton);
+    QVERIFY(!deck_->MetricFlag);
+    QCOMPARE(Find<QLineEdit>(vertical, "PISta1")->text(), QString("24+50.00"));
+    QCOMPARE(saved("back.dat"), unedited);
 }
 
 void DeckFormsTest::Screenshots_data() {

@@ -2,11 +2,15 @@
 // then Insert Row or Delete Row, option ticks that travel with their row, and
 // the girder line's line type.
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "FormsTestSupport.hpp"
 #include "editor/deck/GirderLineType.hpp"
 #include "editor/forms/RowFormWindows.hpp"
+#include "editor/forms/RowTable.hpp"
 
 using namespace quillon::editor;
 using namespace quillon::editor::test;
@@ -139,6 +143,10 @@ private slots:
     void LineType_data();
     void LineType();
     void LineTypeChosenTwice();
+    void GirderLineFitsASmallScreen();
+    void HeadingsStayOverTheirColumns_data();
+    void HeadingsStayOverTheirColumns();
+    void TabScrollsTheFocusedCellIntoView();
 
 private:
     void ShiftRows_data();
@@ -367,6 +375,114 @@ void RowFormsTest::LineTypeChosenTwice() {
     QCOMPARE(Shown(lineType), QString("Offset Varies"));
     QCOMPARE(Shown(combo3), QString("Offset Type"));
     QVERIFY(!deck_->girderLine.rows[3].Combo3.chosen.has_value());
+}
+
+namespace {
+
+// Each heading label whose x range, in the form, is not within the x range of
+// the cells of row 0 under it; empty when every heading stands over its columns.
+QStringList HeadingsOffTheirColumns(QWidget* form) {
+    QStringList off;
+    auto* table = form->findChild<RowTable*>();
+    if (!table) return {"no row table"};
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QVariant first = label->property("firstColumn");
+        if (!first.isValid()) continue;
+        const int last = first.toInt() + label->property("columnSpan").toInt() - 1;
+        QWidget* left = table->Cell(first.toInt(), 0);
+        QWidget* right = table->Cell(last, 0);
+        const int from = left->mapTo(form, QPoint(0, 0)).x();
+        const int to = right->mapTo(form, QPoint(right->width(), 0)).x();
+        const int labelFrom = label->mapTo(form, QPoint(0, 0)).x();
+        const int labelTo = label->mapTo(form, QPoint(label->width(), 0)).x();
+        if (labelFrom < from || labelTo > to)
+            off << QString("\"%1\" at %2-%3 over cells at %4-%5")
+                       .arg(label->text())
+                       .arg(labelFrom)
+                       .arg(labelTo)
+                       .arg(from)
+                       .arg(to);
+    }
+    return off;
+}
+
+// Whether the cell's whole rectangle is inside its scroll area's viewport.
+bool InView(QWidget* cell) {
+    auto* table = cell->window()->findChild<RowTable*>();
+    QWidget* viewport = table->ScrollArea()->viewport();
+    const QRect shown(cell->mapTo(viewport, QPoint(0, 0)), cell->size());
+    return viewport->rect().contains(shown);
+}
+
+}  // namespace
+
+// The girder line form can be made as narrow as a 1024-pixel screen, and
+// then scrolls its rows sideways to the options and the Hide button stays.
+void RowFormsTest::GirderLineFitsASmallScreen() {
+    QWidget* form = ShowActive(*forms_, Form::GirderLine);
+    QVERIFY2(form->minimumSizeHint().width() <= 1024,
+             qPrintable(QString::number(form->minimumSizeHint().width())));
+    QVERIFY(form->minimumSizeHint().height() <= 768);
+    form->resize(1024, 600);
+    Settle();
+    auto* table = form->findChild<RowTable*>();
+    QScrollBar* sideways = table->ScrollArea()->horizontalScrollBar();
+    QVERIFY(form->width() <= 1024);
+    const bool allShown = InView(Find(form, "List1(0)"));
+    QVERIFY(allShown || sideways->isVisible());
+    sideways->setValue(sideways->maximum());
+    Settle();
+    QVERIFY(InView(Find(form, "List1(0)")));
+    QVERIFY(Find<QPushButton>(form, "Command3")->isVisible());
+    QVERIFY(HeadingsOffTheirColumns(form).isEmpty());
+    QVERIFY(QDir().mkpath(QUILLON_SCREENSHOT_DIR));
+    QVERIFY(form->grab().save(QUILLON_SCREENSHOT_DIR "/GirderLine-1024.png"));
+}
+
+void RowFormsTest::HeadingsStayOverTheirColumns_data() {
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<int>("width");  // 0: the form's natural width
+    for (Form form : {Form::GirderLine, Form::BentLine, Form::DeadLoad})
+        for (int width : {0, 1024, 800, 500}) {
+            const QByteArray name =
+                QByteArray::number(static_cast<int>(form)) + "-" + QByteArray::number(width);
+            QTest::newRow(name.constData()) << form << width;
+        }
+}
+
+// At every width, scrolled to the left or to the right, each heading stands
+// over the cells of its columns.
+void RowFormsTest::HeadingsStayOverTheirColumns() {
+    QFETCH(Form, form);
+    QFETCH(int, width);
+    QWidget* window = ShowActive(*forms_, form);
+    window->resize(width > 0 ? width : window->sizeHint().width(), window->height());
+    Settle();
+    QScrollBar* sideways = window->findChild<RowTable*>()->ScrollArea()->horizontalScrollBar();
+    for (int value : {0, sideways->maximum() / 2, sideways->maximum()}) {
+        sideways->setValue(value);
+        Settle();
+        const QStringList off = HeadingsOffTheirColumns(window);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
+    }
+}
+
+// Tab into a cell beyond the right edge brings it into view: what is typed
+// there is seen.
+void RowFormsTest::TabScrollsTheFocusedCellIntoView() {
+    QWidget* form = ShowActive(*forms_, Form::GirderLine);
+    form->resize(800, form->height());
+    Settle();
+    QVERIFY(!InView(Find(form, "Text13(0)")));
+    QStringList walk = TabWalk(form, "Text4(0)", 1);
+    QCOMPARE(walk.last(), QString("Text13(0)"));
+    Settle();
+    QVERIFY(InView(Find(form, "Text13(0)")));
+    QTest::keyClicks(QApplication::focusWidget(), "AB");
+    QCOMPARE(deck_->girderLine.rows[0].Text13, std::string("AB"));
+    // Back to the first cell of the row with a click: it comes into view too.
+    ClickCell(Find(form, "Combo1(1)"));
+    QVERIFY(InView(Find(form, "Combo1(1)")));
 }
 
 QTEST_MAIN(RowFormsTest)

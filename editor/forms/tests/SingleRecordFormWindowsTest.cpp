@@ -132,6 +132,7 @@ private slots:
     void NumberBoxTakesAnyTextAndSaveNamesIt();
     void TypedLinesOfTheDescription();
     void CharactersADeckCannotHoldAreRefused();
+    void KeyBoxesRefuseASemicolonAndKeepTrailingBlanks();
     void KeyboardAndMouseChoices();
     void UnitsSetMetricFlagAndDegreeFollows();
     void DegreeOfAFormCreatedWhileMetric();
@@ -215,6 +216,32 @@ void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
     TypeCharacters(structure, QString::fromUtf8("B\u2013R"));
     QCOMPARE(structure->text(), QString("BR"));
     QCOMPARE(deck_->description.StructureID, std::string("BR"));
+}
+
+// A ";" would end a key value on its card: the five key boxes refuse it as
+// typed. A trailing blank typed stays through a save and a read.
+void SingleRecordFormWindowsTest::KeyBoxesRefuseASemicolonAndKeepTrailingBlanks() {
+    QWidget* description = ShowActive(*forms_, Form::Description);
+    for (const char* name : {"ProjNum", "SubAcc", "Designer", "Detailer", "Location"}) {
+        auto* box = Find<QLineEdit>(description, name);
+        TypeInto(box, "A;B");
+        QCOMPARE(box->text(), QString("AB"));
+    }
+    QCOMPARE(deck_->description.Location, std::string("AB"));
+    // Other boxes take it.
+    TypeInto(Find<QLineEdit>(description, "StructureID"), "B;1");
+    QCOMPARE(deck_->description.StructureID, std::string("B;1"));
+
+    TypeInto(Find<QLineEdit>(description, "Location"), "Route 12 over Mill Creek ");
+    const WrittenCards written = WriteDescriptionCards(*deck_);
+    QVERIFY(written.ok());
+    DeckModel again;
+    CollectedWarnings warnings;
+    ReadFirstCard(again, written.lines.at(0), warnings);
+    for (size_t i = 1; i < written.lines.size(); ++i)
+        ReadDescriptionCard(again, written.lines[i], warnings);
+    QCOMPARE(again.description.Location, std::string("Route 12 over Mill Creek "));
+    QCOMPARE(again.description.Designer, std::string("AB"));
 }
 
 // Drop-down items chosen by the keyboard, a list row and buttons clicked.

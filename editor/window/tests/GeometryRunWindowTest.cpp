@@ -225,7 +225,8 @@ void GeometryRunWindowTest::OldListingIsNotThisRunsListing() {
     RunGeometryOn(editor, decks_->filePath("deck.dat"), kEnglishDeck);
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(QString::fromStdString(editor.messages.texts[0]),
-             "Output file not found " + decks_->filePath("deck.lis"));
+             "QlEngl ended with status 4 and wrote no new listing; " +
+                 decks_->filePath("deck.lis") + " is left from an earlier run.");
     // The message comes over the emptied viewer.
     QCOMPARE(behind, QStringList{QString()});
     QCOMPARE(window.Output()->toPlainText(), QString());

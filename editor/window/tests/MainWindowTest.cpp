@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <cerrno>
 
+#include "cards/CardLayouts.hpp"
 #include "editor/window/AboutBox.hpp"
 #include "editor/window/IniSettingsStore.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
@@ -59,6 +60,8 @@ private slots:
     void ClosingClosesEverything();
     void RealFormsShowTickAndKeepTheirRows();
     void AnEditInAFormAsksBeforeClosing();
+    void CtrlSInAFormSavesWhatWasTyped();
+    void FileShortcutsWorkFromEveryForm();
 };
 
 // The menu items: name, caption, shortcut, enabled, visible.
@@ -701,6 +704,80 @@ void MainWindowTest::AnEditInAFormAsksBeforeClosing() {
     editor.question.answer = UnsavedEditsAnswer::Discard;
     QVERIFY(window.close());
     QTRY_VERIFY(form == nullptr);
+}
+
+// % Grade In typed and Ctrl+S pressed in that box: the deck is saved with
+// the grade, as the same key does in the main window.
+void MainWindowTest::CtrlSInAFormSavesWhatWasTyped() {
+    QTemporaryDir folder;
+    const QString deck = folder.filePath("deck.dat");
+    WriteBytes(deck, ReadBytes(SourceFile("samples/bridge.dat")));
+    Editor editor;
+    editor.UseRealForms();
+    MainWindow& window = editor.Window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    editor.chooser.answers = {deck.toStdString()};
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(editor.session.CurrentFileName, deck.toStdString());
+
+    ClickMenu(window, {"mnuForm", "mnuFormVert"});
+    QWidget* form = editor.realForms->Owner().Created(Form::Vertical);
+    QTRY_VERIFY(form != nullptr && form->isVisible());
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* gradeIn = form->findChild<QLineEdit*>("GradeIn");
+    QVERIFY(gradeIn != nullptr);
+    QTest::mouseClick(gradeIn, Qt::LeftButton);
+    gradeIn->selectAll();
+    QTest::keyClicks(gradeIn, "2.75");
+    QVERIFY(editor.session.deck.modified);
+    QTest::keyClick(gradeIn, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!editor.session.deck.modified);
+    const QByteArray saved = ReadBytes(deck);
+    const qsizetype vertical = saved.indexOf("\n02") + 1;
+    const cards::Field& grade = cards::kVerticalAlignmentCard.Find("Vertical.GradeIn");
+    QCOMPARE(saved.mid(vertical + grade.first - 1, grade.Width()).trimmed(), QByteArray("2750000"));
+    QCOMPARE(editor.messages.texts, std::vector<std::string>{});
+    QVERIFY(SaveScreenshot(*form, QStringLiteral("Vertical-after-CtrlS")));
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P pressed in each data-entry form run the
+// File menu's commands.
+void MainWindowTest::FileShortcutsWorkFromEveryForm() {
+    QTemporaryDir folder;
+    Editor editor;
+    editor.UseRealForms();
+    MainWindow& window = editor.Window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList items = {"mnuFormDesc",  "mnuFormHoriz", "mnuFormVert",
+                               "mnuFormCross", "mnuFormRef",   "mnuFormGird",
+                               "mnuFormBent",  "mnuFormDead",  "mnuFormRoadApp"};
+    for (int item = 0; item < kDataEntryItems; ++item) {
+        const QString name = QString::number(item);
+        ClickMenu(window, {"mnuForm", items[item]});
+        QWidget* form = editor.realForms->Owner().Created(static_cast<Form>(item));
+        QTRY_VERIFY(form != nullptr && form->isVisible());
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* focus = form->focusWidget() != nullptr ? form->focusWidget() : form;
+
+        const std::string named = folder.filePath(name + ".dat").toStdString();
+        editor.chooser.answers = {named};
+        QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(editor.session.CurrentFileName, named);
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(QString::fromStdString(named)));
+        editor.chooser.answers = {named};
+        const size_t shown = editor.chooser.shown.size();
+        QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(editor.chooser.shown.size(), shown + 1);
+        const int dialogs = editor.printer.dialogs;
+        QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(editor.printer.dialogs, dialogs + 1);
+        QCOMPARE(editor.messages.texts, std::vector<std::string>{});
+    }
 }
 
 }  // namespace quillon::editor::test

@@ -2,9 +2,11 @@
 // from the Run menu and filled by typing; their OK buttons with fake programs
 // and once with a real process; screenshots of the three forms.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +72,8 @@ private slots:
     void FormsAsTheyOpen();
     void ProjectCoordinatesPassesNineTypedArguments();
     void ProjectCoordinatesThroughARealProcess();
+    void ProjectCoordinatesFailureShowsWhatQlPrCoSaid();
+    void StickIsWaitedForWithACancel();
     void StickCodes_data();
     void StickCodes();
     void Camber_data();
@@ -80,6 +84,15 @@ private slots:
     void OfferedNames();
 
 private:
+    // The window of an editor that starts the stand-ins of `programs`.
+    MainWindow& ShownWithPrograms(Editor& editor, const QTemporaryDir& programs) {
+        editor.session.AppFolder = programs.path().toStdString();
+        MainWindow& window = editor.Window();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) qWarning("the main window was not exposed");
+        return window;
+    }
+
     MainWindow& Shown(Editor& editor) {
         editor.session.AppFolder = "/opt/quillon/bin";
         for (const char* name : {"QlPrCo", "QlStFi", "Ql2Cmb", "QlCamb"}) {
@@ -174,7 +187,7 @@ void RunFormsTest::ProjectCoordinatesPassesNineTypedArguments() {
         editor.fakeRunner.calls[0].call.arguments,
         (Args{"/jobs/a.b/job.lis", "/jobs/a.b/job.pcf", "1\"2", "", "n", "12", "", "30.5", "W"}));
     QCOMPARE(editor.fakeRunner.calls[0].call.folder, std::filesystem::path("/jobs/a.b"));
-    QVERIFY(!editor.fakeRunner.calls[0].waited);
+    QVERIFY(editor.fakeRunner.calls[0].waited);
 
     // A new form starts empty.
     ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunProjCoord"});
@@ -205,6 +218,62 @@ void RunFormsTest::ProjectCoordinatesThroughARealProcess() {
                           "say \"1 2\"", "", "", "", "", ""}));
     QCOMPARE(run.folder, listings.path());
     QVERIFY(editor.messages.texts.empty());
+}
+
+// Empty bearing fields: QlPrCo, waited for, aborts with exit -1 and its
+// reason on the console, which the editor shows; the form closes.
+void RunFormsTest::ProjectCoordinatesFailureShowsWhatQlPrCoSaid() {
+    QTemporaryDir programs;
+    QTemporaryDir listings;
+    const QString said =
+        "PRCO-E-Bearing the bearing's first letter must be N or S, not ''.  Aborting process";
+    InstallFakeProgram(programs.path(), "QlPrCo", {"say " + said, "exit 255"});
+    Editor editor(Editor::Runner::Processes);
+    MainWindow& window = ShownWithPrograms(editor, programs);
+    ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunProjCoord"});
+    QTRY_VERIFY(window.ProjectCoord() != nullptr);
+    Type(*window.ProjectCoord(), "NorthOff", "100");
+    editor.chooser.answers = {listings.filePath("job.lis").toStdString()};
+    ClickOk(*window.ProjectCoord());
+
+    QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(editor.messages.texts[0]), said);
+    QTRY_VERIFY(window.ProjectCoord() == nullptr);
+    QVERIFY(!window.Running());
+    QVERIFY(!QFile::exists(listings.filePath("job.pcf")));
+}
+
+// QlStFi runs under the progress box with its Cancel, as Ql2Cmb does:
+// closing is refused meanwhile, and Cancel ends it with the form open.
+void RunFormsTest::StickIsWaitedForWithACancel() {
+    QTemporaryDir programs;
+    InstallFakeProgram(programs.path(), "QlStFi", {"sleep", "exit 1"});
+    Editor editor(Editor::Runner::Processes);
+    MainWindow& window = ShownWithPrograms(editor, programs);
+    ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunStick"});
+    QTRY_VERIFY(window.Stick() != nullptr);
+    auto* combo = window.Stick()->findChild<QComboBox*>("cmbOutType");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    bool checked = false;
+    WhileWaiting(editor.processRunner, [&](QProgressDialog* wait) {
+        QCOMPARE(wait->labelText(), QStringLiteral("Running QlStFi..."));
+        QVERIFY(window.Running());
+        QVERIFY(!window.close());
+        auto* cancel = wait->findChild<QPushButton*>();
+        QVERIFY(cancel != nullptr);
+        QVERIFY(SaveScreenshot(*wait, QStringLiteral("RunningQlStFi")));
+        checked = true;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QTemporaryDir listings;
+    editor.chooser.answers = {listings.filePath("job.lis").toStdString()};
+    ClickOk(*window.Stick());
+    QTRY_VERIFY(checked);
+    QTRY_VERIFY(!window.Running());
+    QVERIFY(window.Stick() != nullptr);
+    QCOMPARE(editor.messages.texts, std::vector<std::string>{});
+    QCOMPARE(RecordedRuns(programs.path(), "QlStFi").size(), size_t(1));
 }
 
 // Down keys pressed in the drop-down, and the code they give.

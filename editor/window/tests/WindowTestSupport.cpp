@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -96,6 +97,19 @@ std::vector<RecordedRun> RecordedRuns(const QString& folder, const QString& name
 
 void Later(std::function<void()> step, int milliseconds) {
     QTimer::singleShot(milliseconds, std::move(step));
+}
+
+void WhileWaiting(ProcessRunner& runner, std::function<void(QProgressDialog*)> step) {
+    Later(
+        [&runner, step] {
+            QProgressDialog* wait = runner.WaitDialog();
+            if (wait == nullptr || !wait->isVisible()) {
+                WhileWaiting(runner, step);
+                return;
+            }
+            step(wait);
+        },
+        20);
 }
 
 bool SaveScreenshot(QWidget& widget, const QString& name) {

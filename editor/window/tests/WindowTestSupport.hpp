@@ -18,6 +18,7 @@
 #include "editor/window/ProcessRunner.hpp"
 #include "environment/Environment.hpp"
 
+class QProgressDialog;
 class QWidget;
 
 namespace quillon::editor::test {
@@ -81,6 +82,10 @@ std::vector<RecordedRun> RecordedRuns(const QString& folder, const QString& name
 
 // Runs `step` once the event loop next turns (to answer a modal window).
 void Later(std::function<void()> step, int milliseconds = 0);
+
+// Runs `step` with the runner's progress box once it shows (a program is
+// being waited for).
+void WhileWaiting(ProcessRunner& runner, std::function<void(QProgressDialog*)> step);
 
 // Saves the window's picture as <name>.png among the screenshots; false when
 // it is blank (a single colour) or cannot be written.

@@ -1,0 +1,53 @@
+#include "editor/deck/UnitsChoice.hpp"
+
+#include <vector>
+
+#include "cards/CardLayouts.hpp"
+#include "editor/deck/CardFieldAccess.hpp"
+
+namespace quillon::editor {
+
+namespace {
+
+// A box that holds a station, and the card field it is written into.
+struct StationBox {
+    const cards::CardLayout& card;
+    cards::FieldName field;
+    std::string& text;
+};
+
+std::vector<StationBox> StationBoxes(DeckModel& deck) {
+    Horizontal& horizontal = deck.horizontal;
+    Vertical& vertical = deck.vertical;
+    RefLine& refLine = deck.refLine;
+    RoadAppr& roadAppr = deck.roadAppr;
+    std::vector<StationBox> boxes = {
+        {cards::kHorizontalAlignmentCard, "Horizontal.PIStation", horizontal.PIStation},
+        {cards::kHorizontalAlignmentCard, "Horizontal.Back", horizontal.Back},
+        {cards::kHorizontalAlignmentCard, "Horizontal.Ahead", horizontal.Ahead},
+        {cards::kVerticalAlignmentCard, "Vertical.PISta1", vertical.PISta1},
+        {cards::kVerticalAlignmentCard, "Vertical.PISta2", vertical.PISta2},
+        {cards::kReferenceLineCard, "RefLine.RefLineSta", refLine.RefLineSta},
+        {cards::kReferenceLineCard, "RefLine.LimitBegSta", refLine.LimitBegSta},
+        {cards::kReferenceLineCard, "RefLine.LimitEndSta", refLine.LimitEndSta},
+        {cards::kRoadApproachCard, "RoadAppr.BegStr", roadAppr.BegStr},
+        {cards::kRoadApproachCard, "RoadAppr.EndStr", roadAppr.EndStr},
+    };
+    for (OverrideRow& row : deck.crossTrans.OverRows)
+        boxes.push_back({cards::kCrossSlopeOverrideCard, "CrossTrans.OverSta", row.OverSta});
+    return boxes;
+}
+
+}  // namespace
+
+void ChooseUnits(DeckModel& deck, bool metric) {
+    const bool was = deck.MetricFlag;
+    deck.MetricFlag = metric;
+    if (was == metric) return;
+    for (const StationBox& box : StationBoxes(deck)) {
+        const int decimals = box.card.Find(box.field.View()).Decimals(UnitsOf(metric));
+        box.text = StationTextInUnits(box.text, decimals, was, metric);
+    }
+}
+
+}  // namespace quillon::editor
