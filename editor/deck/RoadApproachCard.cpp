@@ -16,13 +16,13 @@ struct Offset {
     std::string RoadAppr::*box;
 };
 constexpr std::array<Offset, 7> kOffsets = {{
-    {"RoadAppr.Off1", "Offset 1 from Horizontal Control", &RoadAppr::Off1},
-    {"RoadAppr.Off2", "Offset 2 from Horizontal Control", &RoadAppr::Off2},
-    {"RoadAppr.Off3", "Offset 3 from Horizontal Control", &RoadAppr::Off3},
-    {"RoadAppr.Off4", "Offset 4 from Horizontal Control", &RoadAppr::Off4},
-    {"RoadAppr.Off5", "Offset 5 from Horizontal Control", &RoadAppr::Off5},
-    {"RoadAppr.Off6", "Offset 6 from Horizontal Control", &RoadAppr::Off6},
-    {"RoadAppr.Off7", "Offset 7 from Horizontal Control", &RoadAppr::Off7},
+    {"RoadAppr.Offset1", "Offset 1 from Horizontal Control", &RoadAppr::Off1},
+    {"RoadAppr.Offset2", "Offset 2 from Horizontal Control", &RoadAppr::Off2},
+    {"RoadAppr.Offset3", "Offset 3 from Horizontal Control", &RoadAppr::Off3},
+    {"RoadAppr.Offset4", "Offset 4 from Horizontal Control", &RoadAppr::Off4},
+    {"RoadAppr.Offset5", "Offset 5 from Horizontal Control", &RoadAppr::Off5},
+    {"RoadAppr.Offset6", "Offset 6 from Horizontal Control", &RoadAppr::Off6},
+    {"RoadAppr.Offset7", "Offset 7 from Horizontal Control", &RoadAppr::Off7},
 }};
 
 }  // namespace
