@@ -95,27 +95,27 @@ Texts VerticalTexts(const DeckModel& deck) {
 Texts CrossTransTexts(const DeckModel& deck) {
     const CrossTrans& f = deck.crossTrans;
     return {{"mnuFormCross", Bool(deck.ticks.mnuFormCross)},
-            {"CrownType", ChoiceText(f.CrownType, CrossTrans::kCrownTypeItems, "")},
-            {"CrossSlope", f.CrossSlope},
-            {"SuperRate", f.SuperRate},
-            {"PivotOffset", f.PivotOffset},
-            {"InRunOut", f.InRunOut},
-            {"InTransLength", f.InTransLength},
-            {"InTransPer", f.InTransPer},
-            {"OutRunout", f.OutRunout},
-            {"OutTransLength", f.OutTransLength},
-            {"OutTransPer", f.OutTransPer},
-            {"MaxTransVC", f.MaxTransVC},
-            {"CurveLengthFlag", std::string(1, f.CurveLengthFlag)},
-            {"CrownWidth", f.CrownWidth},
-            {"CrownHeight", f.CrownHeight},
-            {"CrownLeft", f.CrownLeft},
-            {"CrownRight", f.CrownRight}};
+            {"crownType", ChoiceText(f.crownType, CrossTrans::kCrownTypeItems, "")},
+            {"nominalCrossSlope", f.nominalCrossSlope},
+            {"superelevationRate", f.superelevationRate},
+            {"pivotOffset", f.pivotOffset},
+            {"inRunOut", f.inRunOut},
+            {"inTransitionLength", f.inTransitionLength},
+            {"inTransitionPercent", f.inTransitionPercent},
+            {"outRunOut", f.outRunOut},
+            {"outTransitionLength", f.outTransitionLength},
+            {"outTransitionPercent", f.outTransitionPercent},
+            {"maxTransitionCurveLength", f.maxTransitionCurveLength},
+            {"curveLengthFlag", std::string(1, f.curveLengthFlag)},
+            {"crownWidth", f.crownWidth},
+            {"crownHeight", f.crownHeight},
+            {"crownLeftSlope", f.crownLeftSlope},
+            {"crownRightSlope", f.crownRightSlope}};
 }
 
 Texts OverrideTexts(const DeckModel& deck, int row) {
-    const OverrideRow& r = deck.crossTrans.OverRows.at(static_cast<size_t>(row));
-    return {{"OverSta", r.OverSta}, {"OverLeft", r.OverLeft}, {"OverRight", r.OverRight}};
+    const OverrideRow& r = deck.crossTrans.overrides.at(static_cast<size_t>(row));
+    return {{"station", r.station}, {"leftSlope", r.leftSlope}, {"rightSlope", r.rightSlope}};
 }
 
 Texts RefLineTexts(const DeckModel& deck) {
@@ -144,50 +144,53 @@ Texts RefLineTexts(const DeckModel& deck) {
 Texts GirderLineTexts(const DeckModel& deck, int row) {
     const GirderLineRow& r = deck.girderLine.rows.at(static_cast<size_t>(row));
     std::string items;
-    for (size_t i = 0; i < r.Combo3Items.size(); ++i) items += (i ? "/" : "") + r.Combo3Items[i];
-    return {{"mnuFormGird", Bool(deck.ticks.mnuFormGird)},
-            {"Combo1", ChoiceText(r.Combo1, GirderLine::kLineTypes, GirderLine::kLineTypePrompt)},
-            {"Text1", r.Text1},
-            {"Combo3", ChoiceText(r.Combo3, r.Combo3Items, GirderLine::kOffsetTypePrompt)},
-            {"Combo3Items", items},
-            {"Text2", r.Text2},
-            {"Combo2",
-             ChoiceText(r.Combo2, GirderLine::kTerminalOffsetTypes, GirderLine::kOffsetTypePrompt)},
-            {"TerminalEnabled", Bool(r.TerminalEnabled)},
-            {"Text3", r.Text3},
-            {"Text4", r.Text4},
-            {"List1", Flags(r.List1)},
-            {"Text13", r.Text13},
-            {"Text16", r.Text16}};
+    for (size_t i = 0; i < r.initialOffsetTypeItems.size(); ++i)
+        items += (i ? "/" : "") + r.initialOffsetTypeItems[i];
+    return {
+        {"mnuFormGird", Bool(deck.ticks.mnuFormGird)},
+        {"lineType", ChoiceText(r.lineType, GirderLine::kLineTypes, GirderLine::kLineTypePrompt)},
+        {"initialOffset", r.initialOffset},
+        {"initialOffsetType",
+         ChoiceText(r.initialOffsetType, r.initialOffsetTypeItems, GirderLine::kOffsetTypePrompt)},
+        {"initialOffsetTypeItems", items},
+        {"terminalOffset", r.terminalOffset},
+        {"terminalOffsetType", ChoiceText(r.terminalOffsetType, GirderLine::kTerminalOffsetTypes,
+                                          GirderLine::kOffsetTypePrompt)},
+        {"terminalEnabled", Bool(r.terminalEnabled)},
+        {"elevationShift", r.elevationShift},
+        {"description", r.description},
+        {"options", Flags(r.options)},
+        {"xTypeFractionalPoints", r.xTypeFractionalPoints},
+        {"deadLoadCode", r.deadLoadCode}};
 }
 
 Texts BentLineTexts(const DeckModel& deck, int row) {
     const BentLineRow& r = deck.bentLine.rows.at(static_cast<size_t>(row));
-    return {
-        {"mnuFormBent", Bool(deck.ticks.mnuFormBent)},
-        {"Text1", r.Text1},
-        {"Combo1", ChoiceText(r.Combo1, BentLine::kDistanceTypes, BentLine::kDistanceTypePrompt)},
-        {"Text7", r.Text7},
-        {"Text2", r.Text2},
-        {"Combo2", ChoiceText(r.Combo2, BentLine::kSkewTypes, BentLine::kSkewTypePrompt)},
-        {"Text3", r.Text3},
-        {"Text4", r.Text4},
-        {"List1", Flags(r.List1)},
-        {"Text5", r.Text5},
-        {"Text6", r.Text6},
-        {"Text8", r.Text8},
-        {"HiddenCodes", r.HiddenCodes}};
+    return {{"mnuFormBent", Bool(deck.ticks.mnuFormBent)},
+            {"distance", r.distance},
+            {"distanceType",
+             ChoiceText(r.distanceType, BentLine::kDistanceTypes, BentLine::kDistanceTypePrompt)},
+            {"skewDirection", r.skewDirection},
+            {"skewAngle", r.skewAngle},
+            {"skewType", ChoiceText(r.skewType, BentLine::kSkewTypes, BentLine::kSkewTypePrompt)},
+            {"fractionalPoints", r.fractionalPoints},
+            {"description", r.description},
+            {"options", Flags(r.options)},
+            {"selectedIntersection", r.selectedIntersection},
+            {"deadLoadFlag", r.deadLoadFlag},
+            {"secondaryReference", r.secondaryReference},
+            {"hiddenCodes", r.hiddenCodes}};
 }
 
 Texts DeadLoadTexts(const DeckModel& deck, int row) {
     const DeadLoadRow& r = deck.deadLoad.rows.at(static_cast<size_t>(row));
     Texts texts = {{"mnuFormDead", Bool(deck.ticks.mnuFormDead)},
-                   {"Text1", r.Text1},
-                   {"Text2", r.Text2},
-                   {"Text14", r.Text14},
-                   {"HiddenCode", std::string(1, r.HiddenCode)}};
+                   {"girderCode", r.girderCode},
+                   {"bentLineCode", r.bentLineCode},
+                   {"deflectionUnits", r.deflectionUnits},
+                   {"hiddenCode", std::string(1, r.hiddenCode)}};
     for (int k = 0; k < DeadLoad::kTenthPoints; ++k)
-        texts.emplace_back("Text" + std::to_string(3 + k), r.Deflection(k));
+        texts.emplace_back("deflection" + std::to_string(k), r.Deflection(k));
     return texts;
 }
 

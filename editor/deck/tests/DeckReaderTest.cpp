@@ -138,7 +138,7 @@ TEST_P(DeckReaderSteps, FillsTheFormsFromTheCardsOfEachStep) {
     ASSERT_TRUE(result.ok) << result.reason;
 
     EXPECT_EQ(Ticks(deck.ticks), c.ticks);
-    EXPECT_EQ(deck.crossTrans.OverRows.size(), c.rows[0]);
+    EXPECT_EQ(deck.crossTrans.overrides.size(), c.rows[0]);
     EXPECT_EQ(deck.girderLine.rows.size(), c.rows[1]);
     EXPECT_EQ(deck.bentLine.rows.size(), c.rows[2]);
     EXPECT_EQ(deck.deadLoad.rows.size(), c.rows[3]);
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 0},
                    {{Form::Horizontal, 0, "PIStation", ""},
                     {Form::Vertical, 0, "GradeIn", "3"},
-                    {Form::CrossTrans, 0, "CrownType", "C"}},
+                    {Form::CrossTrans, 0, "crownType", "C"}},
                    {}},
         // The 03 card is no 02 card: nothing is read shifted.
         ReaderCase{"NoVerticalCard",
@@ -247,9 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kDesignRows,
                    {0, 0, 0},
                    {{Form::Vertical, 0, "GradeIn", ""},
-                    {Form::CrossTrans, 0, "CrownType", "C"},
-                    {Form::CrossTrans, 0, "CrossSlope", "0.02"},
-                    {Form::OverrideRow, 0, "OverSta", "30+80.00"},
+                    {Form::CrossTrans, 0, "crownType", "C"},
+                    {Form::CrossTrans, 0, "nominalCrossSlope", "0.02"},
+                    {Form::OverrideRow, 0, "station", "30+80.00"},
                     {Form::RefLine, 0, "RefLineSta", "23+50.0000"}},
                    {}},
         ReaderCase{"CommentLineIsSkipped",
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "....xx...",
                    kDesignRows,
                    {2, 0, 0},
-                   {{Form::GirderLine, 1, "Text4", Padded("G2", 20)}},
+                   {{Form::GirderLine, 1, "description", Padded("G2", 20)}},
                    {NotKept("99", 2, 4)}},
         ReaderCase{"TrailingBlankLines",
                    Deck({kFirst, k01, "", "   ", ""}),
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "....xx...",
                    kDesignRows,
                    {2, 0, 0},
-                   {{Form::GirderLine, 1, "Text4", Padded("G2", 20)}},
+                   {{Form::GirderLine, 1, "description", Padded("G2", 20)}},
                    {}},
         // The last line has no line end.
         ReaderCase{"LastLineIsAnOverride",
@@ -286,11 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
                    ".xxx.....",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::OverrideRow, 0, "OverSta", "30+80.00"},
-                    {Form::OverrideRow, 1, "OverSta", "30+80.00"},
-                    {Form::OverrideRow, 1, "OverLeft", "-0.02"},
-                    {Form::OverrideRow, 1, "OverRight", "-0.03"},
-                    {Form::OverrideRow, 2, "OverSta", ""}},
+                   {{Form::OverrideRow, 0, "station", "30+80.00"},
+                    {Form::OverrideRow, 1, "station", "30+80.00"},
+                    {Form::OverrideRow, 1, "leftSlope", "-0.02"},
+                    {Form::OverrideRow, 1, "rightSlope", "-0.03"},
+                    {Form::OverrideRow, 2, "station", ""}},
                    {}},
         ReaderCase{"CrLfAndLoneCrEndLines",
                    kFirst + "\r\n" + k01 + "\r" + k02 + "\r\n",
@@ -307,10 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "....xxxx.",
                    kDesignRows,
                    {1, 1, 1},
-                   {{Form::GirderLine, 0, "Text4", Padded("G1", 20)},
-                    {Form::GirderLine, 1, "Text4", ""},
-                    {Form::BentLine, 0, "Text4", Padded("ABUT 1", 10)},
-                    {Form::DeadLoad, 0, "Text2", "A"},
+                   {{Form::GirderLine, 0, "description", Padded("G1", 20)},
+                    {Form::GirderLine, 1, "description", ""},
+                    {Form::BentLine, 0, "description", Padded("ABUT 1", 10)},
+                    {Form::DeadLoad, 0, "bentLineCode", "A"},
                     {Form::RoadAppr, 0, "BegStr", ""}},
                    {NotKept("04", 5, 6)}},
         ReaderCase{"SecondRoadApproachCardIsNotKept",
@@ -325,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "....x.x..",
                    kDesignRows,
                    {0, 1, 0},
-                   {{Form::BentLine, 0, "Text4", Padded("ABUT 1", 10)},
-                    {Form::GirderLine, 0, "Text4", ""}},
+                   {{Form::BentLine, 0, "description", Padded("ABUT 1", 10)},
+                    {Form::GirderLine, 0, "description", ""}},
                    {NotKept("05", 2, 4)}},
         // The design rows hold 20 girder lines; rows 20-24 are added.
         ReaderCase{"TwentyFiveGirderLines",
@@ -337,11 +337,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "....xx..x",
                    {6, 25, 20, 20},
                    {25, 0, 0},
-                   {{Form::GirderLine, 0, "Text4", Padded("G1", 20)},
-                    {Form::GirderLine, 19, "Text4", Padded("G20", 20)},
-                    {Form::GirderLine, 20, "Text4", Padded("G21", 20)},
-                    {Form::GirderLine, 24, "Text4", Padded("G25", 20)},
-                    {Form::GirderLine, 24, "Combo3", "Norm. from HCL"},
+                   {{Form::GirderLine, 0, "description", Padded("G1", 20)},
+                    {Form::GirderLine, 19, "description", Padded("G20", 20)},
+                    {Form::GirderLine, 20, "description", Padded("G21", 20)},
+                    {Form::GirderLine, 24, "description", Padded("G25", 20)},
+                    {Form::GirderLine, 24, "initialOffsetType", "Norm. from HCL"},
                     {Form::RoadAppr, 0, "BegStr", "23+50.0"}},
                    {}},
         ReaderCase{"OneHundredThirtyDeadLoadRows",
@@ -354,10 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "....x.xx.",
                    {6, 20, 20, 130},
                    {0, 1, 130},
-                   {{Form::DeadLoad, 0, "Text1", "A"},
-                    {Form::DeadLoad, 129, "Text1", "Z"},
-                    {Form::DeadLoad, 129, "Text2", "E"},
-                    {Form::DeadLoad, 129, "Text4", "0.473"}},
+                   {{Form::DeadLoad, 0, "girderCode", "A"},
+                    {Form::DeadLoad, 129, "girderCode", "Z"},
+                    {Form::DeadLoad, 129, "bentLineCode", "E"},
+                    {Form::DeadLoad, 129, "deflection1", "0.473"}},
                    {}}),
     testsupport::CaseName());
 
@@ -373,7 +373,7 @@ TEST_F(DeckReaderFiles, AnUnreadableDeckLeavesTheModelAsItWas) {
     DeckModel deck;
     CollectedWarnings warnings;
     ASSERT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, warnings).ok);
-    deck.girderLine.CurrentRow = 3;
+    deck.girderLine.currentRow = 3;
     const std::string before = Saved(deck);
 
     DeckFileResult missing = ReadInputFile(folder_.path() / "missing.dat", deck, warnings);
@@ -384,7 +384,7 @@ TEST_F(DeckReaderFiles, AnUnreadableDeckLeavesTheModelAsItWas) {
     EXPECT_EQ(folder.reason, "Is a directory");
 
     EXPECT_EQ(Saved(deck), before);
-    EXPECT_EQ(deck.girderLine.CurrentRow, 3);
+    EXPECT_EQ(deck.girderLine.currentRow, 3);
     EXPECT_TRUE(deck.ticks.mnuFormRoadApp);
 }
 
@@ -403,7 +403,7 @@ TEST_F(DeckReaderFiles, ASecondDeckIsReadIntoAResetModel) {
     DeckModel both;
     CollectedWarnings warnings;
     ASSERT_TRUE(ReadInputFile(first, both, warnings).ok);
-    both.deadLoad.CurrentRow = 2;
+    both.deadLoad.currentRow = 2;
     ASSERT_TRUE(ReadInputFile(second, both, warnings).ok);
     DeckModel fresh;
     ASSERT_TRUE(ReadInputFile(second, fresh, warnings).ok);
@@ -414,7 +414,7 @@ TEST_F(DeckReaderFiles, ASecondDeckIsReadIntoAResetModel) {
     EXPECT_EQ(Ticks(both.ticks), "..x.xx...");
     EXPECT_EQ(both.girderLine.rows.size(), 20u);
     EXPECT_FALSE(both.MetricFlag);
-    EXPECT_EQ(both.deadLoad.CurrentRow, 0);
+    EXPECT_EQ(both.deadLoad.currentRow, 0);
     EXPECT_TRUE(warnings.warnings.empty());
 }
 

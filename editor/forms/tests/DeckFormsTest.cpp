@@ -141,7 +141,7 @@ void DeckFormsTest::InsertOnDeadLoadThenSaveWritesEveryFilledRow() {
     QWidget* deadLoad = ShowActive(*forms_, Form::DeadLoad);
     ClickCell(Find(deadLoad, "Text3(2)"));
     QTest::mouseClick(Find<QPushButton>(deadLoad, "Insert"), Qt::LeftButton);
-    QCOMPARE(deck_->deadLoad.CurrentRow, 2);
+    QCOMPARE(deck_->deadLoad.currentRow, 2);
     QCOMPARE(Find<QLineEdit>(deadLoad, "Text1(2)")->text(), QString());
 
     // The girder and bent line codes of the saved 07 cards, in their order.

@@ -88,27 +88,28 @@ const std::vector<TypingCase>& TypingCases() {
          &cards::kDescriptionCard, "Description.StructureID", "BR-101 EAS"},
         // An override station with two implied decimals: 1+50 is 15000.
         {"OverrideRowBox", Form::CrossTrans, "OverSta(0)", "1+50", "1+50",
-         [](const DeckModel& d) { return d.crossTrans.OverRows[0].OverSta; },
+         [](const DeckModel& d) { return d.crossTrans.overrides[0].station; },
          [](const DeckModel& d) { return WriteOverrideCard(d, 0); },
          &cards::kCrossSlopeOverrideCard, "CrossTrans.OverSta", "    15000"},
         // A deflection in inches with three implied decimals: 1.25 is 1250.
         {"DeflectionBox", Form::DeadLoad, "Text3(4)", "1.25", "1.25",
-         [](const DeckModel& d) { return d.deadLoad.rows[4].Text3; },
+         [](const DeckModel& d) { return d.deadLoad.rows[4].deflections[0]; },
          [](const DeckModel& d) { return WriteDeadLoadCard(d, 4); }, &cards::kDeadLoadCard,
          "Deflection0", "  1250"},
         // Twenty characters of a girder line's description.
         {"DescriptionBox", Form::GirderLine, "Text4(2)", "G1 LEFT EXTERIOR GIRDER",
-         "G1 LEFT EXTERIOR GIR", [](const DeckModel& d) { return d.girderLine.rows[2].Text4; },
+         "G1 LEFT EXTERIOR GIR",
+         [](const DeckModel& d) { return d.girderLine.rows[2].description; },
          [](const DeckModel& d) { return WriteGirderLineCard(d, 2); }, &cards::kGirderLineCard,
          "GirderDescription", "G1 LEFT EXTERIOR GIR"},
         // One column: the skew direction typed over the design row's "L".
         {"OneColumnBox", Form::BentLine, "Text7(6)", "RX", "R",
-         [](const DeckModel& d) { return d.bentLine.rows[6].Text7; },
+         [](const DeckModel& d) { return d.bentLine.rows[6].skewDirection; },
          [](const DeckModel& d) { return WriteBentLineCard(d, 6); }, &cards::kBentLineCard,
          "SkewDirection", "R"},
         // Two columns in the fixed-pitch font.
         {"TwoColumnBox", Form::GirderLine, "Text13(0)", "123", "12",
-         [](const DeckModel& d) { return d.girderLine.rows[0].Text13; },
+         [](const DeckModel& d) { return d.girderLine.rows[0].xTypeFractionalPoints; },
          [](const DeckModel& d) { return WriteGirderLineCard(d, 0); }, &cards::kGirderLineCard,
          "XTypeFracPoints", "12"},
     };
@@ -248,7 +249,7 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     auto* crown = Find<QListWidget>(ShowActive(*forms_, Form::CrossTrans), "CrownType");
     QTest::mouseClick(crown->viewport(), Qt::LeftButton, {},
                       crown->visualItemRect(crown->item(2)).center());
-    QCOMPARE(deck_->crossTrans.CrownType.chosen, std::optional<int>(2));
+    QCOMPARE(deck_->crossTrans.crownType.chosen, std::optional<int>(2));
     const WrittenCard cross = WriteCrossSectionCard(*deck_);
     QVERIFY(cross.ok());
     QCOMPARE(Columns(cross.line, cards::kCrossSlopeCard, "CrossTrans.CrownType"), std::string("C"));
@@ -321,7 +322,7 @@ void SingleRecordFormWindowsTest::HideKeepsEverything() {
     QVERIFY(Find(girders, "Combo1(25)") && !Find(girders, "Combo1(26)"));
     QCOMPARE(scroll->value(), position);
     QCOMPARE(deck_->girderLine.rows.size(), size_t(26));
-    QCOMPARE(deck_->girderLine.CurrentRow, 25);
+    QCOMPARE(deck_->girderLine.currentRow, 25);
 }
 
 // The model changed under the forms, as when a deck is read: they show it,
@@ -338,12 +339,12 @@ void SingleRecordFormWindowsTest::FormsShowTheModelWhenADeckIsOpened() {
     deck_->MetricFlag = true;
     deck_->description.StructureID = "BRIDGE 7";
     deck_->description.GenDesc = {"ONE", "TWO"};
-    deck_->crossTrans.CrownType.Choose(3);
-    deck_->crossTrans.AddOverRecord();
-    deck_->crossTrans.OverRows[6].OverSta = "5+00";
-    for (int i = 0; i < 25; ++i) deck_->girderLine.AddRecord();
+    deck_->crossTrans.crownType.Choose(3);
+    deck_->crossTrans.AddOverride();
+    deck_->crossTrans.overrides[6].station = "5+00";
+    for (int i = 0; i < 25; ++i) deck_->girderLine.AddRow();
     ChooseLineType(deck_->girderLine.rows[30], GirderLine::kSegmented);
-    deck_->girderLine.rows[30].Combo3.Choose(0);
+    deck_->girderLine.rows[30].initialOffsetType.Choose(0);
     forms_->DeckOpened();
 
     QCOMPARE(Find<QLineEdit>(description, "StructureID")->text(), QString("BRIDGE 7"));

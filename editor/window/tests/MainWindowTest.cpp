@@ -663,7 +663,7 @@ void MainWindowTest::RealFormsShowTickAndKeepTheirRows() {
     QVERIFY(distance != nullptr);
     QTest::mouseClick(distance, Qt::LeftButton);
     QTest::keyClicks(distance, "123.5");
-    QCOMPARE(editor.session.deck.bentLine.rows.at(2).Text1, std::string("123.5"));
+    QCOMPARE(editor.session.deck.bentLine.rows.at(2).distance, std::string("123.5"));
     QVERIFY(editor.session.deck.modified);
 
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
