@@ -26,6 +26,12 @@ namespace {
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
+// A side as its button's caption; "(none)" when neither is chosen.
+std::string SideText(std::optional<Side> side) {
+    if (!side) return "(none)";
+    return *side == Side::Left ? "Left" : "Right";
+}
+
 template <class Items>
 std::string ChoiceText(const Choice& choice, const Items& items, std::string_view prompt) {
     std::string text = "(none)";
@@ -49,47 +55,47 @@ std::string Flags(const std::array<bool, N>& flags) {
 Texts DescriptionTexts(const DeckModel& deck) {
     const Description& f = deck.description;
     std::string lines;
-    for (size_t i = 0; i < f.GenDesc.size(); ++i) lines += (i ? "|" : "") + f.GenDesc[i];
+    for (size_t i = 0; i < f.generalDescription.size(); ++i)
+        lines += (i ? "|" : "") + f.generalDescription[i];
     return {{"mnuFormDesc", Bool(deck.ticks.mnuFormDesc)},
             {"Units", deck.MetricFlag ? "Metric" : "English"},
-            {"StructureID", f.StructureID},
-            {"ProjNum", f.ProjNum},
-            {"SubAcc", f.SubAcc},
-            {"Designer", f.Designer},
-            {"Detailer", f.Detailer},
-            {"Location", f.Location},
-            {"GenDesc", lines}};
+            {"structureId", f.structureId},
+            {"projectNumber", f.projectNumber},
+            {"subaccount", f.subaccount},
+            {"designer", f.designer},
+            {"detailer", f.detailer},
+            {"location", f.location},
+            {"generalDescription", lines}};
 }
 
 Texts HorizontalTexts(const DeckModel& deck) {
     const Horizontal& f = deck.horizontal;
     return {{"mnuFormHoriz", Bool(deck.ticks.mnuFormHoriz)},
-            {"Option1", Bool(f.Option1)},
-            {"Option2", Bool(f.Option2)},
-            {"Delta", f.Delta},
-            {"PIStation", f.PIStation},
-            {"Degree", f.Degree},
-            {"Radius", f.Radius},
-            {"InSpiral", f.InSpiral},
-            {"OutSpiral", f.OutSpiral},
-            {"ProfOffset", f.ProfOffset},
-            {"Back", f.Back},
-            {"Ahead", f.Ahead}};
+            {"direction", SideText(f.direction)},
+            {"delta", f.delta},
+            {"piStation", f.piStation},
+            {"degreeOfCurve", f.degreeOfCurve},
+            {"radius", f.radius},
+            {"inSpiralLength", f.inSpiralLength},
+            {"outSpiralLength", f.outSpiralLength},
+            {"profileOffset", f.profileOffset},
+            {"backStation", f.backStation},
+            {"aheadStation", f.aheadStation}};
 }
 
 Texts VerticalTexts(const DeckModel& deck) {
     const Vertical& f = deck.vertical;
     return {{"mnuFormVert", Bool(deck.ticks.mnuFormVert)},
-            {"GradeIn", f.GradeIn},
-            {"InLength1", f.InLength1},
-            {"PISta1", f.PISta1},
-            {"PIElev1", f.PIElev1},
-            {"OutLength1", f.OutLength1},
-            {"InLength2", f.InLength2},
-            {"PISta2", f.PISta2},
-            {"PIElev2", f.PIElev2},
-            {"OutLength2", f.OutLength2},
-            {"GradeOut", f.GradeOut}};
+            {"gradeIn", f.gradeIn},
+            {"inLength1", f.inLength1},
+            {"piStation1", f.piStation1},
+            {"piElevation1", f.piElevation1},
+            {"outLength1", f.outLength1},
+            {"inLength2", f.inLength2},
+            {"piStation2", f.piStation2},
+            {"piElevation2", f.piElevation2},
+            {"outLength2", f.outLength2},
+            {"gradeOut", f.gradeOut}};
 }
 
 Texts CrossTransTexts(const DeckModel& deck) {
@@ -121,24 +127,26 @@ Texts OverrideTexts(const DeckModel& deck, int row) {
 Texts RefLineTexts(const DeckModel& deck) {
     const RefLine& f = deck.refLine;
     return {{"mnuFormRef", Bool(deck.ticks.mnuFormRef)},
-            {"RefLineSta", f.RefLineSta},
-            {"StaOn", ChoiceText(f.StaOn, RefLine::kStaOnItems, "")},
-            {"Option1", Bool(f.Option1)},
-            {"Option2", Bool(f.Option2)},
-            {"SkewAngle", f.SkewAngle},
-            {"SkewRespTo", ChoiceText(f.SkewRespTo, RefLine::kSkewRespToItems, "")},
-            {"Option3", Bool(f.Option3)},
-            {"Option4", Bool(f.Option4)},
-            {"LayoutLineIs", ChoiceText(f.LayoutLineIs, RefLine::kLayoutLineIsItems, "")},
-            {"Check1", Bool(f.Check1)},
-            {"Check2", Bool(f.Check2)},
-            {"Check3", Bool(f.Check3)},
-            {"RevLayoutLine", ChoiceText(f.RevLayoutLine, RefLine::kRevLayoutLineItems, "")},
-            {"Check4", Bool(f.Check4)},
-            {"TransX", f.TransX},
-            {"TransY", f.TransY},
-            {"LimitBegSta", f.LimitBegSta},
-            {"LimitEndSta", f.LimitEndSta}};
+            {"referenceStation", f.referenceStation},
+            {"stationIsOn", ChoiceText(f.stationIsOn, RefLine::kStationIsOnItems, "")},
+            {"skewSide", SideText(f.skewSide)},
+            {"skewAngle", f.skewAngle},
+            {"skewWithRespectTo",
+             ChoiceText(f.skewWithRespectTo, RefLine::kSkewWithRespectToItems, "")},
+            {"defaultBentSkew", f.defaultBentSkew == BentSkew::ParallelToRefLine
+                                    ? "Parallel to Ref. Line"
+                                    : "Same Skew as Ref. Line"},
+            {"layoutLineIs", ChoiceText(f.layoutLineIs, RefLine::kLayoutLineIsItems, "")},
+            {"breakAtReferenceLine", Bool(f.breakAtReferenceLine)},
+            {"suppressListing", Bool(f.suppressListing)},
+            {"patternShiftOffset", Bool(f.patternShiftOffset)},
+            {"reverseLayoutLine",
+             ChoiceText(f.reverseLayoutLine, RefLine::kReverseLayoutLineItems, "")},
+            {"xZeroPoints", Bool(f.xZeroPoints)},
+            {"transformX", f.transformX},
+            {"transformY", f.transformY},
+            {"limitBeginStation", f.limitBeginStation},
+            {"limitEndStation", f.limitEndStation}};
 }
 
 Texts GirderLineTexts(const DeckModel& deck, int row) {
@@ -197,16 +205,16 @@ Texts DeadLoadTexts(const DeckModel& deck, int row) {
 Texts RoadApprTexts(const DeckModel& deck) {
     const RoadAppr& f = deck.roadAppr;
     return {{"mnuFormRoadApp", Bool(deck.ticks.mnuFormRoadApp)},
-            {"BegStr", f.BegStr},
-            {"EndStr", f.EndStr},
-            {"Length", f.Length},
-            {"Off1", f.Off1},
-            {"Off2", f.Off2},
-            {"Off3", f.Off3},
-            {"Off4", f.Off4},
-            {"Off5", f.Off5},
-            {"Off6", f.Off6},
-            {"Off7", f.Off7}};
+            {"beginStructure", f.beginStructure},
+            {"endStructure", f.endStructure},
+            {"approachLength", f.approachLength},
+            {"offset1", f.offsets[0]},
+            {"offset2", f.offsets[1]},
+            {"offset3", f.offsets[2]},
+            {"offset4", f.offsets[3]},
+            {"offset5", f.offsets[4]},
+            {"offset6", f.offsets[5]},
+            {"offset7", f.offsets[6]}};
 }
 
 }  // namespace

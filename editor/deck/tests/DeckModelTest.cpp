@@ -20,15 +20,12 @@ const Items kOffsetVaries = {"Fr HC at Nom. CS", "Fr HC at Level CS", "Fr Pivot 
 TEST(DeckModelStart, FormsHoldTheirStartValues) {
     ed::DeckModel deck;
     EXPECT_FALSE(deck.MetricFlag);  // "English" chosen
-    EXPECT_FALSE(deck.horizontal.Option1);
-    EXPECT_FALSE(deck.horizontal.Option2);
-    EXPECT_TRUE(deck.refLine.Option1);  // skew "Left"
-    EXPECT_FALSE(deck.refLine.Option2);
-    EXPECT_TRUE(deck.refLine.Option3);  // "Parallel to Ref. Line"
-    EXPECT_FALSE(deck.refLine.Option4);
-    EXPECT_FALSE(deck.refLine.StaOn.chosen.has_value());
-    EXPECT_FALSE(deck.refLine.Check1 || deck.refLine.Check2 || deck.refLine.Check3 ||
-                 deck.refLine.Check4);
+    EXPECT_FALSE(deck.horizontal.direction.has_value());
+    EXPECT_EQ(deck.refLine.skewSide, ed::Side::Left);
+    EXPECT_EQ(deck.refLine.defaultBentSkew, ed::BentSkew::ParallelToRefLine);
+    EXPECT_FALSE(deck.refLine.stationIsOn.chosen.has_value());
+    EXPECT_FALSE(deck.refLine.breakAtReferenceLine || deck.refLine.suppressListing ||
+                 deck.refLine.patternShiftOffset || deck.refLine.xZeroPoints);
     EXPECT_FALSE(deck.crossTrans.crownType.chosen.has_value());
     EXPECT_EQ(deck.crossTrans.overrides.size(), 6u);
     EXPECT_EQ(deck.girderLine.rows.size(), 20u);
@@ -43,36 +40,36 @@ TEST(DeckModelStart, FormsHoldTheirStartValues) {
         EXPECT_FALSE(row.lineType.chosen.has_value());
     }
     for (const ed::BentLineRow& row : deck.bentLine.rows) EXPECT_EQ(row.skewDirection, "L");
-    EXPECT_TRUE(deck.description.GenDesc.empty());
+    EXPECT_TRUE(deck.description.generalDescription.empty());
 }
 
 TEST(DeckModelReset, ReturnsEveryFormToItsStartValues) {
     ed::DeckModel deck;
     deck.MetricFlag = true;
     deck.ticks.mnuFormBent = true;
-    deck.horizontal.PIStation = "12+34.00";
-    deck.refLine.ChooseSkewRight();
-    deck.refLine.StaOn.Choose(2);
+    deck.horizontal.piStation = "12+34.00";
+    deck.refLine.skewSide = ed::Side::Right;
+    deck.refLine.stationIsOn.Choose(2);
     deck.girderLine.AddRow();
     ed::ChooseLineType(deck.girderLine.rows[0], ed::GirderLine::kSegmented);
     deck.bentLine.rows[3].skewDirection = "R";
     deck.bentLine.currentRow = 3;
     deck.crossTrans.AddOverride();
-    deck.description.GenDesc = {"SPAN OVER CREEK"};
+    deck.description.generalDescription = {"SPAN OVER CREEK"};
 
     deck.Reset();
 
     EXPECT_FALSE(deck.MetricFlag);
     EXPECT_FALSE(deck.ticks.mnuFormBent);
-    EXPECT_EQ(deck.horizontal.PIStation, "");
-    EXPECT_TRUE(deck.refLine.Option1);
-    EXPECT_FALSE(deck.refLine.StaOn.chosen.has_value());
+    EXPECT_EQ(deck.horizontal.piStation, "");
+    EXPECT_EQ(deck.refLine.skewSide, ed::Side::Left);
+    EXPECT_FALSE(deck.refLine.stationIsOn.chosen.has_value());
     EXPECT_EQ(deck.girderLine.rows.size(), 20u);
     EXPECT_EQ(deck.girderLine.rows[0].initialOffsetTypeItems, kLolHcl);
     EXPECT_EQ(deck.bentLine.rows[3].skewDirection, "L");
     EXPECT_EQ(deck.bentLine.currentRow, 0);
     EXPECT_EQ(deck.crossTrans.overrides.size(), 6u);
-    EXPECT_TRUE(deck.description.GenDesc.empty());
+    EXPECT_TRUE(deck.description.generalDescription.empty());
 }
 
 TEST(AddRow, GrowsEveryColumnOfEachRowFormByOneEmptyRow) {

@@ -69,7 +69,7 @@ class DeckWriterLastCard : public ::testing::TestWithParam<LastCardCase> {};
 TEST_P(DeckWriterLastCard, EndsWithTheLastRowCardWithoutAnApproachCard) {
     DeckModel deck;
     GetParam().fill(deck);
-    deck.roadAppr.EndStr = "26+50";  // filled, but without a begin station
+    deck.roadAppr.endStructure = "26+50";  // filled, but without a begin station
     const std::vector<std::string> lines = SavedLines(deck);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().substr(0, 2), GetParam().lastType);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LastCardCase{"BeginStationOfSevenBlanks",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.roadAppr.BegStr = std::string(7, ' ');
+                                       d.roadAppr.beginStructure = std::string(7, ' ');
                                    },
                                    "05"}),
     testsupport::CaseName());

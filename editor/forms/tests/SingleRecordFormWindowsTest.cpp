@@ -62,24 +62,24 @@ const std::vector<TypingCase>& TypingCases() {
     static const std::vector<TypingCase> cases = {
         // Four implied decimals in a deck in feet, right-justified in 3-13.
         {"StationBox", Form::RefLine, "RefLineSta", "12+34.5678", "12+34.5678",
-         [](const DeckModel& d) { return d.refLine.RefLineSta; }, WriteReferenceLineCard,
+         [](const DeckModel& d) { return d.refLine.referenceStation; }, WriteReferenceLineCard,
          &cards::kReferenceLineCard, "RefLine.RefLineSta", "   12345678"},
         // Degrees and minutes in two columns each, seconds with two implied decimals.
         {"AngleBox", Form::RefLine, "SkewAngle", "12 30 15", "12 30 15",
-         [](const DeckModel& d) { return d.refLine.SkewAngle; }, WriteReferenceLineCard,
+         [](const DeckModel& d) { return d.refLine.skewAngle; }, WriteReferenceLineCard,
          &cards::kReferenceLineCard, "RefLine.SkewAngle", "12301500"},
         // -12.5 with four implied decimals is -125000 in eight columns.
         {"LengthBox", Form::Horizontal, "ProfOffset", "-12.5", "-12.5",
-         [](const DeckModel& d) { return d.horizontal.ProfOffset; },
+         [](const DeckModel& d) { return d.horizontal.profileOffset; },
          [](const DeckModel& d) { return WriteHorizontalCard(d); },
          &cards::kHorizontalAlignmentCard, "Horizontal.ProfOffset", " -125000"},
         // A percent with six implied decimals: -1.25 is -1250000 in nine columns.
         {"PercentBox", Form::Vertical, "GradeIn", "-1.25", "-1.25",
-         [](const DeckModel& d) { return d.vertical.GradeIn; }, WriteVerticalCard,
+         [](const DeckModel& d) { return d.vertical.gradeIn; }, WriteVerticalCard,
          &cards::kVerticalAlignmentCard, "Vertical.GradeIn", " -1250000"},
         // Ten characters at most, blanks kept.
         {"CharacterBox", Form::Description, "StructureID", "BR-101 EAST", "BR-101 EAS",
-         [](const DeckModel& d) { return d.description.StructureID; },
+         [](const DeckModel& d) { return d.description.structureId; },
          [](const DeckModel& d) {
              const WrittenCards written = WriteDescriptionCards(d);
              return WrittenCard{written.lines.empty() ? "" : written.lines.front(),
@@ -168,7 +168,7 @@ void SingleRecordFormWindowsTest::Typing() {
 void SingleRecordFormWindowsTest::NumberBoxTakesAnyTextAndSaveNamesIt() {
     auto* radius = Find<QLineEdit>(ShowActive(*forms_, Form::Horizontal), "Radius");
     TypeInto(radius, "12a");
-    QCOMPARE(deck_->horizontal.Radius, std::string("12a"));
+    QCOMPARE(deck_->horizontal.radius, std::string("12a"));
     const WrittenCard written = WriteHorizontalCard(*deck_);
     QVERIFY(!written.ok());
     QCOMPARE(written.failure->field, std::string("Radius"));
@@ -181,9 +181,9 @@ void SingleRecordFormWindowsTest::TypedLinesOfTheDescription() {
     QTest::mouseClick(genDesc->viewport(), Qt::LeftButton);
     QTest::keyClicks(genDesc, "SPAN OVER CREEK");
     QTest::keyClick(genDesc, Qt::Key_Return);
-    QCOMPARE(deck_->description.GenDesc, (std::vector<std::string>{"SPAN OVER CREEK"}));
+    QCOMPARE(deck_->description.generalDescription, (std::vector<std::string>{"SPAN OVER CREEK"}));
     QTest::keyClicks(genDesc, "THREE GIRDERS");
-    QCOMPARE(deck_->description.GenDesc,
+    QCOMPARE(deck_->description.generalDescription,
              (std::vector<std::string>{"SPAN OVER CREEK", "THREE GIRDERS"}));
     QCOMPARE(genDesc->toPlainText(), QString("SPAN OVER CREEK\nTHREE GIRDERS"));
     const WrittenCards written = WriteDescriptionCards(*deck_);
@@ -209,33 +209,33 @@ void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
     QTest::mouseClick(genDesc->viewport(), Qt::LeftButton);
     TypeCharacters(genDesc, QString::fromUtf8("A\u20ACB\u00B0C"));
     QCOMPARE(genDesc->toPlainText(), QString::fromUtf8("AB\u00B0C"));
-    QCOMPARE(deck_->description.GenDesc, (std::vector<std::string>{"AB\xB0"
-                                                                   "C"}));
+    QCOMPARE(deck_->description.generalDescription, (std::vector<std::string>{"AB\xB0"
+                                                                              "C"}));
     auto* structure = Find<QLineEdit>(description, "StructureID");
     ClickCell(structure);
     TypeCharacters(structure, QString::fromUtf8("B\u2013R"));
     QCOMPARE(structure->text(), QString("BR"));
-    QCOMPARE(deck_->description.StructureID, std::string("BR"));
+    QCOMPARE(deck_->description.structureId, std::string("BR"));
 }
 
 // Drop-down items chosen by the keyboard, a list row and buttons clicked.
 void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     QWidget* refLine = ShowActive(*forms_, Form::RefLine);
     ChooseByKeyboard(Find<QComboBox>(refLine, "StaOn"), 1);
-    QCOMPARE(deck_->refLine.StaOn.chosen, std::optional<int>(1));  // "Back Tangent"
+    QCOMPARE(deck_->refLine.stationIsOn.chosen, std::optional<int>(1));  // "Back Tangent"
     auto* skewRespTo = Find<QComboBox>(refLine, "SkewRespTo");
     skewRespTo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(skewRespTo, Qt::Key_Down);  // from nothing to the first item
     QTest::keyClick(skewRespTo, Qt::Key_Down);
     QCOMPARE(Shown(skewRespTo), QString("Layout Line"));
-    QCOMPARE(deck_->refLine.SkewRespTo.chosen, std::optional<int>(1));
+    QCOMPARE(deck_->refLine.skewWithRespectTo.chosen, std::optional<int>(1));
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option4"), Qt::LeftButton);
     QTest::mouseClick(Find<QCheckBox>(refLine, "Check3"), Qt::LeftButton);
-    QVERIFY(deck_->refLine.Option2 && !deck_->refLine.Option1);
-    QVERIFY(deck_->refLine.Option4 && !deck_->refLine.Option3);
+    QCOMPARE(deck_->refLine.skewSide, Side::Right);
+    QCOMPARE(deck_->refLine.defaultBentSkew, BentSkew::SameAsRefLine);
     QVERIFY(!Find<QRadioButton>(refLine, "Option1")->isChecked());
-    QVERIFY(deck_->refLine.Check3);
+    QVERIFY(deck_->refLine.patternShiftOffset);
     // The item index is the code: "Station is on" from 0, "With Respect to" from 1.
     const WrittenCard card = WriteReferenceLineCard(*deck_);
     QVERIFY(card.ok());
@@ -244,7 +244,7 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     // Clicking the option that is on leaves it on.
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
     QVERIFY(Find<QRadioButton>(refLine, "Option2")->isChecked());
-    QVERIFY(deck_->refLine.Option2);
+    QCOMPARE(deck_->refLine.skewSide, Side::Right);
 
     auto* crown = Find<QListWidget>(ShowActive(*forms_, Form::CrossTrans), "CrownType");
     QTest::mouseClick(crown->viewport(), Qt::LeftButton, {},
@@ -337,8 +337,8 @@ void SingleRecordFormWindowsTest::FormsShowTheModelWhenADeckIsOpened() {
 
     deck_->Reset();
     deck_->MetricFlag = true;
-    deck_->description.StructureID = "BRIDGE 7";
-    deck_->description.GenDesc = {"ONE", "TWO"};
+    deck_->description.structureId = "BRIDGE 7";
+    deck_->description.generalDescription = {"ONE", "TWO"};
     deck_->crossTrans.crownType.Choose(3);
     deck_->crossTrans.AddOverride();
     deck_->crossTrans.overrides[6].station = "5+00";

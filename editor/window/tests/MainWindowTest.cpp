@@ -554,7 +554,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     editor.session.deck.modified = true;
-    editor.session.deck.description.StructureID = "EDITED";
+    editor.session.deck.description.structureId = "EDITED";
     editor.session.CurrentFileName = "/nowhere/edited.dat";
     editor.question.answer = UnsavedEditsAnswer::Cancel;
     editor.chooser.answers = {SourceFile("samples/bridge.dat").toStdString()};
@@ -567,7 +567,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     QTRY_COMPARE(editor.question.asked, 1);
     QVERIFY(window.isVisible());
     QVERIFY(editor.chooser.shown.empty());
-    QCOMPARE(editor.session.deck.description.StructureID, std::string("EDITED"));
+    QCOMPARE(editor.session.deck.description.structureId, std::string("EDITED"));
     QCOMPARE(editor.session.CurrentFileName, std::string("/nowhere/edited.dat"));
     QVERIFY(editor.session.deck.modified);
     QCOMPARE(editor.forms.closed, 0);
@@ -696,7 +696,7 @@ void MainWindowTest::AnEditInAFormAsksBeforeClosing() {
     QVERIFY(!window.close());
     QCOMPARE(editor.question.asked, 1);
     QVERIFY(form && form->isVisible());
-    QCOMPARE(editor.session.deck.description.StructureID, std::string("BR 9"));
+    QCOMPARE(editor.session.deck.description.structureId, std::string("BR 9"));
 
     editor.question.answer = UnsavedEditsAnswer::Discard;
     QVERIFY(window.close());
