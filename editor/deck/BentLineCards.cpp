@@ -38,11 +38,11 @@ std::string OneCharacter(char c) { return std::string(1, c); }
 }  // namespace
 
 void ReadBentLineCard(DeckModel& deck, int row, std::string_view card, MessageSink& sink) {
-    deck.ticks.mnuFormBent = true;
+    deck.ticks.bentLine = true;
     if (row < 0) return;
     BentLine& form = deck.bentLine;
     BentLineRow& line = GrownRow(form.rows, row, [&] { form.AddRow(); });
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
 
     line.distance = fields.NumberText("BentDistance");
     const int distanceType =
@@ -76,7 +76,7 @@ void ReadBentLineCard(DeckModel& deck, int row, std::string_view card, MessageSi
 
 WrittenCard WriteBentLineCard(const DeckModel& deck, int row) {
     const BentLineRow& line = deck.bentLine.rows.at(static_cast<size_t>(row));
-    CardLineWriter out(kCard, deck.MetricFlag, "bent line row", row);
+    CardLineWriter out(kCard, deck.metric, "bent line row", row);
     out.Number("BentDistance", "Distance", line.distance);
     out.Character("DistanceType", CodeOf(line.distanceType, DistanceTypeCode, ' '));
     out.Text("SkewDirection", line.skewDirection);

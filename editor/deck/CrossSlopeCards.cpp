@@ -62,9 +62,9 @@ std::string WithoutTrailingZeroPair(std::string field) {
 }  // namespace
 
 void ReadCrossSectionCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormCross = true;
+    deck.ticks.crossTrans = true;
     CrossTrans& form = deck.crossTrans;
-    CardFieldTexts fields(kFirst, card, deck.MetricFlag);
+    CardFieldTexts fields(kFirst, card, deck.metric);
     const char crown = fields.Character("CrossTrans.CrownType");
     bool chosen = false;
     for (size_t item = 0; item < kCrownLetters.size() && !chosen; ++item) {
@@ -87,7 +87,7 @@ void ReadOverrideCard(DeckModel& deck, int row, std::string_view card, MessageSi
     CrossTrans& form = deck.crossTrans;
     if (row < 0) return;
     OverrideRow& over = GrownRow(form.overrides, row, [&] { form.AddOverride(); });
-    CardFieldTexts fields(kOverride, card, deck.MetricFlag);
+    CardFieldTexts fields(kOverride, card, deck.metric);
     over.station = fields.StationText("CrossTrans.OverSta");
     over.leftSlope = fields.NumberTextOrEmpty("CrossTrans.OverLeft");
     over.rightSlope = fields.NumberTextOrEmpty("CrossTrans.OverRight");
@@ -96,7 +96,7 @@ void ReadOverrideCard(DeckModel& deck, int row, std::string_view card, MessageSi
 
 WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
     const CrossTrans& form = deck.crossTrans;
-    CardLineWriter out(kFirst, deck.MetricFlag);
+    CardLineWriter out(kFirst, deck.metric);
     out.Character("CrossTrans.CrownType",
                   CodeOf(
                       form.crownType,
@@ -108,9 +108,9 @@ WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
                       kDefaultCrownLetter));
     for (const Box& box : kBoxesBeforeCurve) out.Number(box.field, box.label, form.*box.text);
     const cards::Field& maxTransVC = out[kMaxTransVC];
-    WrittenField curve = FormatNumberField(form.maxTransitionCurveLength, maxTransVC.Width(),
-                                           maxTransVC.Decimals(UnitsOf(deck.MetricFlag)),
-                                           Point::Implied, deck.MetricFlag);
+    WrittenField curve =
+        FormatNumberField(form.maxTransitionCurveLength, maxTransVC.Width(),
+                          maxTransVC.Decimals(UnitsOf(deck.metric)), Point::Implied, deck.metric);
     if (curve.ok())
         out.Put(maxTransVC, WithoutTrailingZeroPair(curve.text));
     else
@@ -123,7 +123,7 @@ WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
 
 WrittenCard WriteOverrideCard(const DeckModel& deck, int row) {
     const OverrideRow& over = deck.crossTrans.overrides.at(static_cast<size_t>(row));
-    CardLineWriter out(kOverride, deck.MetricFlag, "override row", row);
+    CardLineWriter out(kOverride, deck.metric, "override row", row);
     out.Number("CrossTrans.OverSta", "Station", over.station);
     out.Number("CrossTrans.OverLeft", "Left Slope", over.leftSlope);
     out.Number("CrossTrans.OverRight", "Right Slope", over.rightSlope);

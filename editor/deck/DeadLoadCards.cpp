@@ -26,11 +26,11 @@ cards::FieldName DeflectionField(int k) { return kDeflectionFields[static_cast<s
 }  // namespace
 
 void ReadDeadLoadCard(DeckModel& deck, int row, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormDead = true;
+    deck.ticks.deadLoad = true;
     if (row < 0) return;
     DeadLoad& form = deck.deadLoad;
     DeadLoadRow& line = GrownRow(form.rows, row, [&] { form.AddRow(); });
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
     line.girderCode = fields.Text("GirderCode");
     line.bentLineCode = fields.Text("BentLineCode");
     line.deflectionUnits = fields.Text("DeflectionUnits");
@@ -45,7 +45,7 @@ void ReadDeadLoadCard(DeckModel& deck, int row, std::string_view card, MessageSi
 
 WrittenCard WriteDeadLoadCard(const DeckModel& deck, int row) {
     const DeadLoadRow& line = deck.deadLoad.rows.at(static_cast<size_t>(row));
-    CardLineWriter out(kCard, deck.MetricFlag, "dead load row", row);
+    CardLineWriter out(kCard, deck.metric, "dead load row", row);
     out.Text("GirderCode", line.girderCode);
     out.Text("BentLineCode", line.bentLineCode);
     out.Text("DeflectionUnits", line.deflectionUnits);

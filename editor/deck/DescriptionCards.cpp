@@ -63,21 +63,21 @@ std::string TextCard(std::string_view text) { return cards::TypeText(kTextCard) 
 }  // namespace
 
 void ReadFirstCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    CardFieldTexts fields(kFirst, card, deck.MetricFlag);
+    CardFieldTexts fields(kFirst, card, deck.metric);
     deck.description.structureId = fields.Text("Description.StructureID");
     const char mark = fields.Character("MetricMark");
-    deck.MetricFlag = mark == 'M' || mark == 'm';
+    deck.metric = mark == 'M' || mark == 'm';
 }
 
 void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormDesc = true;
-    const std::string_view text = CardFieldTexts(kTextCard, card, deck.MetricFlag).Rest(kText);
+    deck.ticks.description = true;
+    const std::string_view text = CardFieldTexts(kTextCard, card, deck.metric).Rest(kText);
     if (!StartsWithKey(text)) {
         deck.description.generalDescription.emplace_back(text);
         return;
     }
     if (size_t units = FindIgnoringCase(text, kUnits); units != std::string_view::npos)
-        deck.MetricFlag =
+        deck.metric =
             FindIgnoringCase(text, kMetric, units + kUnits.size()) != std::string_view::npos;
     for (const Key& key : kValueKeys) {
         size_t at = FindIgnoringCase(text, key.key);
@@ -89,12 +89,12 @@ void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink&) {
 WrittenCards WriteDescriptionCards(const DeckModel& deck) {
     const Description& form = deck.description;
     WrittenCards out;
-    CardLineWriter first(kFirst, deck.MetricFlag);
+    CardLineWriter first(kFirst, deck.metric);
     first.Text("Description.StructureID", form.structureId);
-    if (deck.MetricFlag) first.Character("MetricMark", 'M');
+    if (deck.metric) first.Character("MetricMark", 'M');
     out.Add(first.Finish());
     out.lines.push_back(TextCard(std::string(" ") + std::string(kUnits) + " " +
-                                 (deck.MetricFlag ? "metric" : "feet") + ";"));
+                                 (deck.metric ? "metric" : "feet") + ";"));
     out.lines.push_back(
         TextCard(" Project: " + form.projectNumber + "; Subaccount: " + form.subaccount + ";"));
     out.lines.push_back(

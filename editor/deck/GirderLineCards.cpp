@@ -34,11 +34,11 @@ char OffsetTypeCode(int item) { return Digit(item + 1); }
 }  // namespace
 
 void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, MessageSink& sink) {
-    deck.ticks.mnuFormGird = true;
+    deck.ticks.girderLine = true;
     if (row < 0) return;
     GirderLine& form = deck.girderLine;
     GirderLineRow& line = GrownRow(form.rows, row, [&] { form.AddRow(); });
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
 
     const char lineTypeCode = fields.Character("LineType");
     Choice probe;
@@ -96,7 +96,7 @@ void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, Message
 
 WrittenCard WriteGirderLineCard(const DeckModel& deck, int row) {
     const GirderLineRow& line = deck.girderLine.rows.at(static_cast<size_t>(row));
-    CardLineWriter out(kCard, deck.MetricFlag, "girder line row", row);
+    CardLineWriter out(kCard, deck.metric, "girder line row", row);
     out.Character("LineType", CodeOf(line.lineType, Digit, ' '));
     out.Number("InitialOffset", "Initial Offset", line.initialOffset);
     const bool segmented = line.lineType.Is(GirderLine::kSegmented);

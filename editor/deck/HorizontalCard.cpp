@@ -15,9 +15,9 @@ constexpr int kRadiusDecimals = 2;
 }  // namespace
 
 void ReadHorizontalCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormHoriz = true;
+    deck.ticks.horizontal = true;
     Horizontal& form = deck.horizontal;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
     const char direction = fields.Character("CurveDirection");
     if (direction == 'L' || direction == 'l' || direction == '-') {
         form.direction = Side::Left;
@@ -28,7 +28,7 @@ void ReadHorizontalCard(DeckModel& deck, std::string_view card, MessageSink&) {
     }
     form.delta = fields.AngleText("Horizontal.Delta");
     form.piStation = fields.StationText("Horizontal.PIStation");
-    if (!deck.MetricFlag) form.degreeOfCurve = fields.AngleText("Horizontal.Degree");
+    if (!deck.metric) form.degreeOfCurve = fields.AngleText("Horizontal.Degree");
     form.radius = fields.NumberText("Horizontal.Radius");
     if (!fields.IsBlank("Horizontal.InSpiral"))
         form.inSpiralLength = fields.NumberText("Horizontal.InSpiral");
@@ -41,11 +41,11 @@ void ReadHorizontalCard(DeckModel& deck, std::string_view card, MessageSink&) {
 
 WrittenCard WriteHorizontalCard(const DeckModel& deck) {
     const Horizontal& form = deck.horizontal;
-    CardLineWriter out(kCard, deck.MetricFlag);
+    CardLineWriter out(kCard, deck.metric);
     out.Character("CurveDirection", form.direction == Side::Left ? 'L' : 'R');
     out.Angle("Horizontal.Delta", "Combined Delta", form.delta);
     out.Number("Horizontal.PIStation", "PI Station", form.piStation);
-    if (!deck.MetricFlag) out.Angle("Horizontal.Degree", "Degree", form.degreeOfCurve);
+    if (!deck.metric) out.Angle("Horizontal.Degree", "Degree", form.degreeOfCurve);
     out.Number("Horizontal.InSpiral", "In Spiral Length", form.inSpiralLength);
     out.Number("Horizontal.OutSpiral", "Out Spiral Length", form.outSpiralLength);
     out.Number("Horizontal.ProfOffset", "Profile Offset", form.profileOffset);

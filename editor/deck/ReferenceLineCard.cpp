@@ -65,9 +65,9 @@ constexpr Check kChecks[] = {{"RefLine.BreakAtReferenceLine", &RefLine::breakAtR
 }  // namespace
 
 void ReadReferenceLineCard(DeckModel& deck, std::string_view card, MessageSink& sink) {
-    deck.ticks.mnuFormRef = true;
+    deck.ticks.refLine = true;
     RefLine& form = deck.refLine;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
     form.referenceStation = fields.StationText("RefLine.RefLineSta");
     ReadList(fields, kStaOn, form, sink);
     const char skew = fields.Character("RefLine.SkewDirection");
@@ -89,7 +89,7 @@ void ReadReferenceLineCard(DeckModel& deck, std::string_view card, MessageSink& 
 
 WrittenCard WriteReferenceLineCard(const DeckModel& deck) {
     const RefLine& form = deck.refLine;
-    CardLineWriter out(kCard, deck.MetricFlag);
+    CardLineWriter out(kCard, deck.metric);
     out.Number("RefLine.RefLineSta", "Reference Station", form.referenceStation);
     WriteList(out, kStaOn, form, ' ');
     out.Character("RefLine.SkewDirection", form.skewSide == Side::Right ? 'R' : 'L');

@@ -28,9 +28,9 @@ constexpr std::array<Offset, std::tuple_size_v<decltype(RoadAppr::offsets)>> kOf
 }  // namespace
 
 void ReadRoadApproachCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormRoadApp = true;
+    deck.ticks.roadAppr = true;
     RoadAppr& form = deck.roadAppr;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
     form.beginStructure = fields.StationText("RoadAppr.BegStr");
     form.endStructure = fields.StationText("RoadAppr.EndStr");
     form.approachLength = fields.NumberText("RoadAppr.Length");
@@ -47,7 +47,7 @@ WrittenCards WriteRoadApproachCard(const DeckModel& deck) {
          form.beginStructure ==
              std::string(static_cast<size_t>(kCard["RoadAppr.BegStr"].Width()), ' ')))
         return out;
-    CardLineWriter line(kCard, deck.MetricFlag);
+    CardLineWriter line(kCard, deck.metric);
     line.Number("RoadAppr.BegStr", "Begin Structure", form.beginStructure);
     line.Number("RoadAppr.EndStr", "End Structure", form.endStructure);
     line.Number("RoadAppr.Length", "Approach Length", form.approachLength);

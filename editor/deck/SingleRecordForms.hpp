@@ -34,7 +34,7 @@ struct Description {
     // "General Description:", one 00 card per line. Typed line ends (LF, CR,
     // CRLF) only separate lines: see SplitTypedLines.
     std::vector<std::string> generalDescription;
-    // The units buttons "Metric" / "English" are DeckModel::MetricFlag.
+    // The units buttons "Metric" / "English" are DeckModel::metric.
 };
 
 // A typed multi-line text as lines: LF, CR and CRLF each end a line; a text

@@ -40,8 +40,8 @@ constexpr std::array<Box, 10> kBoxes = {{
 }  // namespace
 
 void ReadVerticalCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormVert = true;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    deck.ticks.vertical = true;
+    CardFieldTexts fields(kCard, card, deck.metric);
     for (const Box& box : kBoxes) {
         std::string& text = deck.vertical.*box.text;
         switch (box.kind) {
@@ -59,7 +59,7 @@ void ReadVerticalCard(DeckModel& deck, std::string_view card, MessageSink&) {
 }
 
 WrittenCard WriteVerticalCard(const DeckModel& deck) {
-    CardLineWriter out(kCard, deck.MetricFlag);
+    CardLineWriter out(kCard, deck.metric);
     for (const Box& box : kBoxes) out.Number(box.field, box.label, deck.vertical.*box.text);
     return out.Finish();
 }

@@ -111,11 +111,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     layout->addLayout(CentredButton(hide, 1092));
 
     OnChosen(metric_, [this] {
-        deck_.MetricFlag = true;
+        deck_.metric = true;
         emit UnitsChanged();
     });
     OnChosen(english_, [this] {
-        deck_.MetricFlag = false;
+        deck_.metric = false;
         emit UnitsChanged();
     });
     connect(genDesc_, &QPlainTextEdit::textChanged, this, &DescriptionForm::TypedDescription);
@@ -155,7 +155,7 @@ void DescriptionForm::TypedDescription() {
 
 void DescriptionForm::Refresh() {
     RefreshBound();
-    ShowOptionPair(metric_, english_, deck_.MetricFlag, !deck_.MetricFlag);
+    ShowOptionPair(metric_, english_, deck_.metric, !deck_.metric);
     // The typed text stands while it holds the model's lines (a line end
     // just typed makes no line yet).
     if (SplitTypedLines(FromControlText(genDesc_->toPlainText())) !=
@@ -234,8 +234,8 @@ void HorizontalForm::Refresh() {
 }
 
 void HorizontalForm::ShowUnits() {
-    degree_->setEnabled(!deck_.MetricFlag);
-    degreeLabel_->setEnabled(!deck_.MetricFlag);
+    degree_->setEnabled(!deck_.metric);
+    degreeLabel_->setEnabled(!deck_.metric);
 }
 
 // Vertical ------------------------------------------------------------------

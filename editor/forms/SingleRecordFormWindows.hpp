@@ -28,7 +28,7 @@ public:
     void Refresh() override;
 
 signals:
-    // "Metric" or "English" was chosen: MetricFlag changed.
+    // "Metric" or "English" was chosen: the deck's units changed.
     void UnitsChanged();
 
 private:

@@ -40,15 +40,15 @@ struct DataEntryItem {
     bool DataEntryTicks::*tick;
 };
 constexpr std::array<DataEntryItem, kDataEntryItems> kDataEntry = {{
-    {"mnuFormDesc", "&Description", &DataEntryTicks::mnuFormDesc},
-    {"mnuFormHoriz", "&Horizontal Alignment", &DataEntryTicks::mnuFormHoriz},
-    {"mnuFormVert", "&Vertical Alignment", &DataEntryTicks::mnuFormVert},
-    {"mnuFormCross", "&Cross Slope and Transition Data", &DataEntryTicks::mnuFormCross},
-    {"mnuFormRef", "&Reference Line", &DataEntryTicks::mnuFormRef},
-    {"mnuFormGird", "&Girder Line", &DataEntryTicks::mnuFormGird},
-    {"mnuFormBent", "&Bent Line", &DataEntryTicks::mnuFormBent},
-    {"mnuFormDead", "D&ead Load", &DataEntryTicks::mnuFormDead},
-    {"mnuFormRoadApp", "R&oadway Approach", &DataEntryTicks::mnuFormRoadApp},
+    {"mnuFormDesc", "&Description", &DataEntryTicks::description},
+    {"mnuFormHoriz", "&Horizontal Alignment", &DataEntryTicks::horizontal},
+    {"mnuFormVert", "&Vertical Alignment", &DataEntryTicks::vertical},
+    {"mnuFormCross", "&Cross Slope and Transition Data", &DataEntryTicks::crossTrans},
+    {"mnuFormRef", "&Reference Line", &DataEntryTicks::refLine},
+    {"mnuFormGird", "&Girder Line", &DataEntryTicks::girderLine},
+    {"mnuFormBent", "&Bent Line", &DataEntryTicks::bentLine},
+    {"mnuFormDead", "D&ead Load", &DataEntryTicks::deadLoad},
+    {"mnuFormRoadApp", "R&oadway Approach", &DataEntryTicks::roadAppr},
 }};
 
 // A page with lines of text, for the drawn images.

@@ -77,8 +77,8 @@ TEST_F(FileCommandsTest, OpenReadsTheDeckAndNamesIt) {
     fakes.chooser.answers = {kSample.string()};
     ASSERT_TRUE(FileOpen(session, fakes.services));
     EXPECT_EQ(session.CurrentFileName, kSample.string());
-    EXPECT_EQ(session.deck.GirderLineCount, 5);
-    EXPECT_TRUE(session.deck.ticks.mnuFormGird);
+    EXPECT_EQ(session.deck.girderLineCount, 5);
+    EXPECT_TRUE(session.deck.ticks.girderLine);
     EXPECT_FALSE(session.deck.modified);
 }
 

@@ -35,7 +35,7 @@ std::string W(const std::vector<At>& changes, size_t length = 45, bool metric = 
 }
 
 Texts T(const Texts& changes) {
-    Texts texts = {{"mnuFormBent", "True"},
+    Texts texts = {{"ticked", "True"},
                    {"distance", "0"},
                    {"distanceType", "Horiz. Control"},
                    {"skewDirection", "L"},

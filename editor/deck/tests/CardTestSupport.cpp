@@ -57,8 +57,8 @@ Texts DescriptionTexts(const DeckModel& deck) {
     std::string lines;
     for (size_t i = 0; i < f.generalDescription.size(); ++i)
         lines += (i ? "|" : "") + f.generalDescription[i];
-    return {{"mnuFormDesc", Bool(deck.ticks.mnuFormDesc)},
-            {"Units", deck.MetricFlag ? "Metric" : "English"},
+    return {{"ticked", Bool(deck.ticks.description)},
+            {"Units", deck.metric ? "Metric" : "English"},
             {"structureId", f.structureId},
             {"projectNumber", f.projectNumber},
             {"subaccount", f.subaccount},
@@ -70,7 +70,7 @@ Texts DescriptionTexts(const DeckModel& deck) {
 
 Texts HorizontalTexts(const DeckModel& deck) {
     const Horizontal& f = deck.horizontal;
-    return {{"mnuFormHoriz", Bool(deck.ticks.mnuFormHoriz)},
+    return {{"ticked", Bool(deck.ticks.horizontal)},
             {"direction", SideText(f.direction)},
             {"delta", f.delta},
             {"piStation", f.piStation},
@@ -85,7 +85,7 @@ Texts HorizontalTexts(const DeckModel& deck) {
 
 Texts VerticalTexts(const DeckModel& deck) {
     const Vertical& f = deck.vertical;
-    return {{"mnuFormVert", Bool(deck.ticks.mnuFormVert)},
+    return {{"ticked", Bool(deck.ticks.vertical)},
             {"gradeIn", f.gradeIn},
             {"inLength1", f.inLength1},
             {"piStation1", f.piStation1},
@@ -100,7 +100,7 @@ Texts VerticalTexts(const DeckModel& deck) {
 
 Texts CrossTransTexts(const DeckModel& deck) {
     const CrossTrans& f = deck.crossTrans;
-    return {{"mnuFormCross", Bool(deck.ticks.mnuFormCross)},
+    return {{"ticked", Bool(deck.ticks.crossTrans)},
             {"crownType", ChoiceText(f.crownType, CrossTrans::kCrownTypeItems, "")},
             {"nominalCrossSlope", f.nominalCrossSlope},
             {"superelevationRate", f.superelevationRate},
@@ -126,7 +126,7 @@ Texts OverrideTexts(const DeckModel& deck, int row) {
 
 Texts RefLineTexts(const DeckModel& deck) {
     const RefLine& f = deck.refLine;
-    return {{"mnuFormRef", Bool(deck.ticks.mnuFormRef)},
+    return {{"ticked", Bool(deck.ticks.refLine)},
             {"referenceStation", f.referenceStation},
             {"stationIsOn", ChoiceText(f.stationIsOn, RefLine::kStationIsOnItems, "")},
             {"skewSide", SideText(f.skewSide)},
@@ -155,7 +155,7 @@ Texts GirderLineTexts(const DeckModel& deck, int row) {
     for (size_t i = 0; i < r.initialOffsetTypeItems.size(); ++i)
         items += (i ? "/" : "") + r.initialOffsetTypeItems[i];
     return {
-        {"mnuFormGird", Bool(deck.ticks.mnuFormGird)},
+        {"ticked", Bool(deck.ticks.girderLine)},
         {"lineType", ChoiceText(r.lineType, GirderLine::kLineTypes, GirderLine::kLineTypePrompt)},
         {"initialOffset", r.initialOffset},
         {"initialOffsetType",
@@ -174,7 +174,7 @@ Texts GirderLineTexts(const DeckModel& deck, int row) {
 
 Texts BentLineTexts(const DeckModel& deck, int row) {
     const BentLineRow& r = deck.bentLine.rows.at(static_cast<size_t>(row));
-    return {{"mnuFormBent", Bool(deck.ticks.mnuFormBent)},
+    return {{"ticked", Bool(deck.ticks.bentLine)},
             {"distance", r.distance},
             {"distanceType",
              ChoiceText(r.distanceType, BentLine::kDistanceTypes, BentLine::kDistanceTypePrompt)},
@@ -192,7 +192,7 @@ Texts BentLineTexts(const DeckModel& deck, int row) {
 
 Texts DeadLoadTexts(const DeckModel& deck, int row) {
     const DeadLoadRow& r = deck.deadLoad.rows.at(static_cast<size_t>(row));
-    Texts texts = {{"mnuFormDead", Bool(deck.ticks.mnuFormDead)},
+    Texts texts = {{"ticked", Bool(deck.ticks.deadLoad)},
                    {"girderCode", r.girderCode},
                    {"bentLineCode", r.bentLineCode},
                    {"deflectionUnits", r.deflectionUnits},
@@ -204,7 +204,7 @@ Texts DeadLoadTexts(const DeckModel& deck, int row) {
 
 Texts RoadApprTexts(const DeckModel& deck) {
     const RoadAppr& f = deck.roadAppr;
-    return {{"mnuFormRoadApp", Bool(deck.ticks.mnuFormRoadApp)},
+    return {{"ticked", Bool(deck.ticks.roadAppr)},
             {"beginStructure", f.beginStructure},
             {"endStructure", f.endStructure},
             {"approachLength", f.approachLength},
@@ -247,7 +247,7 @@ Texts ControlTexts(const DeckModel& deck, Form form, int row) {
 
 void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Writer& write, int row) {
     DeckModel deck;
-    deck.MetricFlag = c.metric;
+    deck.metric = c.metric;
     CollectedWarnings ignored, warnings;
     if (!c.before.empty()) read(deck, c.before, ignored);
     read(deck, c.card, warnings);
@@ -271,7 +271,7 @@ void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Write
     EXPECT_EQ(written.line, c.written);
 
     DeckModel again;
-    again.MetricFlag = c.metric;
+    again.metric = c.metric;
     read(again, written.line, ignored);
     WrittenCard rewritten = write(again);
     ASSERT_TRUE(rewritten.ok()) << rewritten.failure->Message();
@@ -280,7 +280,7 @@ void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Write
 
 void CheckWriteCase(const WriteCase& c, const Writer& write) {
     DeckModel deck;
-    deck.MetricFlag = c.metric;
+    deck.metric = c.metric;
     c.set(deck);
     WrittenCard written = write(deck);
     if (c.fails) {

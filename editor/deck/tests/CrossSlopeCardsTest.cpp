@@ -37,7 +37,7 @@ std::string FullMetricWritten() {
 }
 
 Texts FullTexts(bool metric) {
-    return {{"mnuFormCross", "True"},
+    return {{"ticked", "True"},
             {"crownType", "B"},
             {"nominalCrossSlope", "0.02"},
             {"superelevationRate", "0.06"},
@@ -70,7 +70,7 @@ std::string Blank03(const std::string& crown, const std::string& curve = "      
 
 Texts BlankTexts(const std::string& crown, const std::string& maxTransVC = "",
                  const std::string& flag = " ") {
-    return {{"mnuFormCross", "True"},
+    return {{"ticked", "True"},
             {"crownType", crown},
             {"nominalCrossSlope", "0"},
             {"superelevationRate", ""},

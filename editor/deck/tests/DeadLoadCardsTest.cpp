@@ -11,7 +11,7 @@ namespace {
 // 15 + 6k to 20 + 6k: 3 decimals in an English deck; in a metric deck 4 when
 // the unit letter is "M" (metres), else 2 (millimetres).
 Texts T(const Texts& changes) {
-    Texts texts = {{"mnuFormDead", "True"},
+    Texts texts = {{"ticked", "True"},
                    {"girderCode", "A"},
                    {"bentLineCode", "1"},
                    {"deflectionUnits", " "},

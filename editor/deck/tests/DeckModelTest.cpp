@@ -19,7 +19,7 @@ const Items kOffsetVaries = {"Fr HC at Nom. CS", "Fr HC at Level CS", "Fr Pivot 
 
 TEST(DeckModelStart, FormsHoldTheirStartValues) {
     ed::DeckModel deck;
-    EXPECT_FALSE(deck.MetricFlag);  // "English" chosen
+    EXPECT_FALSE(deck.metric);  // "English" chosen
     EXPECT_FALSE(deck.horizontal.direction.has_value());
     EXPECT_EQ(deck.refLine.skewSide, ed::Side::Left);
     EXPECT_EQ(deck.refLine.defaultBentSkew, ed::BentSkew::ParallelToRefLine);
@@ -45,8 +45,8 @@ TEST(DeckModelStart, FormsHoldTheirStartValues) {
 
 TEST(DeckModelReset, ReturnsEveryFormToItsStartValues) {
     ed::DeckModel deck;
-    deck.MetricFlag = true;
-    deck.ticks.mnuFormBent = true;
+    deck.metric = true;
+    deck.ticks.bentLine = true;
     deck.horizontal.piStation = "12+34.00";
     deck.refLine.skewSide = ed::Side::Right;
     deck.refLine.stationIsOn.Choose(2);
@@ -59,8 +59,8 @@ TEST(DeckModelReset, ReturnsEveryFormToItsStartValues) {
 
     deck.Reset();
 
-    EXPECT_FALSE(deck.MetricFlag);
-    EXPECT_FALSE(deck.ticks.mnuFormBent);
+    EXPECT_FALSE(deck.metric);
+    EXPECT_FALSE(deck.ticks.bentLine);
     EXPECT_EQ(deck.horizontal.piStation, "");
     EXPECT_EQ(deck.refLine.skewSide, ed::Side::Left);
     EXPECT_FALSE(deck.refLine.stationIsOn.chosen.has_value());

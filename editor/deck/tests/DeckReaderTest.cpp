@@ -93,8 +93,8 @@ void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Ticks(const DataEntryTicks& t) {
     std::string text;
-    for (bool tick : {t.mnuFormDesc, t.mnuFormHoriz, t.mnuFormVert, t.mnuFormCross, t.mnuFormRef,
-                      t.mnuFormGird, t.mnuFormBent, t.mnuFormDead, t.mnuFormRoadApp})
+    for (bool tick : {t.description, t.horizontal, t.vertical, t.crossTrans, t.refLine,
+                      t.girderLine, t.bentLine, t.deadLoad, t.roadAppr})
         text += tick ? 'x' : '.';
     return text;
 }
@@ -142,9 +142,9 @@ TEST_P(DeckReaderSteps, FillsTheFormsFromTheCardsOfEachStep) {
     EXPECT_EQ(deck.girderLine.rows.size(), c.rows[1]);
     EXPECT_EQ(deck.bentLine.rows.size(), c.rows[2]);
     EXPECT_EQ(deck.deadLoad.rows.size(), c.rows[3]);
-    EXPECT_EQ(deck.GirderLineCount, c.counters[0]);
-    EXPECT_EQ(deck.BentLineCount, c.counters[1]);
-    EXPECT_EQ(deck.DeadLoadCount, c.counters[2]);
+    EXPECT_EQ(deck.girderLineCount, c.counters[0]);
+    EXPECT_EQ(deck.bentLineCount, c.counters[1]);
+    EXPECT_EQ(deck.deadLoadCount, c.counters[2]);
     for (const Filled& filled : c.filled)
         EXPECT_EQ(Shown(deck, filled), filled.text) << filled.control << " of row " << filled.row;
     EXPECT_EQ(warnings.warnings, c.warnings);
@@ -385,7 +385,7 @@ TEST_F(DeckReaderFiles, AnUnreadableDeckLeavesTheModelAsItWas) {
 
     EXPECT_EQ(Saved(deck), before);
     EXPECT_EQ(deck.girderLine.currentRow, 3);
-    EXPECT_TRUE(deck.ticks.mnuFormRoadApp);
+    EXPECT_TRUE(deck.ticks.roadAppr);
 }
 
 // Everything the first deck left (extra rows, ticks, the 08 card, the
@@ -413,7 +413,7 @@ TEST_F(DeckReaderFiles, ASecondDeckIsReadIntoAResetModel) {
     EXPECT_EQ(ReadFile(folder_.path() / "both.dat"), ReadFile(folder_.path() / "fresh.dat"));
     EXPECT_EQ(Ticks(both.ticks), "..x.xx...");
     EXPECT_EQ(both.girderLine.rows.size(), 20u);
-    EXPECT_FALSE(both.MetricFlag);
+    EXPECT_FALSE(both.metric);
     EXPECT_EQ(both.deadLoad.currentRow, 0);
     EXPECT_TRUE(warnings.warnings.empty());
 }

@@ -507,7 +507,7 @@ protected:
         EXPECT_TRUE(read.ok) << read.reason;
         DeckFileResult written = WriteInputFile(Path(name), model, warnings);
         EXPECT_TRUE(written.ok) << written.reason;
-        metric_ = model.MetricFlag;
+        metric_ = model.metric;
         return warnings.warnings;
     }
 

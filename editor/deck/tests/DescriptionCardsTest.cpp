@@ -26,9 +26,9 @@ void ReadAll(DeckModel& deck, const Lines& cards) {
 // Every control of the form after `controls` is applied to the controls of a
 // deck whose 00 cards hold nothing: the cases give only what differs.
 Texts WithDefaults(const Texts& controls) {
-    Texts all = {{"mnuFormDesc", "True"}, {"Units", "English"}, {"structureId", "B-17      "},
-                 {"projectNumber", ""},   {"subaccount", ""},   {"designer", ""},
-                 {"detailer", ""},        {"location", ""},     {"generalDescription", ""}};
+    Texts all = {{"ticked", "True"},    {"Units", "English"}, {"structureId", "B-17      "},
+                 {"projectNumber", ""}, {"subaccount", ""},   {"designer", ""},
+                 {"detailer", ""},      {"location", ""},     {"generalDescription", ""}};
     return Changed(all, controls);
 }
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DescriptionRead,
     ::testing::Values(
         DescriptionCase{
-            "FirstCardOnlyTicksNothing", {"00B-17"}, {{"mnuFormDesc", "False"}}, Written({"00"})},
+            "FirstCardOnlyTicksNothing", {"00B-17"}, {{"ticked", "False"}}, Written({"00"})},
         DescriptionCase{"ProjectAndSubaccount",
                         {"00B-17", "00 Project: 12345; Subaccount: 7;"},
                         {{"projectNumber", "12345"}, {"subaccount", "7"}},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Written({"00"})},
         DescriptionCase{"LowerCaseMarkIsMetric",
                         {Card("00", {{3, "B-17"}, {80, "m"}})},
-                        {{"mnuFormDesc", "False"}, {"Units", "Metric"}},
+                        {{"ticked", "False"}, {"Units", "Metric"}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: ;", "00 Units: metric;", kMetricFirst)},
         DescriptionCase{"FreeTextIsADescriptionLineAsTheFileHoldsIt",
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kMetricFirst)},
         DescriptionCase{"IdentifierKeepsItsBlanks",
                         {" 0  B 17"},
-                        {{"mnuFormDesc", "False"}, {"structureId", "  B 17    "}},
+                        {{"ticked", "False"}, {"structureId", "  B 17    "}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: ;", "00 Units: feet;", "00  B 17    ")}),
     testsupport::CaseName());
@@ -150,7 +150,7 @@ TEST(DescriptionWrite, EmptyFormWritesTheFirstCardKeyCardsAndOneEmptyLine) {
 
 TEST(DescriptionWrite, LongIdentifierIsCutToTenCharactersMetricMarkStaysInPlace) {
     DeckModel deck;
-    deck.MetricFlag = true;
+    deck.metric = true;
     deck.description.structureId = "BRIDGE-0001-A";
     std::string first = WriteDescriptionCards(deck).lines.at(0);
     EXPECT_EQ(first, Card("00", {{3, "BRIDGE-000"}, {80, "M"}}));

@@ -44,7 +44,7 @@ std::string W(const std::vector<At>& changes, bool metric = false) {
 
 // The controls of G({}), with `changes` applied.
 Texts T(const Texts& changes) {
-    Texts texts = {{"mnuFormGird", "True"},
+    Texts texts = {{"ticked", "True"},
                    {"lineType", "Parallel to Horiz."},
                    {"initialOffset", "0"},
                    {"initialOffsetType", "Bent from LOL"},

@@ -14,7 +14,7 @@ namespace {
 // The controls of a card "01R" that leaves every optional box empty, with
 // `changes` applied.
 Texts H(const Texts& changes) {
-    return Changed({{"mnuFormHoriz", "True"},
+    return Changed({{"ticked", "True"},
                     {"direction", "Right"},
                     {"delta", "0" + kDeg + " 0' 0.00\""},
                     {"piStation", ""},
@@ -54,7 +54,7 @@ const std::string kFullCard = Card("01", {{3, "L"},
 // What the full card shows: the same digits with one more decimal on the
 // stations and lengths of a metric deck, and no degree of curve there.
 Texts FullTexts(bool metric) {
-    return {{"mnuFormHoriz", "True"},
+    return {{"ticked", "True"},
             {"direction", "Left"},
             {"delta", "12" + kDeg + " 34' 56.78\""},
             {"piStation", metric ? "1+234.56789" : "123+45.6789"},  // 123456789 / 10^5, 10^4

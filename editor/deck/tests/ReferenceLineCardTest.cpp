@@ -18,7 +18,7 @@ const std::string kFull = Card("04", {{3, "   12345678"},
                                       {59, "   10000000   90000000"}});
 
 Texts FullTexts(bool metric) {
-    return {{"mnuFormRef", "True"},
+    return {{"ticked", "True"},
             {"referenceStation", metric ? "0+123.45678" : "12+34.5678"},
             {"stationIsOn", "Ahead Tangent"},
             {"skewSide", "Right"},
@@ -49,7 +49,7 @@ const char* kReverseWarning =
 // The controls of a card whose codes are valid ("0", "1", "1", "0") and whose
 // other columns are blank, with `changes` applied.
 Texts Plain(const Texts& changes) {
-    Texts texts = {{"mnuFormRef", "True"},
+    Texts texts = {{"ticked", "True"},
                    {"referenceStation", ""},
                    {"stationIsOn", "Horizontal Control"},
                    {"skewSide", "Right"},

@@ -19,7 +19,7 @@ const std::string kFull = Card("08", {{3, "   1234   1334     125  -15000   1500
                                       {41, "   00000   00000   00000   00000   00000"}});
 
 Texts FullTexts(bool metric) {
-    return {{"mnuFormRoadApp", "True"},
+    return {{"ticked", "True"},
             {"beginStructure", metric ? "1+234.0" : "12+34.0"},
             {"endStructure", metric ? "1+334.0" : "13+34.0"},
             {"approachLength", metric ? "1.25" : "12.5"},
@@ -39,7 +39,7 @@ const std::string kFullMetricWritten =
 
 // The controls of a blank card, with `changes` applied.
 Texts R(const Texts& changes) {
-    return Changed({{"mnuFormRoadApp", "True"},
+    return Changed({{"ticked", "True"},
                     {"beginStructure", ""},
                     {"endStructure", ""},
                     {"approachLength", "0"},

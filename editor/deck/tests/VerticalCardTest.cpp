@@ -29,7 +29,7 @@ const std::string kZeros = Card(
 
 // The controls of a blank card, with `changes` applied.
 Texts V(const Texts& changes) {
-    return Changed({{"mnuFormVert", "True"},
+    return Changed({{"ticked", "True"},
                     {"gradeIn", ""},
                     {"inLength1", "0"},
                     {"piStation1", ""},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EnglishCardEveryField",
                  false,
                  kFull,
-                 {{"mnuFormVert", "True"},
+                 {{"ticked", "True"},
                   {"gradeIn", "2.5"},
                   {"inLength1", "50"},
                   {"piStation1", "123+45.67"},
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"MetricCardEveryField",
                  true,
                  kFull,
-                 {{"mnuFormVert", "True"},
+                 {{"ticked", "True"},
                   {"gradeIn", "2.5"},
                   {"inLength1", "5"},
                   {"piStation1", "1+234.567"},

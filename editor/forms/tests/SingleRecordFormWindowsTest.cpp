@@ -264,15 +264,15 @@ void SingleRecordFormWindowsTest::UnitsSetMetricFlagAndDegreeFollows() {
     auto* metric = Find<QRadioButton>(description, "Option1");
     auto* english = Find<QRadioButton>(description, "Option2");
     QTest::mouseClick(metric, Qt::LeftButton);
-    QVERIFY(deck_->MetricFlag);
+    QVERIFY(deck_->metric);
     QVERIFY(metric->isChecked() && !english->isChecked());
     QVERIFY(!degree->isEnabled() && !degreeLabel->isEnabled());
     QTest::mouseClick(english, Qt::LeftButton);
-    QVERIFY(!deck_->MetricFlag);
+    QVERIFY(!deck_->metric);
     QVERIFY(degree->isEnabled() && degreeLabel->isEnabled());
     QTest::mouseClick(metric, Qt::LeftButton);
     QTest::mouseClick(metric, Qt::LeftButton);  // a second click leaves it on
-    QVERIFY(deck_->MetricFlag && metric->isChecked());
+    QVERIFY(deck_->metric && metric->isChecked());
 }
 
 // A metric deck neither reads nor writes the degree of curve: the box takes
@@ -283,7 +283,7 @@ void SingleRecordFormWindowsTest::DegreeOfAFormCreatedWhileMetric() {
     QWidget* horizontal = ShowActive(*forms_, Form::Horizontal);
     QVERIFY(!Find(horizontal, "Degree")->isEnabled());
     QVERIFY(!Find(horizontal, "Label5")->isEnabled());
-    deck_->MetricFlag = false;  // an English deck was read
+    deck_->metric = false;  // an English deck was read
     forms_->DeckOpened();
     QVERIFY(Find(horizontal, "Degree")->isEnabled());
     QVERIFY(Find<QRadioButton>(forms_->Created(Form::Description), "Option2")->isChecked());
@@ -336,7 +336,7 @@ void SingleRecordFormWindowsTest::FormsShowTheModelWhenADeckIsOpened() {
     scroll->setValue(scroll->maximum());
 
     deck_->Reset();
-    deck_->MetricFlag = true;
+    deck_->metric = true;
     deck_->description.structureId = "BRIDGE 7";
     deck_->description.generalDescription = {"ONE", "TWO"};
     deck_->crossTrans.crownType.Choose(3);

@@ -294,9 +294,9 @@ void MainWindowTest::DataEntryShowsAndTicks() {
     QTRY_COMPARE(editor.forms.shown, std::vector<int>{index});
     QVERIFY(window.Item(item)->isChecked());
     const DataEntryTicks& ticks = editor.session.deck.ticks;
-    const bool modelTicks[] = {ticks.mnuFormDesc,  ticks.mnuFormHoriz, ticks.mnuFormVert,
-                               ticks.mnuFormCross, ticks.mnuFormRef,   ticks.mnuFormGird,
-                               ticks.mnuFormBent,  ticks.mnuFormDead,  ticks.mnuFormRoadApp};
+    const bool modelTicks[] = {ticks.description, ticks.horizontal, ticks.vertical,
+                               ticks.crossTrans,  ticks.refLine,    ticks.girderLine,
+                               ticks.bentLine,    ticks.deadLoad,   ticks.roadAppr};
     for (int i = 0; i < 9; ++i) QCOMPARE(modelTicks[i], i == index);
 
     // Chosen again: shown again, still ticked.
