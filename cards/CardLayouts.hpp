@@ -250,13 +250,13 @@ inline constexpr Field kRoadApproachFields[] = {
     layout::Number("RoadAppr.BegStr", 3, 9, 0, 0),
     layout::Number("RoadAppr.EndStr", 10, 16, 0, 0),
     layout::Number("RoadAppr.Length", 17, 24, 1, 2),
-    layout::Number("RoadAppr.Off1", 25, 32, 4, 5, layout::kNotGiven),
-    layout::Number("RoadAppr.Off2", 33, 40, 4, 5, layout::kNotGiven),
-    layout::Number("RoadAppr.Off3", 41, 48, 4, 5, layout::kNotGiven),
-    layout::Number("RoadAppr.Off4", 49, 56, 4, 5, layout::kNotGiven),
-    layout::Number("RoadAppr.Off5", 57, 64, 4, 5, layout::kNotGiven),
-    layout::Number("RoadAppr.Off6", 65, 72, 4, 5, layout::kNotGiven),
-    layout::Number("RoadAppr.Off7", 73, 80, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset1", 25, 32, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset2", 33, 40, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset3", 41, 48, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset4", 49, 56, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset5", 57, 64, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset6", 65, 72, 4, 5, layout::kNotGiven),
+    layout::Number("RoadAppr.Offset7", 73, 80, 4, 5, layout::kNotGiven),
 };
 inline constexpr CardLayout kRoadApproachCard{8, "RoadApproachCard", kRoadApproachFields};
 

@@ -287,13 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"RoadAppr.BegStr", 3, 9, "F7.0", 0, Z},
                                   {"RoadAppr.EndStr", 10, 16, "F7.0", 0, Z},
                                   {"RoadAppr.Length", 17, 24, "F8.1", 2, Z},
-                                  {"RoadAppr.Off1", 25, 32, "F8.4", 5, N},
-                                  {"RoadAppr.Off2", 33, 40, "F8.4", 5, N},
-                                  {"RoadAppr.Off3", 41, 48, "F8.4", 5, N},
-                                  {"RoadAppr.Off4", 49, 56, "F8.4", 5, N},
-                                  {"RoadAppr.Off5", 57, 64, "F8.4", 5, N},
-                                  {"RoadAppr.Off6", 65, 72, "F8.4", 5, N},
-                                  {"RoadAppr.Off7", 73, 80, "F8.4", 5, N}}}),
+                                  {"RoadAppr.Offset1", 25, 32, "F8.4", 5, N},
+                                  {"RoadAppr.Offset2", 33, 40, "F8.4", 5, N},
+                                  {"RoadAppr.Offset3", 41, 48, "F8.4", 5, N},
+                                  {"RoadAppr.Offset4", 49, 56, "F8.4", 5, N},
+                                  {"RoadAppr.Offset5", 57, 64, "F8.4", 5, N},
+                                  {"RoadAppr.Offset6", 65, 72, "F8.4", 5, N},
+                                  {"RoadAppr.Offset7", 73, 80, "F8.4", 5, N}}}),
     CaseName);
 
 TEST(CardLayouts, TheCardTypeIsColumnsOneAndTwoWithBlanksIgnored) {

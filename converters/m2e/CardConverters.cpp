@@ -241,13 +241,13 @@ const std::vector<CardField>& RoadApproachFields() {
                                              {"RoadAppr.BegStr", kMetres},
                                              {"RoadAppr.EndStr", kMetres},
                                              {"RoadAppr.Length", kMetres},
-                                             {"RoadAppr.Off1", kMetres},
-                                             {"RoadAppr.Off2", kMetres},
-                                             {"RoadAppr.Off3", kMetres},
-                                             {"RoadAppr.Off4", kMetres},
-                                             {"RoadAppr.Off5", kMetres},
-                                             {"RoadAppr.Off6", kMetres},
-                                             {"RoadAppr.Off7", kMetres},
+                                             {"RoadAppr.Offset1", kMetres},
+                                             {"RoadAppr.Offset2", kMetres},
+                                             {"RoadAppr.Offset3", kMetres},
+                                             {"RoadAppr.Offset4", kMetres},
+                                             {"RoadAppr.Offset5", kMetres},
+                                             {"RoadAppr.Offset6", kMetres},
+                                             {"RoadAppr.Offset7", kMetres},
                                          });
     return fields;
 }

@@ -4,9 +4,9 @@
 // (*.dat)|*.dat"); a name whose file name has no "." (or nothing before it)
 // gives "No input file has been selected.", a file that cannot be read "Cannot read <name>:
 // <reason>", and nothing runs. The chosen file decides its units by the rule the metric converter
-// applies (IsMetricDeck) into a value of the run's own: MetricFlag, the forms' units, stays as it
-// is. From the base name (the path with its file name cut before the first ".") and the deck's
-// folder as working folder:
+// applies (IsMetricDeck) into a value of the run's own: DeckModel::metric, the forms' units, stays
+// as it is. From the base name (the path with its file name cut before the first ".") and the
+// deck's folder as working folder:
 //
 //   metric   QlM2e <chosen file> <base>.BIP, waited for; then
 //            QlMetr <base>.BIP <base>.lis, waited for

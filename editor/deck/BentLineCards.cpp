@@ -38,79 +38,80 @@ std::string OneCharacter(char c) { return std::string(1, c); }
 }  // namespace
 
 void ReadBentLineCard(DeckModel& deck, int row, std::string_view card, MessageSink& sink) {
-    deck.ticks.mnuFormBent = true;
+    deck.ticks.bentLine = true;
     if (row < 0) return;
     BentLine& form = deck.bentLine;
-    BentLineRow& line = GrownRow(form.rows, row, [&] { form.AddRecord(); });
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    BentLineRow& line = GrownRow(form.rows, row, [&] { form.AddRow(); });
+    CardFieldTexts fields(kCard, card, deck.metric);
 
-    line.Text1 = fields.NumberText("BentDistance");
+    line.distance = fields.NumberText("BentDistance");
     const int distanceType =
-        ReadCode(fields.Character("DistanceType"), line.Combo1, DistanceTypeItem);
+        ReadCode(fields.Character("DistanceType"), line.distanceType, DistanceTypeItem);
     if (!DistanceTypeItem(distanceType))
         sink.Warning("Warning: (06) Bent line data, distance type invalid.");
-    line.Text7 = OneCharacter(fields.Character("SkewDirection"));
-    if (line.Text7 != "L" && line.Text7 != "R")
+    line.skewDirection = OneCharacter(fields.Character("SkewDirection"));
+    if (line.skewDirection != "L" && line.skewDirection != "R")
         sink.Warning("Warning: (06) Skew direction invalid. Should be L or R");
-    line.Text2 = fields.AngleText("BentSkew");
-    const int skewType = ReadCode(fields.Character("SkewType"), line.Combo2, SkewTypeItem);
+    line.skewAngle = fields.AngleText("BentSkew");
+    const int skewType = ReadCode(fields.Character("SkewType"), line.skewType, SkewTypeItem);
     if (!SkewTypeItem(skewType)) sink.Warning("Warning: (06) Bent line data, skew type invalid.");
 
     // A whole number of parts when the field's digits stand in its count
     // columns alone, else a spacing with its decimals.
     const std::string spacing = fields.NumberText("FractionalPoints");
     const std::string parts = CardWholeNumberText(fields.Text("FractionalPoints count"));
-    line.Text3 = parts == spacing ? parts : spacing;
+    line.fractionalPoints = parts == spacing ? parts : spacing;
 
-    line.Text4 = fields.Text("BentDescription");
-    line.Text5 = OneCharacter(fields.Character("SelIntersect"));
-    line.Text6.clear();
+    line.description = fields.Text("BentDescription");
+    line.selectedIntersection = OneCharacter(fields.Character("SelIntersect"));
+    line.deadLoadFlag.clear();
     if (!fields.IsBlank("DeadLoadFlag"))
-        line.Text6 = OneCharacter(fields.Character("DeadLoadFlag"));
-    line.Text8 = fields.Text("SecondaryRef");
-    for (size_t item = 0; item < line.List1.size(); ++item)
-        if (!fields.IsBlank(kOptionFields[item])) line.List1[item] = true;
-    line.HiddenCodes = cards::Text(card, kHiddenCodes);
+        line.deadLoadFlag = OneCharacter(fields.Character("DeadLoadFlag"));
+    line.secondaryReference = fields.Text("SecondaryRef");
+    for (size_t item = 0; item < line.options.size(); ++item)
+        if (!fields.IsBlank(kOptionFields[item])) line.options[item] = true;
+    line.hiddenCodes = cards::Text(card, kHiddenCodes);
     line.readFromDeck = true;
 }
 
 WrittenCard WriteBentLineCard(const DeckModel& deck, int row) {
     const BentLineRow& line = deck.bentLine.rows.at(static_cast<size_t>(row));
-    CardLineWriter out(kCard, deck.MetricFlag, "bent line row", row);
-    out.Number("BentDistance", "Distance", line.Text1);
-    out.Character("DistanceType", CodeOf(line.Combo1, DistanceTypeCode, ' '));
-    out.Text("SkewDirection", line.Text7);
-    out.Angle("BentSkew", "Skew", line.Text2);
-    out.Character("SkewType", CodeOf(line.Combo2, Digit, ' '));
+    CardLineWriter out(kCard, deck.metric, "bent line row", row);
+    out.Number("BentDistance", "Distance", line.distance);
+    out.Character("DistanceType", CodeOf(line.distanceType, DistanceTypeCode, ' '));
+    out.Text("SkewDirection", line.skewDirection);
+    out.Angle("BentSkew", "Skew", line.skewAngle);
+    out.Character("SkewType", CodeOf(line.skewType, Digit, ' '));
 
     // A whole number of parts in the count columns with blank decimals, else
     // the spacing with its decimals.
-    if (!fixedform::IsBlank(line.Text3)) {
-        if (IsWholeNumberText(line.Text3))
-            out.Number("FractionalPoints count", "Fractional Points", line.Text3);
+    if (!fixedform::IsBlank(line.fractionalPoints)) {
+        if (IsWholeNumberText(line.fractionalPoints))
+            out.Number("FractionalPoints count", "Fractional Points", line.fractionalPoints);
         else
-            out.Number("FractionalPoints", "Fractional Points", line.Text3);
+            out.Number("FractionalPoints", "Fractional Points", line.fractionalPoints);
     }
-    out.Text("BentDescription", line.Text4);
-    for (size_t item = 0; item < line.List1.size(); ++item)
-        out.Flag(kOptionFields[item], line.List1[item]);
-    out.Text("SelIntersect", line.Text5);
-    out.Text("DeadLoadFlag", line.Text6);
-    if (!fixedform::IsBlank(line.HiddenCodes)) {
-        out.Text("SecondaryRef", line.Text8);
-        out.Text(kHiddenCodes, line.HiddenCodes);
-    } else if (line.Text8.empty() || line.Text8 == "  ") {
+    out.Text("BentDescription", line.description);
+    for (size_t item = 0; item < line.options.size(); ++item)
+        out.Flag(kOptionFields[item], line.options[item]);
+    out.Text("SelIntersect", line.selectedIntersection);
+    out.Text("DeadLoadFlag", line.deadLoadFlag);
+    if (!fixedform::IsBlank(line.hiddenCodes)) {
+        out.Text("SecondaryRef", line.secondaryReference);
+        out.Text(kHiddenCodes, line.hiddenCodes);
+    } else if (line.secondaryReference.empty() || line.secondaryReference == "  ") {
         out.Text("SecondaryRef defines", " ");
     } else {
-        out.Text("SecondaryRef", line.Text8);
+        out.Text("SecondaryRef", line.secondaryReference);
     }
     return out.Finish();
 }
 
 bool IsWrittenBentLine(const BentLineRow& row) {
     return row.readFromDeck ||
-           (!row.Text4.empty() &&
-            row.Text4 != std::string(static_cast<size_t>(kCard["BentDescription"].Width()), ' '));
+           (!row.description.empty() &&
+            row.description !=
+                std::string(static_cast<size_t>(kCard["BentDescription"].Width()), ' '));
 }
 
 WrittenCards WriteBentLineCards(const DeckModel& deck) {

@@ -27,24 +27,25 @@ struct Box {
 // The number boxes of the first card in column order, before and after the
 // maximum transition curve length.
 constexpr std::array<Box, 9> kBoxesBeforeCurve = {{
-    {"CrossTrans.CrossSlope", "Nominal Cross-Slope", &CrossTrans::CrossSlope, false},
-    {"CrossTrans.SuperRate", "Super Rate (e)", &CrossTrans::SuperRate, true},
-    {"CrossTrans.PivotOffset", "Pivot Offset from Profile Line", &CrossTrans::PivotOffset, false},
-    {"CrossTrans.InRunOut", "Transition In Run-Out", &CrossTrans::InRunOut, true},
-    {"CrossTrans.InTransLength", "Transition In Transition Length", &CrossTrans::InTransLength,
+    {"CrossTrans.CrossSlope", "Nominal Cross-Slope", &CrossTrans::nominalCrossSlope, false},
+    {"CrossTrans.SuperRate", "Super Rate (e)", &CrossTrans::superelevationRate, true},
+    {"CrossTrans.PivotOffset", "Pivot Offset from Profile Line", &CrossTrans::pivotOffset, false},
+    {"CrossTrans.InRunOut", "Transition In Run-Out", &CrossTrans::inRunOut, true},
+    {"CrossTrans.InTransLength", "Transition In Transition Length", &CrossTrans::inTransitionLength,
      true},
-    {"CrossTrans.InTransPer", "Transition In Percent of Transition", &CrossTrans::InTransPer, true},
-    {"CrossTrans.OutRunout", "Transition Out Run-Out", &CrossTrans::OutRunout, true},
-    {"CrossTrans.OutTransLength", "Transition Out Transition Length", &CrossTrans::OutTransLength,
-     true},
-    {"CrossTrans.OutTransPer", "Transition Out Percent of Transition", &CrossTrans::OutTransPer,
-     true},
+    {"CrossTrans.InTransPer", "Transition In Percent of Transition",
+     &CrossTrans::inTransitionPercent, true},
+    {"CrossTrans.OutRunout", "Transition Out Run-Out", &CrossTrans::outRunOut, true},
+    {"CrossTrans.OutTransLength", "Transition Out Transition Length",
+     &CrossTrans::outTransitionLength, true},
+    {"CrossTrans.OutTransPer", "Transition Out Percent of Transition",
+     &CrossTrans::outTransitionPercent, true},
 }};
 constexpr std::array<Box, 4> kBoxesAfterCurve = {{
-    {"CrossTrans.CrownWidth", "Parabolic Crown Width", &CrossTrans::CrownWidth, false},
-    {"CrossTrans.CrownHeight", "Parabolic Crown Height", &CrossTrans::CrownHeight, false},
-    {"CrossTrans.CrownLeft", "Crown Left Slope", &CrossTrans::CrownLeft, false},
-    {"CrossTrans.CrownRight", "Crown Right Slope", &CrossTrans::CrownRight, false},
+    {"CrossTrans.CrownWidth", "Parabolic Crown Width", &CrossTrans::crownWidth, false},
+    {"CrossTrans.CrownHeight", "Parabolic Crown Height", &CrossTrans::crownHeight, false},
+    {"CrossTrans.CrownLeft", "Crown Left Slope", &CrossTrans::crownLeftSlope, false},
+    {"CrossTrans.CrownRight", "Crown Right Slope", &CrossTrans::crownRightSlope, false},
 }};
 
 constexpr cards::FieldName kMaxTransVC("CrossTrans.MaxTransVC");
@@ -61,44 +62,44 @@ std::string WithoutTrailingZeroPair(std::string field) {
 }  // namespace
 
 void ReadCrossSectionCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormCross = true;
+    deck.ticks.crossTrans = true;
     CrossTrans& form = deck.crossTrans;
-    CardFieldTexts fields(kFirst, card, deck.MetricFlag);
+    CardFieldTexts fields(kFirst, card, deck.metric);
     const char crown = fields.Character("CrossTrans.CrownType");
     bool chosen = false;
     for (size_t item = 0; item < kCrownLetters.size() && !chosen; ++item) {
         if (Upper(crown) != kCrownLetters[item]) continue;
-        form.CrownType.Choose(static_cast<int>(item));
+        form.crownType.Choose(static_cast<int>(item));
         chosen = true;
     }
-    if (!chosen) form.CrownType.Keep(crown);
+    if (!chosen) form.crownType.Keep(crown);
     auto read = [&](const Box& box) {
         form.*box.text =
             box.blankIsEmpty ? fields.NumberTextOrEmpty(box.field) : fields.NumberText(box.field);
     };
     for (const Box& box : kBoxesBeforeCurve) read(box);
-    form.MaxTransVC = fields.NumberTextOrEmpty(kMaxTransVC);
-    form.CurveLengthFlag = fields.Character("VCLengthFlag");
+    form.maxTransitionCurveLength = fields.NumberTextOrEmpty(kMaxTransVC);
+    form.curveLengthFlag = fields.Character("VCLengthFlag");
     for (const Box& box : kBoxesAfterCurve) read(box);
 }
 
 void ReadOverrideCard(DeckModel& deck, int row, std::string_view card, MessageSink&) {
     CrossTrans& form = deck.crossTrans;
     if (row < 0) return;
-    OverrideRow& over = GrownRow(form.OverRows, row, [&] { form.AddOverRecord(); });
-    CardFieldTexts fields(kOverride, card, deck.MetricFlag);
-    over.OverSta = fields.StationText("CrossTrans.OverSta");
-    over.OverLeft = fields.NumberTextOrEmpty("CrossTrans.OverLeft");
-    over.OverRight = fields.NumberTextOrEmpty("CrossTrans.OverRight");
+    OverrideRow& over = GrownRow(form.overrides, row, [&] { form.AddOverride(); });
+    CardFieldTexts fields(kOverride, card, deck.metric);
+    over.station = fields.StationText("CrossTrans.OverSta");
+    over.leftSlope = fields.NumberTextOrEmpty("CrossTrans.OverLeft");
+    over.rightSlope = fields.NumberTextOrEmpty("CrossTrans.OverRight");
     over.readFromDeck = true;
 }
 
 WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
     const CrossTrans& form = deck.crossTrans;
-    CardLineWriter out(kFirst, deck.MetricFlag);
+    CardLineWriter out(kFirst, deck.metric);
     out.Character("CrossTrans.CrownType",
                   CodeOf(
-                      form.CrownType,
+                      form.crownType,
                       [](int item) {
                           return item >= 0 && item < static_cast<int>(kCrownLetters.size())
                                      ? kCrownLetters[static_cast<size_t>(item)]
@@ -107,24 +108,25 @@ WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
                       kDefaultCrownLetter));
     for (const Box& box : kBoxesBeforeCurve) out.Number(box.field, box.label, form.*box.text);
     const cards::Field& maxTransVC = out[kMaxTransVC];
-    WrittenField curve = FormatNumberField(form.MaxTransVC, maxTransVC.Width(),
-                                           maxTransVC.Decimals(UnitsOf(deck.MetricFlag)),
-                                           Point::Implied, deck.MetricFlag);
+    WrittenField curve =
+        FormatNumberField(form.maxTransitionCurveLength, maxTransVC.Width(),
+                          maxTransVC.Decimals(UnitsOf(deck.metric)), Point::Implied, deck.metric);
     if (curve.ok())
         out.Put(maxTransVC, WithoutTrailingZeroPair(curve.text));
     else
-        out.Number(kMaxTransVC, "Transition Vertical curve Maximum Length", form.MaxTransVC);
-    out.Character("VCLengthFlag", form.CurveLengthFlag);
+        out.Number(kMaxTransVC, "Transition Vertical curve Maximum Length",
+                   form.maxTransitionCurveLength);
+    out.Character("VCLengthFlag", form.curveLengthFlag);
     for (const Box& box : kBoxesAfterCurve) out.Number(box.field, box.label, form.*box.text);
     return out.Finish();
 }
 
 WrittenCard WriteOverrideCard(const DeckModel& deck, int row) {
-    const OverrideRow& over = deck.crossTrans.OverRows.at(static_cast<size_t>(row));
-    CardLineWriter out(kOverride, deck.MetricFlag, "override row", row);
-    out.Number("CrossTrans.OverSta", "Station", over.OverSta);
-    out.Number("CrossTrans.OverLeft", "Left Slope", over.OverLeft);
-    out.Number("CrossTrans.OverRight", "Right Slope", over.OverRight);
+    const OverrideRow& over = deck.crossTrans.overrides.at(static_cast<size_t>(row));
+    CardLineWriter out(kOverride, deck.metric, "override row", row);
+    out.Number("CrossTrans.OverSta", "Station", over.station);
+    out.Number("CrossTrans.OverLeft", "Left Slope", over.leftSlope);
+    out.Number("CrossTrans.OverRight", "Right Slope", over.rightSlope);
     return out.Finish();
 }
 
@@ -132,8 +134,8 @@ WrittenCards WriteCrossSlopeCards(const DeckModel& deck) {
     WrittenCards out;
     if (!out.Add(WriteCrossSectionCard(deck))) return out;
     AddRows(
-        out, deck.crossTrans.OverRows,
-        [](const OverrideRow& row) { return row.readFromDeck || !row.OverSta.empty(); },
+        out, deck.crossTrans.overrides,
+        [](const OverrideRow& row) { return row.readFromDeck || !row.station.empty(); },
         [&](int row) { return WriteOverrideCard(deck, row); });
     return out;
 }

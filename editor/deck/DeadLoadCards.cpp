@@ -13,7 +13,8 @@ constexpr const cards::CardLayout& kCard = cards::kDeadLoadCard;
 // In a metric deck the unit letter "M" (the only one the metric converter
 // takes for metres) gives deflections in metres, anything else millimetres.
 cards::MetricLength DeflectionLength(const DeadLoadRow& row) {
-    return row.Text14 == "M" ? cards::MetricLength::Metres : cards::MetricLength::Millimetres;
+    return row.deflectionUnits == "M" ? cards::MetricLength::Metres
+                                      : cards::MetricLength::Millimetres;
 }
 
 constexpr cards::FieldName kDeflectionFields[DeadLoad::kTenthPoints] = {
@@ -25,15 +26,15 @@ cards::FieldName DeflectionField(int k) { return kDeflectionFields[static_cast<s
 }  // namespace
 
 void ReadDeadLoadCard(DeckModel& deck, int row, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormDead = true;
+    deck.ticks.deadLoad = true;
     if (row < 0) return;
     DeadLoad& form = deck.deadLoad;
-    DeadLoadRow& line = GrownRow(form.rows, row, [&] { form.AddRecord(); });
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
-    line.Text1 = fields.Text("GirderCode");
-    line.Text2 = fields.Text("BentLineCode");
-    line.Text14 = fields.Text("DeflectionUnits");
-    line.HiddenCode = fields.Character("LabelSpare");
+    DeadLoadRow& line = GrownRow(form.rows, row, [&] { form.AddRow(); });
+    CardFieldTexts fields(kCard, card, deck.metric);
+    line.girderCode = fields.Text("GirderCode");
+    line.bentLineCode = fields.Text("BentLineCode");
+    line.deflectionUnits = fields.Text("DeflectionUnits");
+    line.hiddenCode = fields.Character("LabelSpare");
     for (int k = 0; k < DeadLoad::kTenthPoints; ++k) {
         const cards::FieldName name = DeflectionField(k);
         line.Deflection(k) = IsBlankField(fields.Text(name))
@@ -44,11 +45,11 @@ void ReadDeadLoadCard(DeckModel& deck, int row, std::string_view card, MessageSi
 
 WrittenCard WriteDeadLoadCard(const DeckModel& deck, int row) {
     const DeadLoadRow& line = deck.deadLoad.rows.at(static_cast<size_t>(row));
-    CardLineWriter out(kCard, deck.MetricFlag, "dead load row", row);
-    out.Text("GirderCode", line.Text1);
-    out.Text("BentLineCode", line.Text2);
-    out.Text("DeflectionUnits", line.Text14);
-    out.Character("LabelSpare", line.HiddenCode);
+    CardLineWriter out(kCard, deck.metric, "dead load row", row);
+    out.Text("GirderCode", line.girderCode);
+    out.Text("BentLineCode", line.bentLineCode);
+    out.Text("DeflectionUnits", line.deflectionUnits);
+    out.Character("LabelSpare", line.hiddenCode);
     for (int k = 0; k < DeadLoad::kTenthPoints; ++k)
         out.Number(DeflectionField(k), "Deflection at tenth point " + std::to_string(k),
                    line.Deflection(k), DeflectionLength(line));

@@ -10,27 +10,27 @@ namespace quillon::editor {
 
 // The main window's Data Entry items, ticked for each card group a deck held.
 struct DataEntryTicks {
-    bool mnuFormDesc = false;     // Description, 00
-    bool mnuFormHoriz = false;    // Horizontal, 01
-    bool mnuFormVert = false;     // Vertical, 02
-    bool mnuFormCross = false;    // CrossTrans, 03
-    bool mnuFormRef = false;      // RefLine, 04
-    bool mnuFormGird = false;     // GirderLine, 05
-    bool mnuFormBent = false;     // BentLine, 06
-    bool mnuFormDead = false;     // DeadLoad, 07
-    bool mnuFormRoadApp = false;  // RoadAppr, 08
+    bool description = false;  // Description, 00
+    bool horizontal = false;   // Horizontal, 01
+    bool vertical = false;     // Vertical, 02
+    bool crossTrans = false;   // CrossTrans, 03
+    bool refLine = false;      // RefLine, 04
+    bool girderLine = false;   // GirderLine, 05
+    bool bentLine = false;     // BentLine, 06
+    bool deadLoad = false;     // DeadLoad, 07
+    bool roadAppr = false;     // RoadAppr, 08
 };
 
 struct DeckModel {
     // The Description form's units choice: true "Metric", false "English"
     // (chosen at start). It selects the implied decimals of both directions.
-    bool MetricFlag = false;
+    bool metric = false;
     DataEntryTicks ticks;
     // The deck reader's card counters: the row that the next 05, 06 and 07
     // card fills; after a deck is read, the number of those cards it held.
-    int GirderLineCount = 0;
-    int BentLineCount = 0;
-    int DeadLoadCount = 0;
+    int girderLineCount = 0;
+    int bentLineCount = 0;
+    int deadLoadCount = 0;
     // Edits not saved yet: every edit in a form sets it; a deck read or saved
     // clears it. Closing, File New and File Open ask before they go on.
     bool modified = false;

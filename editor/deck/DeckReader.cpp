@@ -98,7 +98,7 @@ void ReadDeckLines(const std::vector<std::string>& lines, DeckModel& deck, Messa
         ReadDescriptionCard(deck, supply.Take(), messages);
     // The units of the deck's run, whatever the first card and a units card
     // said on their own.
-    deck.MetricFlag = cards::IsMetricDeck(lines);
+    deck.metric = cards::IsMetricDeck(lines);
 
     if (supply.Is(cards::kHorizontalAlignmentCard))
         ReadHorizontalCard(deck, supply.Take(), messages);
@@ -109,12 +109,12 @@ void ReadDeckLines(const std::vector<std::string>& lines, DeckModel& deck, Messa
             ReadOverrideCard(deck, row, supply.Take(), messages);
     }
     if (supply.Is(cards::kReferenceLineCard)) ReadReferenceLineCard(deck, supply.Take(), messages);
-    for (deck.GirderLineCount = 0; supply.Is(cards::kGirderLineCard); ++deck.GirderLineCount)
-        ReadGirderLineCard(deck, deck.GirderLineCount, supply.Take(), messages);
-    for (deck.BentLineCount = 0; supply.Is(cards::kBentLineCard); ++deck.BentLineCount)
-        ReadBentLineCard(deck, deck.BentLineCount, supply.Take(), messages);
-    for (deck.DeadLoadCount = 0; supply.Is(cards::kDeadLoadCard); ++deck.DeadLoadCount)
-        ReadDeadLoadCard(deck, deck.DeadLoadCount, supply.Take(), messages);
+    for (deck.girderLineCount = 0; supply.Is(cards::kGirderLineCard); ++deck.girderLineCount)
+        ReadGirderLineCard(deck, deck.girderLineCount, supply.Take(), messages);
+    for (deck.bentLineCount = 0; supply.Is(cards::kBentLineCard); ++deck.bentLineCount)
+        ReadBentLineCard(deck, deck.bentLineCount, supply.Take(), messages);
+    for (deck.deadLoadCount = 0; supply.Is(cards::kDeadLoadCard); ++deck.deadLoadCount)
+        ReadDeadLoadCard(deck, deck.deadLoadCount, supply.Take(), messages);
     if (supply.Is(cards::kRoadApproachCard)) ReadRoadApproachCard(deck, supply.Take(), messages);
 
     supply.LeaveTheRest();

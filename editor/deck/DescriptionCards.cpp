@@ -32,11 +32,11 @@ struct Key {
     std::string_view key;
     std::string Description::*box;
 };
-constexpr std::array<Key, 5> kValueKeys = {{{"Project:", &Description::ProjNum},
-                                            {"Designer:", &Description::Designer},
-                                            {"Detailer:", &Description::Detailer},
-                                            {"Subaccount:", &Description::SubAcc},
-                                            {"Location:", &Description::Location}}};
+constexpr std::array<Key, 5> kValueKeys = {{{"Project:", &Description::projectNumber},
+                                            {"Designer:", &Description::designer},
+                                            {"Detailer:", &Description::detailer},
+                                            {"Subaccount:", &Description::subaccount},
+                                            {"Location:", &Description::location}}};
 
 bool StartsWithKey(std::string_view text) {
     size_t first = text.find_first_not_of(' ');
@@ -66,21 +66,21 @@ std::string TextCard(std::string_view text) { return cards::TypeText(kTextCard) 
 }  // namespace
 
 void ReadFirstCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    CardFieldTexts fields(kFirst, card, deck.MetricFlag);
-    deck.description.StructureID = fields.Text("Description.StructureID");
+    CardFieldTexts fields(kFirst, card, deck.metric);
+    deck.description.structureId = fields.Text("Description.StructureID");
     const char mark = fields.Character("MetricMark");
-    deck.MetricFlag = mark == 'M' || mark == 'm';
+    deck.metric = mark == 'M' || mark == 'm';
 }
 
 void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormDesc = true;
-    const std::string_view text = CardFieldTexts(kTextCard, card, deck.MetricFlag).Rest(kText);
+    deck.ticks.description = true;
+    const std::string_view text = CardFieldTexts(kTextCard, card, deck.metric).Rest(kText);
     if (!StartsWithKey(text)) {
-        deck.description.GenDesc.emplace_back(text);
+        deck.description.generalDescription.emplace_back(text);
         return;
     }
     if (size_t units = FindIgnoringCase(text, kUnits); units != std::string_view::npos)
-        deck.MetricFlag =
+        deck.metric =
             FindIgnoringCase(text, kMetric, units + kUnits.size()) != std::string_view::npos;
     for (const Key& key : kValueKeys) {
         size_t at = FindIgnoringCase(text, key.key);
@@ -92,19 +92,19 @@ void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink&) {
 WrittenCards WriteDescriptionCards(const DeckModel& deck) {
     const Description& form = deck.description;
     WrittenCards out;
-    CardLineWriter first(kFirst, deck.MetricFlag);
-    first.Text("Description.StructureID", form.StructureID);
-    if (deck.MetricFlag) first.Character("MetricMark", 'M');
+    CardLineWriter first(kFirst, deck.metric);
+    first.Text("Description.StructureID", form.structureId);
+    if (deck.metric) first.Character("MetricMark", 'M');
     out.Add(first.Finish());
     out.lines.push_back(TextCard(std::string(" ") + std::string(kUnits) + " " +
-                                 (deck.MetricFlag ? "metric" : "feet") + ";"));
+                                 (deck.metric ? "metric" : "feet") + ";"));
     out.lines.push_back(
-        TextCard(" Project: " + form.ProjNum + "; Subaccount: " + form.SubAcc + ";"));
+        TextCard(" Project: " + form.projectNumber + "; Subaccount: " + form.subaccount + ";"));
     out.lines.push_back(
-        TextCard(" Designer: " + form.Designer + "; Detailer: " + form.Detailer + ";"));
-    out.lines.push_back(TextCard(" Location: " + form.Location + ";"));
-    if (form.GenDesc.empty()) out.lines.push_back(TextCard(""));
-    for (const std::string& line : form.GenDesc) out.lines.push_back(TextCard(line));
+        TextCard(" Designer: " + form.designer + "; Detailer: " + form.detailer + ";"));
+    out.lines.push_back(TextCard(" Location: " + form.location + ";"));
+    if (form.generalDescription.empty()) out.lines.push_back(TextCard(""));
+    for (const std::string& line : form.generalDescription) out.lines.push_back(TextCard(line));
     return out;
 }
 

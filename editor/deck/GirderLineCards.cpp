@@ -13,15 +13,15 @@ constexpr const cards::CardLayout& kCard = cards::kGirderLineCard;
 constexpr int kSegmentedOffsetCode = 5;  // the segmented line's initial offset type
 constexpr int kOffsetTypeCodes = 4;      // codes 1-4: items 0-3
 
-// The option columns, item by item of List1.
+// The option columns, item by item of the row's options.
 constexpr cards::FieldName kOptionFields[] = {"BaseLineFlag", "ChordFlag", "CamberDiagramFlag",
                                               "ConstantOffsetFlag", "SuppressListingFlag"};
 
 // The elevation shift of an "Offset Varies" line is in feet or metres, of
 // any other line in inches or millimetres.
 cards::MetricLength ElevationShiftLength(const GirderLineRow& row) {
-    return row.Combo1.Is(GirderLine::kOffsetVaries) ? cards::MetricLength::Metres
-                                                    : cards::MetricLength::Millimetres;
+    return row.lineType.Is(GirderLine::kOffsetVaries) ? cards::MetricLength::Metres
+                                                      : cards::MetricLength::Millimetres;
 }
 
 std::optional<int> OffsetTypeItem(int code) {
@@ -34,11 +34,11 @@ char OffsetTypeCode(int item) { return Digit(item + 1); }
 }  // namespace
 
 void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, MessageSink& sink) {
-    deck.ticks.mnuFormGird = true;
+    deck.ticks.girderLine = true;
     if (row < 0) return;
     GirderLine& form = deck.girderLine;
-    GirderLineRow& line = GrownRow(form.rows, row, [&] { form.AddRecord(); });
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    GirderLineRow& line = GrownRow(form.rows, row, [&] { form.AddRow(); });
+    CardFieldTexts fields(kCard, card, deck.metric);
 
     const char lineTypeCode = fields.Character("LineType");
     Choice probe;
@@ -50,75 +50,79 @@ void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, Message
     if (probe.chosen)
         ChooseLineType(line, *probe.chosen);
     else
-        line.Combo1.Keep(lineTypeCode);
+        line.lineType.Keep(lineTypeCode);
     if (!probe.chosen && (lineType < 0 || lineType > GirderLine::kOffsetVaries))
         sink.Warning("Warning: (05) Girder line data, bad line type.");
 
-    line.Text1 = fields.NumberText("InitialOffset");
-    line.Text2 = fields.NumberText("TerminalOffset");
+    line.initialOffset = fields.NumberText("InitialOffset");
+    line.terminalOffset = fields.NumberText("TerminalOffset");
 
     const char initialCode = fields.Character("InitialOffsetType");
-    const int initial = ReadCode(initialCode, line.Combo3, [](int code) -> std::optional<int> {
-        if (code == kSegmentedOffsetCode) return 0;
-        return OffsetTypeItem(code);
-    });
+    const int initial =
+        ReadCode(initialCode, line.initialOffsetType, [](int code) -> std::optional<int> {
+            if (code == kSegmentedOffsetCode) return 0;
+            return OffsetTypeItem(code);
+        });
     if (initial < 1 || initial > kSegmentedOffsetCode) {
         sink.Warning("Warning: (05) Girder line data, initial offset type invalid.");
-    } else if (initial == kSegmentedOffsetCode && !line.Combo1.Is(GirderLine::kSegmented)) {
+    } else if (initial == kSegmentedOffsetCode && !line.lineType.Is(GirderLine::kSegmented)) {
         // Only a segmented line offers "Normal from base"; on any other line
         // the code stays as the card has it, or saving would make it a 1.
-        line.Combo3.chosen.reset();
-        line.Combo3.Keep(initialCode);
-    } else if (initial == kSegmentedOffsetCode && line.Combo3.chosen) {
-        line.Combo3Items = SegmentedOffsetTypes();
+        line.initialOffsetType.chosen.reset();
+        line.initialOffsetType.Keep(initialCode);
+    } else if (initial == kSegmentedOffsetCode && line.initialOffsetType.chosen) {
+        line.initialOffsetTypeItems = SegmentedOffsetTypes();
     }
 
     const char terminalCode = fields.Character("TerminalOffsetType");
-    if (line.Combo1.Is(GirderLine::kFlaredGirderLine)) {
-        const int terminal = ReadCode(terminalCode, line.Combo2, OffsetTypeItem);
+    if (line.lineType.Is(GirderLine::kFlaredGirderLine)) {
+        const int terminal = ReadCode(terminalCode, line.terminalOffsetType, OffsetTypeItem);
         if (terminal < 1 || terminal > kSegmentedOffsetCode)
             sink.Warning("Warning: (05) Girder line data, terminal offset type invalid.");
     } else {
-        line.Combo2.Keep(terminalCode);  // read by the engine, shown by no control
+        line.terminalOffsetType.Keep(terminalCode);  // read by the engine, shown by no control
     }
 
-    line.Text3 = fields.NumberText("ElevationShift", ElevationShiftLength(line));
-    line.Text4 = fields.Text("GirderDescription");
-    line.Text13 = fields.Text("XTypeFracPoints");
-    line.Text16.clear();
+    line.elevationShift = fields.NumberText("ElevationShift", ElevationShiftLength(line));
+    line.description = fields.Text("GirderDescription");
+    line.xTypeFractionalPoints = fields.Text("XTypeFracPoints");
+    line.deadLoadCode.clear();
     if (!fields.IsBlank("DeadLoadGirderCode"))
-        line.Text16 = std::string(1, fields.Character("DeadLoadGirderCode"));
-    for (size_t item = 0; item < line.List1.size(); ++item)
-        if (!fields.IsBlank(kOptionFields[item])) line.List1[item] = true;
+        line.deadLoadCode = std::string(1, fields.Character("DeadLoadGirderCode"));
+    for (size_t item = 0; item < line.options.size(); ++item)
+        if (!fields.IsBlank(kOptionFields[item])) line.options[item] = true;
     line.readFromDeck = true;
 }
 
 WrittenCard WriteGirderLineCard(const DeckModel& deck, int row) {
     const GirderLineRow& line = deck.girderLine.rows.at(static_cast<size_t>(row));
-    CardLineWriter out(kCard, deck.MetricFlag, "girder line row", row);
-    out.Character("LineType", CodeOf(line.Combo1, Digit, ' '));
-    out.Number("InitialOffset", "Initial Offset", line.Text1);
-    const bool segmented = line.Combo1.Is(GirderLine::kSegmented);
-    out.Character("InitialOffsetType", segmented && !line.Combo3.keptCode
+    CardLineWriter out(kCard, deck.metric, "girder line row", row);
+    out.Character("LineType", CodeOf(line.lineType, Digit, ' '));
+    out.Number("InitialOffset", "Initial Offset", line.initialOffset);
+    const bool segmented = line.lineType.Is(GirderLine::kSegmented);
+    out.Character("InitialOffsetType", segmented && !line.initialOffsetType.keptCode
                                            ? Digit(kSegmentedOffsetCode)
-                                           : CodeOf(line.Combo3, OffsetTypeCode, '0'));
-    out.Number("TerminalOffset", "Terminal Offset", line.Text2);
-    const bool flared = line.Combo1.Is(GirderLine::kFlaredGirderLine);
-    out.Character("TerminalOffsetType",
-                  flared || line.Combo2.keptCode ? CodeOf(line.Combo2, OffsetTypeCode, '0') : ' ');
-    out.Number("ElevationShift", "Elevation Shift", line.Text3, ElevationShiftLength(line));
-    out.Text("GirderDescription", line.Text4);
-    for (size_t item = 0; item < line.List1.size(); ++item)
-        out.Flag(kOptionFields[item], line.List1[item]);
-    out.Text("XTypeFracPoints", line.Text13);
-    out.Text("DeadLoadGirderCode", line.Text16);
+                                           : CodeOf(line.initialOffsetType, OffsetTypeCode, '0'));
+    out.Number("TerminalOffset", "Terminal Offset", line.terminalOffset);
+    const bool flared = line.lineType.Is(GirderLine::kFlaredGirderLine);
+    out.Character("TerminalOffsetType", flared || line.terminalOffsetType.keptCode
+                                            ? CodeOf(line.terminalOffsetType, OffsetTypeCode, '0')
+                                            : ' ');
+    out.Number("ElevationShift", "Elevation Shift", line.elevationShift,
+               ElevationShiftLength(line));
+    out.Text("GirderDescription", line.description);
+    for (size_t item = 0; item < line.options.size(); ++item)
+        out.Flag(kOptionFields[item], line.options[item]);
+    out.Text("XTypeFracPoints", line.xTypeFractionalPoints);
+    out.Text("DeadLoadGirderCode", line.deadLoadCode);
     return out.Finish();
 }
 
 bool IsWrittenGirderLine(const GirderLineRow& row) {
     return row.readFromDeck ||
-           (!row.Text4.empty() &&
-            row.Text4 != std::string(static_cast<size_t>(kCard["GirderDescription"].Width()), ' '));
+           (!row.description.empty() &&
+            row.description !=
+                std::string(static_cast<size_t>(kCard["GirderDescription"].Width()), ' '));
 }
 
 WrittenCards WriteGirderLineCards(const DeckModel& deck) {

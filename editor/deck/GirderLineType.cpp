@@ -16,12 +16,12 @@ std::array<std::string, 4> InitialOffsetTypes(std::optional<int> lineType) {
 }
 
 void ChooseLineType(GirderLineRow& row, int lineType) {
-    row.Combo1.Choose(lineType);
-    row.Combo3Items = InitialOffsetTypes(lineType);
-    row.Combo3.chosen.reset();
-    row.Combo3.keptCode.reset();
-    row.Combo2.keptCode.reset();
-    row.TerminalEnabled = lineType == GirderLine::kFlaredGirderLine;
+    row.lineType.Choose(lineType);
+    row.initialOffsetTypeItems = InitialOffsetTypes(lineType);
+    row.initialOffsetType.chosen.reset();
+    row.initialOffsetType.keptCode.reset();
+    row.terminalOffsetType.keptCode.reset();
+    row.terminalEnabled = lineType == GirderLine::kFlaredGirderLine;
 }
 
 }  // namespace quillon::editor

@@ -15,45 +15,44 @@ constexpr int kRadiusDecimals = 2;
 }  // namespace
 
 void ReadHorizontalCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormHoriz = true;
+    deck.ticks.horizontal = true;
     Horizontal& form = deck.horizontal;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    CardFieldTexts fields(kCard, card, deck.metric);
     const char direction = fields.Character("CurveDirection");
     if (direction == 'L' || direction == 'l' || direction == '-') {
-        form.ChooseLeft();
+        form.direction = Side::Left;
     } else if (direction == 'R' || direction == 'r') {
-        form.ChooseRight();
+        form.direction = Side::Right;
     } else {
-        form.Option1 = false;
-        form.Option2 = false;
+        form.direction.reset();
     }
-    form.Delta = fields.AngleText("Horizontal.Delta");
-    form.PIStation = fields.StationText("Horizontal.PIStation");
-    if (!deck.MetricFlag) form.Degree = fields.AngleText("Horizontal.Degree");
-    form.Radius = fields.NumberText("Horizontal.Radius");
+    form.delta = fields.AngleText("Horizontal.Delta");
+    form.piStation = fields.StationText("Horizontal.PIStation");
+    if (!deck.metric) form.degreeOfCurve = fields.AngleText("Horizontal.Degree");
+    form.radius = fields.NumberText("Horizontal.Radius");
     if (!fields.IsBlank("Horizontal.InSpiral"))
-        form.InSpiral = fields.NumberText("Horizontal.InSpiral");
+        form.inSpiralLength = fields.NumberText("Horizontal.InSpiral");
     if (!fields.IsBlank("Horizontal.OutSpiral"))
-        form.OutSpiral = fields.NumberText("Horizontal.OutSpiral");
-    form.ProfOffset = fields.NumberText("Horizontal.ProfOffset");
-    form.Back = fields.StationText("Horizontal.Back");
-    form.Ahead = fields.StationText("Horizontal.Ahead");
+        form.outSpiralLength = fields.NumberText("Horizontal.OutSpiral");
+    form.profileOffset = fields.NumberText("Horizontal.ProfOffset");
+    form.backStation = fields.StationText("Horizontal.Back");
+    form.aheadStation = fields.StationText("Horizontal.Ahead");
 }
 
 WrittenCard WriteHorizontalCard(const DeckModel& deck) {
     const Horizontal& form = deck.horizontal;
-    CardLineWriter out(kCard, deck.MetricFlag);
-    out.Character("CurveDirection", form.Option1 ? 'L' : 'R');
-    out.Angle("Horizontal.Delta", "Combined Delta", form.Delta);
-    out.Number("Horizontal.PIStation", "PI Station", form.PIStation);
-    if (!deck.MetricFlag) out.Angle("Horizontal.Degree", "Degree", form.Degree);
-    out.Number("Horizontal.InSpiral", "In Spiral Length", form.InSpiral);
-    out.Number("Horizontal.OutSpiral", "Out Spiral Length", form.OutSpiral);
-    out.Number("Horizontal.ProfOffset", "Profile Offset", form.ProfOffset);
-    out.NumberWith(out["Horizontal.Radius"], "Radius", form.Radius, kRadiusDecimals,
+    CardLineWriter out(kCard, deck.metric);
+    out.Character("CurveDirection", form.direction == Side::Left ? 'L' : 'R');
+    out.Angle("Horizontal.Delta", "Combined Delta", form.delta);
+    out.Number("Horizontal.PIStation", "PI Station", form.piStation);
+    if (!deck.metric) out.Angle("Horizontal.Degree", "Degree", form.degreeOfCurve);
+    out.Number("Horizontal.InSpiral", "In Spiral Length", form.inSpiralLength);
+    out.Number("Horizontal.OutSpiral", "Out Spiral Length", form.outSpiralLength);
+    out.Number("Horizontal.ProfOffset", "Profile Offset", form.profileOffset);
+    out.NumberWith(out["Horizontal.Radius"], "Radius", form.radius, kRadiusDecimals,
                    Point::Punched);
-    out.Number("Horizontal.Back", "Back", form.Back);
-    out.Number("Horizontal.Ahead", "Ahead", form.Ahead);
+    out.Number("Horizontal.Back", "Back", form.backStation);
+    out.Number("Horizontal.Ahead", "Ahead", form.aheadStation);
     return out.Finish();
 }
 

@@ -20,17 +20,17 @@ struct CodedList {
     const char* warning;
 };
 
-const CodedList kStaOn = {"RefLine.StaOn", &RefLine::StaOn, 0, 4,
+const CodedList kStaOn = {"RefLine.StaOn", &RefLine::stationIsOn, 0, 4,
                           "Warning: (04) Reference line data, bad \"Station is on\" value.  "
                           "Valid values are 0 to 3"};
 const CodedList kSkewRespTo = {
-    "RefLine.SkewRespTo", &RefLine::SkewRespTo, 1, 4,
+    "RefLine.SkewRespTo", &RefLine::skewWithRespectTo, 1, 4,
     "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  Valid values "
     "are 1 to 4."};
-const CodedList kLayoutLineIs = {"RefLine.LayoutLineIs", &RefLine::LayoutLineIs, 1, 3,
+const CodedList kLayoutLineIs = {"RefLine.LayoutLineIs", &RefLine::layoutLineIs, 1, 3,
                                  "Warning: (04) Reference line data, bad \"Layout line is\" "
                                  "value."};
-const CodedList kRevLayoutLine = {"RefLine.RevLayoutLine", &RefLine::RevLayoutLine, 0, 4,
+const CodedList kRevLayoutLine = {"RefLine.RevLayoutLine", &RefLine::reverseLayoutLine, 0, 4,
                                   "Warning: (04) Reference line data, bad \"Reverse layout "
                                   "line\" value."};
 
@@ -57,56 +57,53 @@ struct Check {
     cards::FieldName field;
     bool RefLine::*box;
 };
-constexpr Check kChecks[] = {{"RefLine.BreakAtReferenceLine", &RefLine::Check1},
-                             {"RefLine.SuppressListing", &RefLine::Check2},
-                             {"RefLine.PatternShiftOffset", &RefLine::Check3},
-                             {"RefLine.XZeroPoints", &RefLine::Check4}};
+constexpr Check kChecks[] = {{"RefLine.BreakAtReferenceLine", &RefLine::breakAtReferenceLine},
+                             {"RefLine.SuppressListing", &RefLine::suppressListing},
+                             {"RefLine.PatternShiftOffset", &RefLine::patternShiftOffset},
+                             {"RefLine.XZeroPoints", &RefLine::xZeroPoints}};
 
 }  // namespace
 
 void ReadReferenceLineCard(DeckModel& deck, std::string_view card, MessageSink& sink) {
-    deck.ticks.mnuFormRef = true;
+    deck.ticks.refLine = true;
     RefLine& form = deck.refLine;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
-    form.RefLineSta = fields.StationText("RefLine.RefLineSta");
+    CardFieldTexts fields(kCard, card, deck.metric);
+    form.referenceStation = fields.StationText("RefLine.RefLineSta");
     ReadList(fields, kStaOn, form, sink);
     const char skew = fields.Character("RefLine.SkewDirection");
-    if (skew == 'L' || skew == 'l' || skew == '-')
-        form.ChooseSkewLeft();
-    else
-        form.ChooseSkewRight();
-    form.SkewAngle = fields.AngleText("RefLine.SkewAngle");
+    form.skewSide = skew == 'L' || skew == 'l' || skew == '-' ? Side::Left : Side::Right;
+    form.skewAngle = fields.AngleText("RefLine.SkewAngle");
     ReadList(fields, kSkewRespTo, form, sink);
-    if (fields.Character("RefLine.DefaultBentSkew") == '1')
-        form.ChooseSameBentSkew();
-    else
-        form.ChooseParallelBentSkew();
+    form.defaultBentSkew = fields.Character("RefLine.DefaultBentSkew") == '1'
+                               ? BentSkew::SameAsRefLine
+                               : BentSkew::ParallelToRefLine;
     ReadList(fields, kLayoutLineIs, form, sink);
     ReadList(fields, kRevLayoutLine, form, sink);
-    form.TransX = fields.NumberText("RefLine.TransX");
-    form.TransY = fields.NumberText("RefLine.TransY");
-    form.LimitBegSta = fields.StationText("RefLine.LimitBegSta");
-    form.LimitEndSta = fields.StationText("RefLine.LimitEndSta");
+    form.transformX = fields.NumberText("RefLine.TransX");
+    form.transformY = fields.NumberText("RefLine.TransY");
+    form.limitBeginStation = fields.StationText("RefLine.LimitBegSta");
+    form.limitEndStation = fields.StationText("RefLine.LimitEndSta");
     for (const Check& check : kChecks)
         if (!fields.IsBlank(check.field)) form.*check.box = true;
 }
 
 WrittenCard WriteReferenceLineCard(const DeckModel& deck) {
     const RefLine& form = deck.refLine;
-    CardLineWriter out(kCard, deck.MetricFlag);
-    out.Number("RefLine.RefLineSta", "Reference Station", form.RefLineSta);
+    CardLineWriter out(kCard, deck.metric);
+    out.Number("RefLine.RefLineSta", "Reference Station", form.referenceStation);
     WriteList(out, kStaOn, form, ' ');
-    out.Character("RefLine.SkewDirection", form.Option2 ? 'R' : 'L');
-    out.Angle("RefLine.SkewAngle", "Skew Angle", form.SkewAngle);
+    out.Character("RefLine.SkewDirection", form.skewSide == Side::Right ? 'R' : 'L');
+    out.Angle("RefLine.SkewAngle", "Skew Angle", form.skewAngle);
     WriteList(out, kSkewRespTo, form, '0');
-    out.Character("RefLine.DefaultBentSkew", form.Option4 ? '1' : '0');
+    out.Character("RefLine.DefaultBentSkew",
+                  form.defaultBentSkew == BentSkew::SameAsRefLine ? '1' : '0');
     WriteList(out, kLayoutLineIs, form, '0');
     for (const Check& check : kChecks) out.Flag(check.field, form.*check.box);
     WriteList(out, kRevLayoutLine, form, ' ');
-    out.Number("RefLine.TransX", "Transform Constant X", form.TransX);
-    out.Number("RefLine.TransY", "Transform Constant Y", form.TransY);
-    out.Number("RefLine.LimitBegSta", "Begin Station", form.LimitBegSta);
-    out.Number("RefLine.LimitEndSta", "End Station", form.LimitEndSta);
+    out.Number("RefLine.TransX", "Transform Constant X", form.transformX);
+    out.Number("RefLine.TransY", "Transform Constant Y", form.transformY);
+    out.Number("RefLine.LimitBegSta", "Begin Station", form.limitBeginStation);
+    out.Number("RefLine.LimitEndSta", "End Station", form.limitEndStation);
     return out.Finish();
 }
 

@@ -13,17 +13,17 @@ void CopyRow(const Row& from, Row& to) {
     to = from;
 }
 
-// The row the operations act on: CurrentRow, kept within the rows (it always
+// The row the operations act on: currentRow, kept within the rows (it always
 // is, since rows are never removed).
 template <class Form>
 size_t Current(const Form& form) {
     const int last = static_cast<int>(form.rows.size()) - 1;
-    return static_cast<size_t>(std::clamp(form.CurrentRow, 0, last));
+    return static_cast<size_t>(std::clamp(form.currentRow, 0, last));
 }
 
 template <class Form, class EmptyRow>
 void Insert(Form& form, EmptyRow emptyRow) {
-    form.AddRecord();
+    form.AddRow();
     const size_t current = Current(form);
     for (size_t i = form.rows.size() - 1; i > current; --i) CopyRow(form.rows[i - 1], form.rows[i]);
     form.rows[current] = emptyRow();
@@ -40,11 +40,11 @@ void Delete(Form& form, EmptyRow emptyRow) {
 
 void CopyRow(const GirderLineRow& from, GirderLineRow& to) {
     to = from;
-    if (!from.Combo1.chosen) return;  // no line type: the row comes as it stood
-    ChooseLineType(to, *from.Combo1.chosen);
-    to.Combo1 = from.Combo1;
-    to.Combo3 = from.Combo3;
-    to.Combo2 = from.Combo2;
+    if (!from.lineType.chosen) return;  // no line type: the row comes as it stood
+    ChooseLineType(to, *from.lineType.chosen);
+    to.lineType = from.lineType;
+    to.initialOffsetType = from.initialOffsetType;
+    to.terminalOffsetType = from.terminalOffsetType;
 }
 
 void InsertRow(GirderLine& form) { Insert(form, GirderLine::NewRow); }

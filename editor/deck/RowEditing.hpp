@@ -1,9 +1,9 @@
 // Inserting and deleting rows of the GirderLine, BentLine and DeadLoad forms,
-// at the form's CurrentRow. Only row contents move: Insert adds one row at
+// at the form's currentRow. Only row contents move: Insert adds one row at
 // the end (the form's add-row operation), moves the current row and every
 // row below it one place down and empties the current row; Delete moves
 // every row below the current one a place up and empties the last row. The
-// row count never falls, and CurrentRow stays as it was.
+// row count never falls, and currentRow stays as it was.
 //
 // A row moves whole: every box and choice, the card characters it keeps and
 // its read-from-deck mark. An emptied row is a new row's: boxes empty,

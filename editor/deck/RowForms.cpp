@@ -6,7 +6,7 @@ namespace quillon::editor {
 
 GirderLineRow GirderLine::NewRow() {
     GirderLineRow row;
-    row.Combo3Items = InitialOffsetTypes(std::nullopt);
+    row.initialOffsetTypeItems = InitialOffsetTypes(std::nullopt);
     return row;
 }
 
@@ -16,24 +16,14 @@ std::vector<GirderLineRow> GirderLine::DesignRows() {
 
 std::vector<BentLineRow> BentLine::DesignRows() {
     BentLineRow design;
-    design.Text7 = "L";
+    design.skewDirection = "L";
     return std::vector<BentLineRow>(kDesignRows, design);
 }
 
-std::string& DeadLoadRow::Deflection(int k) {
-    std::string* boxes[] = {&Text3, &Text4,  &Text5,  &Text6,  &Text7, &Text8,
-                            &Text9, &Text10, &Text11, &Text12, &Text13};
-    return *boxes[k];
-}
-
-const std::string& DeadLoadRow::Deflection(int k) const {
-    return const_cast<DeadLoadRow&>(*this).Deflection(k);
-}
-
 bool DeadLoadRow::IsEmpty() const {
-    if (!Text1.empty() || !Text2.empty() || !Text14.empty()) return false;
-    for (int k = 0; k < DeadLoad::kTenthPoints; ++k)
-        if (!Deflection(k).empty()) return false;
+    if (!girderCode.empty() || !bentLineCode.empty() || !deflectionUnits.empty()) return false;
+    for (const std::string& deflection : deflections)
+        if (!deflection.empty()) return false;
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The forms that hold repeated cards as rows: CrossTrans (the first 03 card
 // and its override rows), GirderLine (05), BentLine (06) and DeadLoad (07).
-// A row is one card; its members keep the names of the form's column
-// controls, so row i of a column is rows[i].<control>. Default member values
-// and the design row counts are the forms' start values.
+// A row is one card; its members are named for the card's fields, each
+// with the heading of its column on the form. Default member values and the
+// design row counts are the forms' start values.
 //
 // Rows are added one at a time at the end, with no limit, and never removed.
 //
@@ -21,9 +21,9 @@
 namespace quillon::editor {
 
 struct OverrideRow {
-    std::string OverSta;    // "Station", station text; an empty station is not written
-    std::string OverLeft;   // "Left Slope"
-    std::string OverRight;  // "Right Slope"
+    std::string station;     // "Station", station text; an empty station is not written
+    std::string leftSlope;   // "Left Slope"
+    std::string rightSlope;  // "Right Slope"
     bool readFromDeck = false;
 };
 
@@ -31,46 +31,47 @@ struct CrossTrans {
     static constexpr std::array<std::string_view, 4> kCrownTypeItems = {"A", "B", "C", "P"};
     static constexpr int kDesignOverrideRows = 6;
 
-    Choice CrownType;            // "Crown Type:" list box
-    std::string CrossSlope;      // "Nominal Cross-Slope:"
-    std::string SuperRate;       // "Super Rate (e):"
-    std::string PivotOffset;     // "Pivot Offset from Profile Line (-Left):"
-    std::string InRunOut;        // "Transition In" "Run-Out:"
-    std::string InTransLength;   // "Transition Length:"
-    std::string InTransPer;      // "Percent of Transition:"
-    std::string OutRunout;       // "Transition Out" "Run-Out:"
-    std::string OutTransLength;  // "Transition Length:"
-    std::string OutTransPer;     // "Percent of Transition:"
-    std::string MaxTransVC;      // "Transition Vertical curve Maximum Length:"
-    std::string CrownWidth;      // parabolic crown "Width:"
-    std::string CrownHeight;     // parabolic crown "Height:" (inches, metric millimetres)
-    std::string CrownLeft;       // crown "Left Slope:"
-    std::string CrownRight;      // crown "Right Slope:"
+    Choice crownType;                      // "Crown Type:" list box
+    std::string nominalCrossSlope;         // "Nominal Cross-Slope:"
+    std::string superelevationRate;        // "Super Rate (e):"
+    std::string pivotOffset;               // "Pivot Offset from Profile Line (-Left):"
+    std::string inRunOut;                  // "Transition In" "Run-Out:"
+    std::string inTransitionLength;        // "Transition Length:"
+    std::string inTransitionPercent;       // "Percent of Transition:"
+    std::string outRunOut;                 // "Transition Out" "Run-Out:"
+    std::string outTransitionLength;       // "Transition Length:"
+    std::string outTransitionPercent;      // "Percent of Transition:"
+    std::string maxTransitionCurveLength;  // "Transition Vertical curve Maximum Length:"
+    std::string crownWidth;                // parabolic crown "Width:"
+    std::string crownHeight;               // parabolic crown "Height:" (inches, metric millimetres)
+    std::string crownLeftSlope;            // crown "Left Slope:"
+    std::string crownRightSlope;           // crown "Right Slope:"
     // The curve-length flag, which the engine reads and no control shows:
     // kept as read and written back in place.
-    char CurveLengthFlag = ' ';
-    std::vector<OverrideRow> OverRows = std::vector<OverrideRow>(kDesignOverrideRows);
+    char curveLengthFlag = ' ';
+    std::vector<OverrideRow> overrides = std::vector<OverrideRow>(kDesignOverrideRows);
 
     // "Add New Override": one more override row at the end.
-    void AddOverRecord() { OverRows.emplace_back(); }
+    void AddOverride() { overrides.emplace_back(); }
 };
 
 struct GirderLineRow {
-    Choice Combo1;      // "Line Type": an index of GirderLine::kLineTypes
-    std::string Text1;  // initial offset
+    Choice lineType;            // "Line Type": an index of GirderLine::kLineTypes
+    std::string initialOffset;  // "Initial"
     // "Offset Type" of the initial offset: four items, whose texts the row's
     // line type sets (GirderLineType.hpp).
-    Choice Combo3;
-    std::array<std::string, 4> Combo3Items;
-    std::string Text2;  // terminal offset
-    Choice Combo2;      // "Offset Type" of the terminal offset: GirderLine::kTerminalOffsetTypes
-    // Combo2 and Text2 take edits (only a flared line has a terminal offset).
-    bool TerminalEnabled = true;
-    std::string Text3;            // elevation shift
-    std::string Text4;            // description; a row without one is not written
-    std::string Text13;           // "X-Type Frac. Points", two columns
-    std::string Text16;           // "DL Char.", one column
-    std::array<bool, 5> List1{};  // "Options", multiple selection: GirderLine::kOptions
+    Choice initialOffsetType;
+    std::array<std::string, 4> initialOffsetTypeItems;
+    std::string terminalOffset;  // "Terminal"
+    Choice terminalOffsetType;   // "Offset Type": GirderLine::kTerminalOffsetTypes
+    // The terminal offset and its type take edits (only a flared line has a
+    // terminal offset).
+    bool terminalEnabled = true;
+    std::string elevationShift;         // "Elevation Shift"
+    std::string description;            // "Description"; a row without one is not written
+    std::string xTypeFractionalPoints;  // "X-Type Frac. Points", two columns
+    std::string deadLoadCode;           // "DL Char.", one column
+    std::array<bool, 5> options{};      // "Options", multiple selection: GirderLine::kOptions
     bool readFromDeck = false;
 };
 
@@ -90,33 +91,33 @@ struct GirderLine {
     static constexpr int kDesignRows = 20;
 
     std::vector<GirderLineRow> rows = DesignRows();
-    int CurrentRow = 0;  // the row whose control last lost the focus
+    int currentRow = 0;  // the row whose control last lost the focus
 
     // "Add New Row": one more row at the end, a new row.
-    void AddRecord() { rows.push_back(NewRow()); }
+    void AddRow() { rows.push_back(NewRow()); }
 
-    // A row as the form starts with it: nothing chosen, so its Combo3 offers
-    // the four design items whatever row 0 offers, and its terminal offset
-    // takes edits.
+    // A row as the form starts with it: nothing chosen, so its initial offset
+    // type offers the four design items whatever row 0 offers, and its
+    // terminal offset takes edits.
     static GirderLineRow NewRow();
     static std::vector<GirderLineRow> DesignRows();
 };
 
 struct BentLineRow {
-    std::string Text1;            // distance
-    Choice Combo1;                // "Distance Type": BentLine::kDistanceTypes
-    std::string Text7;            // skew direction, "L" on the design rows
-    std::string Text2;            // skew, angle text
-    Choice Combo2;                // "Skew Type": BentLine::kSkewTypes
-    std::string Text3;            // fractional points
-    std::string Text4;            // description; a row without one is not written
-    std::string Text5;            // selected intersection, one column
-    std::string Text6;            // dead-load flag, one column
-    std::string Text8;            // secondary reference, two columns
-    std::array<bool, 4> List1{};  // "Options", multiple selection: BentLine::kOptions
+    std::string distance;              // "Distance"
+    Choice distanceType;               // "Distance Type": BentLine::kDistanceTypes
+    std::string skewDirection;         // "L" on the design rows
+    std::string skewAngle;             // "Skew", angle text
+    Choice skewType;                   // "Skew Type": BentLine::kSkewTypes
+    std::string fractionalPoints;      // "Fractional Points"
+    std::string description;           // "Description"; a row without one is not written
+    std::string selectedIntersection;  // "Sel. Intersect", one column
+    std::string deadLoadFlag;          // "DL", one column
+    std::string secondaryReference;    // "Sec. Ref.", two columns
+    std::array<bool, 4> options{};     // "Options", multiple selection: BentLine::kOptions
     // The columns behind the secondary reference that the engine reads and no
     // control shows: kept as read and written back in place.
-    std::string HiddenCodes;
+    std::string hiddenCodes;
     bool readFromDeck = false;
 };
 
@@ -133,40 +134,42 @@ struct BentLine {
     static constexpr int kDesignRows = 20;
 
     std::vector<BentLineRow> rows = DesignRows();
-    int CurrentRow = 0;
+    int currentRow = 0;
 
     // "Add Row": one more row at the end, all empty (also its skew direction).
-    void AddRecord() { rows.emplace_back(); }
+    void AddRow() { rows.emplace_back(); }
 
     static std::vector<BentLineRow> DesignRows();
 };
 
 struct DeadLoadRow {
-    std::string Text1;   // girder code
-    std::string Text2;   // bent line code
-    std::string Text14;  // units letter
-    // Deflections at tenth points 0 to 10 (Text3 to Text13).
-    std::string Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13;
+    static constexpr int kTenthPoints = 11;
+
+    std::string girderCode;       // "Girder Code", one column
+    std::string bentLineCode;     // "Bent Line Code", one column
+    std::string deflectionUnits;  // "Units", the units letter
+    // "Deflections at Tenth Points" 0 to 10.
+    std::array<std::string, kTenthPoints> deflections;
     // The label character behind the units letter, which the engine keeps and
     // no control shows: kept as read and written back in place.
-    char HiddenCode = ' ';
+    char hiddenCode = ' ';
 
-    // Deflection at tenth point k (0 to 10): Text3 + k.
-    std::string& Deflection(int k);
-    const std::string& Deflection(int k) const;
+    // Deflection at tenth point k (0 to 10).
+    std::string& Deflection(int k) { return deflections.at(static_cast<size_t>(k)); }
+    const std::string& Deflection(int k) const { return deflections.at(static_cast<size_t>(k)); }
     // All fourteen boxes are empty (a blank is not empty).
     bool IsEmpty() const;
 };
 
 struct DeadLoad {
     static constexpr int kDesignRows = 20;
-    static constexpr int kTenthPoints = 11;
+    static constexpr int kTenthPoints = DeadLoadRow::kTenthPoints;
 
     std::vector<DeadLoadRow> rows = std::vector<DeadLoadRow>(kDesignRows);
-    int CurrentRow = 0;
+    int currentRow = 0;
 
     // "Add Row": one more row at the end.
-    void AddRecord() { rows.emplace_back(); }
+    void AddRow() { rows.emplace_back(); }
 };
 
 }  // namespace quillon::editor

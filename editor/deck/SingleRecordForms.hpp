@@ -1,11 +1,12 @@
 // The five forms that hold a card group occurring once per deck: Description
 // (the first card and the 00 cards), Horizontal (01), Vertical (02), RefLine
-// (04) and RoadAppr (08). Members keep the forms' control names; texts are
+// (04) and RoadAppr (08). Members are named for the card's fields; texts are
 // the deck's single-byte characters (the degree sign is byte 176), as the
 // controls show them. Default member values are the forms' start values.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +15,26 @@
 
 namespace quillon::editor {
 
+// One of two sides, as a radio button pair "Left" / "Right" chooses it.
+enum class Side { Left, Right };
+
+// The default skew of the bent lines on the reference line card.
+enum class BentSkew {
+    ParallelToRefLine,  // "Parallel to Ref. Line"
+    SameAsRefLine,      // "Same Skew as Ref. Line"
+};
+
 struct Description {
-    std::string StructureID;  // "Structure ID:", columns 3-12 of the first card
-    std::string ProjNum;      // "Project Number:"
-    std::string SubAcc;       // "Subaccount:"
-    std::string Designer;     // "Designer:"
-    std::string Detailer;     // "Detailer:"
-    std::string Location;     // "Location:"
+    std::string structureId;    // "Structure ID:", columns 3-12 of the first card
+    std::string projectNumber;  // "Project Number:"
+    std::string subaccount;     // "Subaccount:"
+    std::string designer;       // "Designer:"
+    std::string detailer;       // "Detailer:"
+    std::string location;       // "Location:"
     // "General Description:", one 00 card per line. Typed line ends (LF, CR,
     // CRLF) only separate lines: see SplitTypedLines.
-    std::vector<std::string> GenDesc;
-    // The units buttons "Metric" / "English" are DeckModel::MetricFlag.
+    std::vector<std::string> generalDescription;
+    // The units buttons "Metric" / "English" are DeckModel::metric.
 };
 
 // A typed multi-line text as lines: LF, CR and CRLF each end a line; a text
@@ -32,99 +42,71 @@ struct Description {
 std::vector<std::string> SplitTypedLines(std::string_view text);
 // The lines joined with CRLF, as a multi-line text box shows them; the text
 // splits back into the same lines.
-std::string JoinLines(const std::vector<std::string>& lines);
+std::string JoinLines(const std::vector<std::string> &lines);
 
 struct Horizontal {
-    bool Option1 = false;    // "Left"; neither direction is chosen at start
-    bool Option2 = false;    // "Right"
-    std::string Delta;       // "Combined Delta:", angle text
-    std::string PIStation;   // "PI Station:", station text
-    std::string Degree;      // "Degree:", angle text (English decks only)
-    std::string Radius;      // "Radius:"
-    std::string InSpiral;    // "In Spiral Length:"
-    std::string OutSpiral;   // "Out Spiral Length:"
-    std::string ProfOffset;  // "Profile Offset:" (negative values for left)
-    std::string Back;        // station equation "Back:", station text
-    std::string Ahead;       // station equation "Ahead:", station text
-
-    // Sets one button of the direction group and clears the other.
-    void ChooseLeft() {
-        Option1 = true;
-        Option2 = false;
-    }
-    void ChooseRight() {
-        Option1 = false;
-        Option2 = true;
-    }
+    // "Direction:" "Left" or "Right" of the curve; neither is chosen at start.
+    std::optional<Side> direction;
+    std::string delta;            // "Combined Delta:", angle text
+    std::string piStation;        // "PI Station:", station text
+    std::string degreeOfCurve;    // "Degree:", angle text (English decks only)
+    std::string radius;           // "Radius:"
+    std::string inSpiralLength;   // "In Spiral Length:"
+    std::string outSpiralLength;  // "Out Spiral Length:"
+    std::string profileOffset;    // "Profile Offset:" (negative values for left)
+    std::string backStation;      // station equation "Back:", station text
+    std::string aheadStation;     // station equation "Ahead:", station text
 };
 
 struct Vertical {
-    std::string GradeIn;     // "% Grade In:", percent
-    std::string InLength1;   // Vertical Curve #1 "In Length:"
-    std::string OutLength1;  // "Out Length:"
-    std::string PISta1;      // "PI Station:", station text
-    std::string PIElev1;     // "PI Elevation:"
-    std::string InLength2;   // Vertical Curve #2 "In Length:"
-    std::string OutLength2;  // "Out Length:"
-    std::string PISta2;      // "PI Station:", station text
-    std::string PIElev2;     // "PI Elevation:"
-    std::string GradeOut;    // "% Grade Out:", percent
+    std::string gradeIn;       // "% Grade In:", percent
+    std::string inLength1;     // Vertical Curve #1 "In Length:"
+    std::string outLength1;    // "Out Length:"
+    std::string piStation1;    // "PI Station:", station text
+    std::string piElevation1;  // "PI Elevation:"
+    std::string inLength2;     // Vertical Curve #2 "In Length:"
+    std::string outLength2;    // "Out Length:"
+    std::string piStation2;    // "PI Station:", station text
+    std::string piElevation2;  // "PI Elevation:"
+    std::string gradeOut;      // "% Grade Out:", percent
 };
 
 struct RefLine {
-    static constexpr std::array<std::string_view, 4> kStaOnItems = {
+    static constexpr std::array<std::string_view, 4> kStationIsOnItems = {
         "Horizontal Control", "Back Tangent", "Ahead Tangent", "Same Ref. as Before"};
-    static constexpr std::array<std::string_view, 4> kSkewRespToItems = {
+    static constexpr std::array<std::string_view, 4> kSkewWithRespectToItems = {
         "Horizontal Control", "Layout Line", "Back Tangent", "Ahead Tangent"};
     static constexpr std::array<std::string_view, 3> kLayoutLineIsItems = {"Back Tangent", "Chord",
                                                                            "Ahead Tangent"};
-    static constexpr std::array<std::string_view, 4> kRevLayoutLineItems = {
+    static constexpr std::array<std::string_view, 4> kReverseLayoutLineItems = {
         "Incr/Not", "Decr/Reversed", "Decr/Not", "Incr/Reversed"};
 
-    std::string RefLineSta;   // "Reference Station:", station text
-    Choice StaOn;             // "Station is on:"
-    bool Option1 = true;      // skew "Left", chosen at start
-    bool Option2 = false;     // skew "Right"
-    std::string SkewAngle;    // "Angle:", angle text
-    Choice SkewRespTo;        // "With Respect to:"
-    bool Option3 = true;      // "Parallel to Ref. Line", chosen at start
-    bool Option4 = false;     // "Same Skew as Ref. Line"
-    Choice LayoutLineIs;      // "Layout Line Is:"
-    Choice RevLayoutLine;     // "Reverse Layout Line:"
-    std::string TransX;       // transform constant "X:"
-    std::string TransY;       // transform constant "Y:"
-    std::string LimitBegSta;  // valid data limits "Begin Station:", station text
-    std::string LimitEndSta;  // "End Station:", station text
-    bool Check1 = false;      // "Segmented Girder Lines to Be Broken at Reference Line"
-    bool Check2 = false;      // "Supress Listing"
-    bool Check3 = false;      // "Offset Option for Segmented Girder Pattern Shift"
-    bool Check4 = false;      // "Request X-0 Points"
-
-    void ChooseSkewLeft() {
-        Option1 = true;
-        Option2 = false;
-    }
-    void ChooseSkewRight() {
-        Option1 = false;
-        Option2 = true;
-    }
-    void ChooseParallelBentSkew() {
-        Option3 = true;
-        Option4 = false;
-    }
-    void ChooseSameBentSkew() {
-        Option3 = false;
-        Option4 = true;
-    }
+    std::string referenceStation;  // "Reference Station:", station text
+    Choice stationIsOn;            // "Station is on:"
+    Side skewSide = Side::Left;    // skew "Left" or "Right", left at start
+    std::string skewAngle;         // "Angle:", angle text
+    Choice skewWithRespectTo;      // "With Respect to:"
+    // "Default Skew Angle for Bent  Lines:", parallel at start.
+    BentSkew defaultBentSkew = BentSkew::ParallelToRefLine;
+    Choice layoutLineIs;                // "Layout Line Is:"
+    Choice reverseLayoutLine;           // "Reverse Layout Line:"
+    std::string transformX;             // transform constant "X:"
+    std::string transformY;             // transform constant "Y:"
+    std::string limitBeginStation;      // valid data limits "Begin Station:", station text
+    std::string limitEndStation;        // "End Station:", station text
+    bool breakAtReferenceLine = false;  // "Segmented Girder Lines to Be Broken at Reference Line"
+    bool suppressListing = false;       // "Supress Listing"
+    bool patternShiftOffset = false;    // "Offset Option for Segmented Girder Pattern Shift"
+    bool xZeroPoints = false;           // "Request X-0 Points"
 };
 
 struct RoadAppr {
-    std::string BegStr;                                    // "Begin Structure", station text
-    std::string EndStr;                                    // "End Structure", station text
-    std::string Length;                                    // "Approach Length"
-    std::string Off1, Off2, Off3, Off4, Off5, Off6, Off7;  // "Offsets from Horizontal Control"
-    // The 08 card was read from a deck: it is written back even when BegStr
-    // is blank, as the deck held it.
+    std::string beginStructure;          // "Begin Structure", station text
+    std::string endStructure;            // "End Structure", station text
+    std::string approachLength;          // "Approach Length"
+    std::array<std::string, 7> offsets;  // "Offsets from Horizontal Control"
+    // The 08 card was read from a deck: it is written back even when its
+    // begin station is blank, as the deck held it.
     bool readFromDeck = false;
 };
 

@@ -22,27 +22,27 @@ std::vector<StationBox> StationBoxes(DeckModel& deck) {
     RefLine& refLine = deck.refLine;
     RoadAppr& roadAppr = deck.roadAppr;
     std::vector<StationBox> boxes = {
-        {cards::kHorizontalAlignmentCard, "Horizontal.PIStation", horizontal.PIStation},
-        {cards::kHorizontalAlignmentCard, "Horizontal.Back", horizontal.Back},
-        {cards::kHorizontalAlignmentCard, "Horizontal.Ahead", horizontal.Ahead},
-        {cards::kVerticalAlignmentCard, "Vertical.PISta1", vertical.PISta1},
-        {cards::kVerticalAlignmentCard, "Vertical.PISta2", vertical.PISta2},
-        {cards::kReferenceLineCard, "RefLine.RefLineSta", refLine.RefLineSta},
-        {cards::kReferenceLineCard, "RefLine.LimitBegSta", refLine.LimitBegSta},
-        {cards::kReferenceLineCard, "RefLine.LimitEndSta", refLine.LimitEndSta},
-        {cards::kRoadApproachCard, "RoadAppr.BegStr", roadAppr.BegStr},
-        {cards::kRoadApproachCard, "RoadAppr.EndStr", roadAppr.EndStr},
+        {cards::kHorizontalAlignmentCard, "Horizontal.PIStation", horizontal.piStation},
+        {cards::kHorizontalAlignmentCard, "Horizontal.Back", horizontal.backStation},
+        {cards::kHorizontalAlignmentCard, "Horizontal.Ahead", horizontal.aheadStation},
+        {cards::kVerticalAlignmentCard, "Vertical.PISta1", vertical.piStation1},
+        {cards::kVerticalAlignmentCard, "Vertical.PISta2", vertical.piStation2},
+        {cards::kReferenceLineCard, "RefLine.RefLineSta", refLine.referenceStation},
+        {cards::kReferenceLineCard, "RefLine.LimitBegSta", refLine.limitBeginStation},
+        {cards::kReferenceLineCard, "RefLine.LimitEndSta", refLine.limitEndStation},
+        {cards::kRoadApproachCard, "RoadAppr.BegStr", roadAppr.beginStructure},
+        {cards::kRoadApproachCard, "RoadAppr.EndStr", roadAppr.endStructure},
     };
-    for (OverrideRow& row : deck.crossTrans.OverRows)
-        boxes.push_back({cards::kCrossSlopeOverrideCard, "CrossTrans.OverSta", row.OverSta});
+    for (OverrideRow& row : deck.crossTrans.overrides)
+        boxes.push_back({cards::kCrossSlopeOverrideCard, "CrossTrans.OverSta", row.station});
     return boxes;
 }
 
 }  // namespace
 
 void ChooseUnits(DeckModel& deck, bool metric) {
-    const bool was = deck.MetricFlag;
-    deck.MetricFlag = metric;
+    const bool was = deck.metric;
+    deck.metric = metric;
     if (was == metric) return;
     for (const StationBox& box : StationBoxes(deck)) {
         const int decimals = box.card.Find(box.field.View()).Decimals(UnitsOf(metric));

@@ -6,7 +6,7 @@
 
 namespace quillon::editor {
 
-// Sets MetricFlag. Lengths, elevations and grades keep their number texts;
+// Sets the deck's units. Lengths, elevations and grades keep their number texts;
 // a station keeps its value and is shown in the new units' station form
 // ("24+50.00" in feet becomes "2+450.000" in metres, and back again).
 void ChooseUnits(DeckModel& deck, bool metric);

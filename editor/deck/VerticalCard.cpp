@@ -25,23 +25,23 @@ struct Box {
 
 // In column order.
 constexpr std::array<Box, 10> kBoxes = {{
-    {"Vertical.GradeIn", "% Grade In", &Vertical::GradeIn, Kind::Grade},
-    {"Vertical.InLength1", "In Length (Vertical Curve #1)", &Vertical::InLength1, Kind::Number},
-    {"Vertical.PISta1", "PI Station (Vertical Curve #1)", &Vertical::PISta1, Kind::Station},
-    {"Vertical.PIElev1", "PI Elevation (Vertical Curve #1)", &Vertical::PIElev1, Kind::Number},
-    {"Vertical.OutLength1", "Out Length (Vertical Curve #1)", &Vertical::OutLength1, Kind::Number},
-    {"Vertical.InLength2", "In Length (Vertical Curve #2)", &Vertical::InLength2, Kind::Number},
-    {"Vertical.PISta2", "PI Station (Vertical Curve #2)", &Vertical::PISta2, Kind::Station},
-    {"Vertical.PIElev2", "PI Elevation (Vertical Curve #2)", &Vertical::PIElev2, Kind::Number},
-    {"Vertical.OutLength2", "Out Length (Vertical Curve #2)", &Vertical::OutLength2, Kind::Number},
-    {"Vertical.GradeOut", "% Grade Out", &Vertical::GradeOut, Kind::Grade},
+    {"Vertical.GradeIn", "% Grade In", &Vertical::gradeIn, Kind::Grade},
+    {"Vertical.InLength1", "In Length (Vertical Curve #1)", &Vertical::inLength1, Kind::Number},
+    {"Vertical.PISta1", "PI Station (Vertical Curve #1)", &Vertical::piStation1, Kind::Station},
+    {"Vertical.PIElev1", "PI Elevation (Vertical Curve #1)", &Vertical::piElevation1, Kind::Number},
+    {"Vertical.OutLength1", "Out Length (Vertical Curve #1)", &Vertical::outLength1, Kind::Number},
+    {"Vertical.InLength2", "In Length (Vertical Curve #2)", &Vertical::inLength2, Kind::Number},
+    {"Vertical.PISta2", "PI Station (Vertical Curve #2)", &Vertical::piStation2, Kind::Station},
+    {"Vertical.PIElev2", "PI Elevation (Vertical Curve #2)", &Vertical::piElevation2, Kind::Number},
+    {"Vertical.OutLength2", "Out Length (Vertical Curve #2)", &Vertical::outLength2, Kind::Number},
+    {"Vertical.GradeOut", "% Grade Out", &Vertical::gradeOut, Kind::Grade},
 }};
 
 }  // namespace
 
 void ReadVerticalCard(DeckModel& deck, std::string_view card, MessageSink&) {
-    deck.ticks.mnuFormVert = true;
-    CardFieldTexts fields(kCard, card, deck.MetricFlag);
+    deck.ticks.vertical = true;
+    CardFieldTexts fields(kCard, card, deck.metric);
     for (const Box& box : kBoxes) {
         std::string& text = deck.vertical.*box.text;
         switch (box.kind) {
@@ -59,7 +59,7 @@ void ReadVerticalCard(DeckModel& deck, std::string_view card, MessageSink&) {
 }
 
 WrittenCard WriteVerticalCard(const DeckModel& deck) {
-    CardLineWriter out(kCard, deck.MetricFlag);
+    CardLineWriter out(kCard, deck.metric);
     for (const Box& box : kBoxes) out.Number(box.field, box.label, deck.vertical.*box.text);
     return out.Finish();
 }

@@ -107,9 +107,9 @@ std::vector<QWidget*> CrossTransForm::AddCrownAndSlopes(QVBoxLayout* layout) {
     crownLabel->setBuddy(crownType_);
     top->addWidget(crownLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
     top->addLayout(crown, 0, 1, 4, 1);
-    QLineEdit* crossSlope = BoundTextBox("CrossSlope", form.CrossSlope, kBox);
-    QLineEdit* superRate = BoundTextBox("SuperRate", form.SuperRate, kBox);
-    QLineEdit* pivotOffset = BoundTextBox("PivotOffset", form.PivotOffset, kBox);
+    QLineEdit* crossSlope = BoundTextBox("CrossSlope", form.nominalCrossSlope, kBox);
+    QLineEdit* superRate = BoundTextBox("SuperRate", form.superelevationRate, kBox);
+    QLineEdit* pivotOffset = BoundTextBox("PivotOffset", form.pivotOffset, kBox);
     AddField(top, 0, 2, MakeHeading("Nominal Cross-Slope:", this), crossSlope);
     AddField(top, 1, 2, MakeHeading("Super Rate (e):", this), superRate);
     AddField(top, 2, 2, MakeHeading("Pivot Offset from Profile Line (-Left):", this), pivotOffset);
@@ -117,7 +117,7 @@ std::vector<QWidget*> CrossTransForm::AddCrownAndSlopes(QVBoxLayout* layout) {
 
     connect(crownType_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = crownType_->selectedItems();
-        Choice& crownType = deck_.crossTrans.CrownType;
+        Choice& crownType = deck_.crossTrans.crownType;
         if (chosen.isEmpty()) {
             crownType = Choice();
         } else {
@@ -138,12 +138,12 @@ std::vector<QWidget*> CrossTransForm::AddTransitions(QVBoxLayout* layout) {
     AlignColumns(transitions);
     transitions->addWidget(MakeHeading("Transition In", this), 0, 0, 1, 2, Qt::AlignHCenter);
     transitions->addWidget(MakeHeading("Transition Out", this), 0, 2, 1, 2, Qt::AlignHCenter);
-    QLineEdit* inRunOut = BoundTextBox("InRunOut", form.InRunOut, kBox);
-    QLineEdit* inTransLength = BoundTextBox("InTransLength", form.InTransLength, kBox);
-    QLineEdit* inTransPer = BoundTextBox("InTransPer", form.InTransPer, kBox);
-    QLineEdit* outRunout = BoundTextBox("OutRunout", form.OutRunout, kBox);
-    QLineEdit* outTransLength = BoundTextBox("OutTransLength", form.OutTransLength, kBox);
-    QLineEdit* outTransPer = BoundTextBox("OutTransPer", form.OutTransPer, kBox);
+    QLineEdit* inRunOut = BoundTextBox("InRunOut", form.inRunOut, kBox);
+    QLineEdit* inTransLength = BoundTextBox("InTransLength", form.inTransitionLength, kBox);
+    QLineEdit* inTransPer = BoundTextBox("InTransPer", form.inTransitionPercent, kBox);
+    QLineEdit* outRunout = BoundTextBox("OutRunout", form.outRunOut, kBox);
+    QLineEdit* outTransLength = BoundTextBox("OutTransLength", form.outTransitionLength, kBox);
+    QLineEdit* outTransPer = BoundTextBox("OutTransPer", form.outTransitionPercent, kBox);
     const char* transitionLabels[] = {"Run-Out:", "Transition Length:", "Percent of Transition:"};
     QLineEdit* in[] = {inRunOut, inTransLength, inTransPer};
     QLineEdit* out[] = {outRunout, outTransLength, outTransPer};
@@ -151,7 +151,7 @@ std::vector<QWidget*> CrossTransForm::AddTransitions(QVBoxLayout* layout) {
         AddField(transitions, 1 + i, 0, MakeLabel(transitionLabels[i], this), in[i]);
         AddField(transitions, 1 + i, 2, MakeLabel(transitionLabels[i], this), out[i]);
     }
-    QLineEdit* maxTransVC = BoundTextBox("MaxTransVC", form.MaxTransVC, kBox);
+    QLineEdit* maxTransVC = BoundTextBox("MaxTransVC", form.maxTransitionCurveLength, kBox);
     auto* maxLength = new QHBoxLayout;
     QLabel* maxLabel = MakeLabel("Transition Vertical curve Maximum Length:", this);
     maxLabel->setBuddy(maxTransVC);
@@ -172,10 +172,10 @@ std::vector<QWidget*> CrossTransForm::AddParabolicCrown(QVBoxLayout* layout) {
     layout->addLayout(parabolic);
     AlignColumns(parabolic);
     parabolic->addWidget(MakeHeading("Parabolic Crown", this), 0, 0, 1, 4, Qt::AlignHCenter);
-    QLineEdit* crownWidth = BoundTextBox("CrownWidth", form.CrownWidth, kBox);
-    QLineEdit* crownHeight = BoundTextBox("CrownHeight", form.CrownHeight, kBox);
-    QLineEdit* crownLeft = BoundTextBox("CrownLeft", form.CrownLeft, kBox);
-    QLineEdit* crownRight = BoundTextBox("CrownRight", form.CrownRight, kBox);
+    QLineEdit* crownWidth = BoundTextBox("CrownWidth", form.crownWidth, kBox);
+    QLineEdit* crownHeight = BoundTextBox("CrownHeight", form.crownHeight, kBox);
+    QLineEdit* crownLeft = BoundTextBox("CrownLeft", form.crownLeftSlope, kBox);
+    QLineEdit* crownRight = BoundTextBox("CrownRight", form.crownRightSlope, kBox);
     AddField(parabolic, 1, 0, MakeLabel("Width:", this), crownWidth);
     AddField(parabolic, 2, 0, MakeLabel("Height:", this), crownHeight);
     AddField(parabolic, 1, 2, MakeLabel("Left Slope:", this), crownLeft);
@@ -187,12 +187,12 @@ std::vector<QWidget*> CrossTransForm::AddParabolicCrown(QVBoxLayout* layout) {
 void CrossTransForm::AddOverrideRows(QVBoxLayout* layout) {
     layout->addSpacing(Pixels(120));
     layout->addWidget(MakeSeparator(Qt::Horizontal, this));
-    std::vector<OverrideRow>& rows = deck_.crossTrans.OverRows;
+    std::vector<OverrideRow>& rows = deck_.crossTrans.overrides;
     overrides_ = std::make_unique<BoundRows>(
         std::vector<CellBinding>{
-            TextColumn(this, rows, "OverSta", kBox, &OverrideRow::OverSta),
-            TextColumn(this, rows, "OverLeft", kBox, &OverrideRow::OverLeft),
-            TextColumn(this, rows, "OverRight", kBox, &OverrideRow::OverRight),
+            TextColumn(this, rows, "OverSta", kBox, &OverrideRow::station),
+            TextColumn(this, rows, "OverLeft", kBox, &OverrideRow::leftSlope),
+            TextColumn(this, rows, "OverRight", kBox, &OverrideRow::rightSlope),
         },
         std::vector<RowTable::Heading>{{"Optional Superelevation Override", 0, 3, 0, true},
                                        {"Station", 0, 1, 1},
@@ -218,7 +218,7 @@ std::vector<QWidget*> CrossTransForm::AddButtons(QVBoxLayout* layout) {
     buttons->addWidget(hide);
     buttons->addStretch(1);
     connect(add, &QPushButton::clicked, this, [this] {
-        deck_.crossTrans.AddOverRecord();
+        deck_.crossTrans.AddOverride();
         Refresh();
         emit Edited();
     });
@@ -246,14 +246,14 @@ CrossTransForm::CrossTransForm(DeckModel& deck)
 
 void CrossTransForm::Refresh() {
     RefreshBound();
-    const Choice& crownType = deck_.crossTrans.CrownType;
+    const Choice& crownType = deck_.crossTrans.crownType;
     {
         const QSignalBlocker quiet(crownType_);
         crownType_->clearSelection();
         if (crownType.chosen && *crownType.chosen < crownType_->count())
             crownType_->setCurrentRow(*crownType.chosen);
     }
-    overrides_->Show(static_cast<int>(deck_.crossTrans.OverRows.size()));
+    overrides_->Show(static_cast<int>(deck_.crossTrans.overrides.size()));
 }
 
 void CrossTransForm::DeckOpened() {

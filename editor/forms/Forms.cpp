@@ -8,10 +8,7 @@ namespace quillon::editor {
 Forms::Forms(DeckModel& deck, QObject* parent) : QObject(parent), deck_(deck) {}
 
 Forms::~Forms() {
-    for (Form form :
-         {Form::BentLine, Form::CrossTrans, Form::DeadLoad, Form::Description, Form::GirderLine,
-          Form::Horizontal, Form::RefLine, Form::Vertical, Form::RoadAppr})
-        delete forms_[static_cast<size_t>(form)];
+    for (FormWindow* window : forms_) delete window;
 }
 
 FormWindow* Forms::Make(Form form) {

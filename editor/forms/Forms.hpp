@@ -34,9 +34,7 @@ class Forms : public QObject {
 public:
     // The forms show and edit `deck`, which must outlive them.
     explicit Forms(DeckModel& deck, QObject* parent = nullptr);
-    // Deletes the forms that were created, in the main window's closing
-    // order: BentLine, CrossTrans, DeadLoad, Description, GirderLine,
-    // Horizontal, RefLine, Vertical, RoadAppr.
+    // Deletes the forms that were created.
     ~Forms() override;
 
     // A Data Entry item: the form, created on first use, shown as a modeless

@@ -44,21 +44,23 @@ private:
 };
 
 // A text box column on `box` of each row of `rows` (which must outlive the
-// form; it may grow).
-template <class Row>
+// form; it may grow): a member of the row, or a function that gives the text
+// of a row.
+template <class Row, class Box>
 CellBinding TextColumn(FormWindow* form, std::vector<Row>& rows, const QString& name, int twips,
-                       std::string Row::*box, int maxLength = -1, bool fixedPitch = false) {
+                       Box box, int maxLength = -1, bool fixedPitch = false) {
     return {{name, twips},
             [=, &rows](int row) {
                 QLineEdit* cell = MakeTextBox(name, twips, nullptr, maxLength, fixedPitch);
                 QObject::connect(cell, &QLineEdit::textEdited, form, [=, &rows](const QString& t) {
-                    rows[static_cast<size_t>(row)].*box = FromControlText(t);
+                    std::invoke(box, rows[static_cast<size_t>(row)]) = FromControlText(t);
                     emit form->Edited();
                 });
                 return cell;
             },
             [=, &rows](QWidget* cell, int row) {
-                ShowText(static_cast<QLineEdit*>(cell), rows[static_cast<size_t>(row)].*box);
+                ShowText(static_cast<QLineEdit*>(cell),
+                         std::invoke(box, rows[static_cast<size_t>(row)]));
             }};
 }
 

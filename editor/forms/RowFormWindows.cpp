@@ -57,7 +57,7 @@ void RowFormWindow::Build(std::vector<CellBinding> bindings,
     // is the current row when the button acts.
     connect(Table(), &RowTable::CellLeft, this,
             [current = &CurrentRow()](int row) { *current = row; });
-    connect(add, &QPushButton::clicked, this, [this] { Operate(&RowFormWindow::AddRecord); });
+    connect(add, &QPushButton::clicked, this, [this] { Operate(&RowFormWindow::AddRow); });
     connect(insert, &QPushButton::clicked, this, [this] { Operate(&RowFormWindow::InsertRow); });
     connect(remove, &QPushButton::clicked, this, [this] { Operate(&RowFormWindow::DeleteRow); });
     SetTabOrder({Table()->LastInTabOrder(), add, insert, remove, hide});
@@ -103,22 +103,23 @@ std::vector<CellBinding> GirderLineForm::Columns() {
     const cards::CardLayout& card = cards::kGirderLineCard;
     const QString offsetPrompt = ToControlText(GirderLine::kOffsetTypePrompt);
     const QStringList offsetTypes = ItemTexts(GirderLine::kTerminalOffsetTypes);
-    const auto terminalEnabled = [](const GirderLineRow& row) { return row.TerminalEnabled; };
+    const auto terminalEnabled = [](const GirderLineRow& row) { return row.terminalEnabled; };
 
     // The line type: the user's pick, the item already chosen too, runs the
     // line-type rule on its own row.
     CellBinding lineType = ChoiceColumn(
-        this, rows, "Combo1", 1332, &GirderLineRow::Combo1, ItemTexts(GirderLine::kLineTypes),
+        this, rows, "Combo1", 1332, &GirderLineRow::lineType, ItemTexts(GirderLine::kLineTypes),
         ToControlText(GirderLine::kLineTypePrompt), [this](int row, int item) {
             ChooseLineType(deck_.girderLine.rows[static_cast<size_t>(row)], item);
             ShowRow(row);
         });
     // The initial offset types: the row's own items, which its line type sets.
-    CellBinding initialType =
-        ChoiceColumn(this, rows, "Combo3", 1092, &GirderLineRow::Combo3, offsetTypes, offsetPrompt);
+    CellBinding initialType = ChoiceColumn(
+        this, rows, "Combo3", 1092, &GirderLineRow::initialOffsetType, offsetTypes, offsetPrompt);
     initialType.show = [&rows, show = initialType.show](QWidget* cell, int row) {
         auto* box = static_cast<QComboBox*>(cell);
-        const std::array<std::string, 4>& items = rows[static_cast<size_t>(row)].Combo3Items;
+        const std::array<std::string, 4>& items =
+            rows[static_cast<size_t>(row)].initialOffsetTypeItems;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
             const QString text = ToControlText(items[static_cast<size_t>(i)]);
             if (box->itemText(i) != text) box->setItemText(i, text);
@@ -127,21 +128,21 @@ std::vector<CellBinding> GirderLineForm::Columns() {
     };
     return {
         lineType,
-        TextColumn(this, rows, "Text1", 852, &GirderLineRow::Text1),
+        TextColumn(this, rows, "Text1", 852, &GirderLineRow::initialOffset),
         initialType,
-        EnabledWhen(TextColumn(this, rows, "Text2", 1092, &GirderLineRow::Text2), rows,
+        EnabledWhen(TextColumn(this, rows, "Text2", 1092, &GirderLineRow::terminalOffset), rows,
                     terminalEnabled),
-        EnabledWhen(ChoiceColumn(this, rows, "Combo2", 1092, &GirderLineRow::Combo2, offsetTypes,
-                                 offsetPrompt),
+        EnabledWhen(ChoiceColumn(this, rows, "Combo2", 1092, &GirderLineRow::terminalOffsetType,
+                                 offsetTypes, offsetPrompt),
                     rows, terminalEnabled),
-        TextColumn(this, rows, "Text3", 972, &GirderLineRow::Text3),
-        TextColumn(this, rows, "Text4", 1212, &GirderLineRow::Text4,
+        TextColumn(this, rows, "Text3", 972, &GirderLineRow::elevationShift),
+        TextColumn(this, rows, "Text4", 1212, &GirderLineRow::description,
                    Width(card, "GirderDescription")),
-        TextColumn(this, rows, "Text13", 492, &GirderLineRow::Text13,
+        TextColumn(this, rows, "Text13", 492, &GirderLineRow::xTypeFractionalPoints,
                    Width(card, "XTypeFracPoints"), true),
-        TextColumn(this, rows, "Text16", 252, &GirderLineRow::Text16,
+        TextColumn(this, rows, "Text16", 252, &GirderLineRow::deadLoadCode,
                    Width(card, "DeadLoadGirderCode")),
-        OptionsColumn(this, rows, 1692, &GirderLineRow::List1, ItemTexts(GirderLine::kOptions)),
+        OptionsColumn(this, rows, 1692, &GirderLineRow::options, ItemTexts(GirderLine::kOptions)),
     };
 }
 
@@ -167,21 +168,25 @@ std::vector<CellBinding> BentLineForm::Columns() {
     std::vector<BentLineRow>& rows = deck_.bentLine.rows;
     const cards::CardLayout& card = cards::kBentLineCard;
     return {
-        TextColumn(this, rows, "Text1", 1212, &BentLineRow::Text1),
-        ChoiceColumn(this, rows, "Combo1", 1332, &BentLineRow::Combo1,
+        TextColumn(this, rows, "Text1", 1212, &BentLineRow::distance),
+        ChoiceColumn(this, rows, "Combo1", 1332, &BentLineRow::distanceType,
                      ItemTexts(BentLine::kDistanceTypes),
                      ToControlText(BentLine::kDistanceTypePrompt)),
-        TextColumn(this, rows, "Text7", 252, &BentLineRow::Text7, Width(card, "SkewDirection")),
-        TextColumn(this, rows, "Text2", 1092, &BentLineRow::Text2),
-        ChoiceColumn(this, rows, "Combo2", 1092, &BentLineRow::Combo2,
+        TextColumn(this, rows, "Text7", 252, &BentLineRow::skewDirection,
+                   Width(card, "SkewDirection")),
+        TextColumn(this, rows, "Text2", 1092, &BentLineRow::skewAngle),
+        ChoiceColumn(this, rows, "Combo2", 1092, &BentLineRow::skewType,
                      ItemTexts(BentLine::kSkewTypes), ToControlText(BentLine::kSkewTypePrompt)),
-        TextColumn(this, rows, "Text3", 1212, &BentLineRow::Text3),
-        TextColumn(this, rows, "Text4", 1092, &BentLineRow::Text4, Width(card, "BentDescription")),
-        TextColumn(this, rows, "Text5", 252, &BentLineRow::Text5, Width(card, "SelIntersect")),
-        TextColumn(this, rows, "Text6", 252, &BentLineRow::Text6, Width(card, "DeadLoadFlag")),
-        TextColumn(this, rows, "Text8", 372, &BentLineRow::Text8, Width(card, "SecondaryRef"),
-                   true),
-        OptionsColumn(this, rows, 1452, &BentLineRow::List1, ItemTexts(BentLine::kOptions)),
+        TextColumn(this, rows, "Text3", 1212, &BentLineRow::fractionalPoints),
+        TextColumn(this, rows, "Text4", 1092, &BentLineRow::description,
+                   Width(card, "BentDescription")),
+        TextColumn(this, rows, "Text5", 252, &BentLineRow::selectedIntersection,
+                   Width(card, "SelIntersect")),
+        TextColumn(this, rows, "Text6", 252, &BentLineRow::deadLoadFlag,
+                   Width(card, "DeadLoadFlag")),
+        TextColumn(this, rows, "Text8", 372, &BentLineRow::secondaryReference,
+                   Width(card, "SecondaryRef"), true),
+        OptionsColumn(this, rows, 1452, &BentLineRow::options, ItemTexts(BentLine::kOptions)),
     };
 }
 
@@ -213,18 +218,17 @@ std::vector<CellBinding> DeadLoadForm::Columns() {
     std::vector<DeadLoadRow>& rows = deck_.deadLoad.rows;
     const cards::CardLayout& card = cards::kDeadLoadCard;
     std::vector<CellBinding> columns = {
-        TextColumn(this, rows, "Text1", 252, &DeadLoadRow::Text1, Width(card, "GirderCode")),
-        TextColumn(this, rows, "Text2", 252, &DeadLoadRow::Text2, Width(card, "BentLineCode")),
-        TextColumn(this, rows, "Text14", 252, &DeadLoadRow::Text14, Width(card, "DeflectionUnits")),
+        TextColumn(this, rows, "Text1", 252, &DeadLoadRow::girderCode, Width(card, "GirderCode")),
+        TextColumn(this, rows, "Text2", 252, &DeadLoadRow::bentLineCode,
+                   Width(card, "BentLineCode")),
+        TextColumn(this, rows, "Text14", 252, &DeadLoadRow::deflectionUnits,
+                   Width(card, "DeflectionUnits")),
     };
-    std::string DeadLoadRow::*deflections[] = {
-        &DeadLoadRow::Text3,  &DeadLoadRow::Text4,  &DeadLoadRow::Text5, &DeadLoadRow::Text6,
-        &DeadLoadRow::Text7,  &DeadLoadRow::Text8,  &DeadLoadRow::Text9, &DeadLoadRow::Text10,
-        &DeadLoadRow::Text11, &DeadLoadRow::Text12, &DeadLoadRow::Text13};
     const int widths[] = {852, 972, 852, 852, 852, 852, 852, 852, 732, 732, 732};
     for (int k = 0; k < DeadLoad::kTenthPoints; ++k)
         columns.push_back(
-            TextColumn(this, rows, QString("Text%1").arg(3 + k), widths[k], deflections[k]));
+            TextColumn(this, rows, QString("Text%1").arg(3 + k), widths[k],
+                       [k](DeadLoadRow& row) -> std::string& { return row.Deflection(k); }));
     return columns;
 }
 

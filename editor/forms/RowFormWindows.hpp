@@ -41,7 +41,7 @@ protected:
 
     virtual int ModelRows() const = 0;
     virtual int& CurrentRow() = 0;
-    virtual void AddRecord() = 0;
+    virtual void AddRow() = 0;
     virtual void InsertRow() = 0;
     virtual void DeleteRow() = 0;
     void ShowRow(int row) { rows_->ShowRow(row); }
@@ -61,8 +61,8 @@ public:
 
 private:
     int ModelRows() const override { return static_cast<int>(deck_.girderLine.rows.size()); }
-    int& CurrentRow() override { return deck_.girderLine.CurrentRow; }
-    void AddRecord() override { deck_.girderLine.AddRecord(); }
+    int& CurrentRow() override { return deck_.girderLine.currentRow; }
+    void AddRow() override { deck_.girderLine.AddRow(); }
     void InsertRow() override;
     void DeleteRow() override;
     std::vector<CellBinding> Columns();
@@ -76,8 +76,8 @@ public:
 
 private:
     int ModelRows() const override { return static_cast<int>(deck_.bentLine.rows.size()); }
-    int& CurrentRow() override { return deck_.bentLine.CurrentRow; }
-    void AddRecord() override { deck_.bentLine.AddRecord(); }
+    int& CurrentRow() override { return deck_.bentLine.currentRow; }
+    void AddRow() override { deck_.bentLine.AddRow(); }
     void InsertRow() override;
     void DeleteRow() override;
     std::vector<CellBinding> Columns();
@@ -91,8 +91,8 @@ public:
 
 private:
     int ModelRows() const override { return static_cast<int>(deck_.deadLoad.rows.size()); }
-    int& CurrentRow() override { return deck_.deadLoad.CurrentRow; }
-    void AddRecord() override { deck_.deadLoad.AddRecord(); }
+    int& CurrentRow() override { return deck_.deadLoad.currentRow; }
+    void AddRow() override { deck_.deadLoad.AddRow(); }
     void InsertRow() override;
     void DeleteRow() override;
     std::vector<CellBinding> Columns();

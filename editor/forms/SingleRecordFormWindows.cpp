@@ -64,7 +64,7 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     layout->addLayout(grid);
 
     QLineEdit* structureId =
-        BoundTextBox("StructureID", form.StructureID, 1332,
+        BoundTextBox("StructureID", form.structureId, 1332,
                      cards::kDescriptionCard["Description.StructureID"].Width());
     metric_ = MakeOption("Option1", "Metric", this);
     english_ = MakeOption("Option2", "English", this);
@@ -79,11 +79,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     grid->addWidget(MakeHeading("Units:", this), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(units, 0, 3);
 
-    QLineEdit* projNum = BoundTextBox("ProjNum", form.ProjNum, 1332);
-    QLineEdit* designer = BoundTextBox("Designer", form.Designer, 1212);
-    QLineEdit* subAcc = BoundTextBox("SubAcc", form.SubAcc, 1332);
-    QLineEdit* detailer = BoundTextBox("Detailer", form.Detailer, 1212);
-    QLineEdit* location = BoundTextBox("Location", form.Location, 1332);
+    QLineEdit* projNum = BoundTextBox("ProjNum", form.projectNumber, 1332);
+    QLineEdit* designer = BoundTextBox("Designer", form.designer, 1212);
+    QLineEdit* subAcc = BoundTextBox("SubAcc", form.subaccount, 1332);
+    QLineEdit* detailer = BoundTextBox("Detailer", form.detailer, 1212);
+    QLineEdit* location = BoundTextBox("Location", form.location, 1332);
     // A ";" ends a key value on its card: the key boxes do not take one.
     for (QLineEdit* key : {projNum, designer, subAcc, detailer, location})
         RefuseCharacters(key, ";");
@@ -152,20 +152,21 @@ void DescriptionForm::TypedDescription() {
         text = kept;
     }
     std::vector<std::string> lines = SplitTypedLines(FromControlText(text));
-    if (lines == deck_.description.GenDesc) return;
-    deck_.description.GenDesc = std::move(lines);
+    if (lines == deck_.description.generalDescription) return;
+    deck_.description.generalDescription = std::move(lines);
     emit Edited();
 }
 
 void DescriptionForm::Refresh() {
     RefreshBound();
-    ShowOptionPair(metric_, english_, deck_.MetricFlag, !deck_.MetricFlag);
+    ShowOptionPair(metric_, english_, deck_.metric, !deck_.metric);
     // The typed text stands while it holds the model's lines (a line end
     // just typed makes no line yet).
-    if (SplitTypedLines(FromControlText(genDesc_->toPlainText())) != deck_.description.GenDesc) {
+    if (SplitTypedLines(FromControlText(genDesc_->toPlainText())) !=
+        deck_.description.generalDescription) {
         QString text;
-        for (size_t i = 0; i < deck_.description.GenDesc.size(); ++i)
-            text += (i ? "\n" : "") + ToControlText(deck_.description.GenDesc[i]);
+        for (size_t i = 0; i < deck_.description.generalDescription.size(); ++i)
+            text += (i ? "\n" : "") + ToControlText(deck_.description.generalDescription[i]);
         const QSignalBlocker quiet(genDesc_);
         genDesc_->setPlainText(text);
     }
@@ -193,15 +194,15 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     grid->addWidget(MakeLabel("Direction:", this), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(direction, 0, 1);
 
-    QLineEdit* delta = BoundTextBox("Delta", form.Delta, 1452);
-    QLineEdit* piStation = BoundTextBox("PIStation", form.PIStation, 1452);
-    degree_ = BoundTextBox("Degree", form.Degree, 1452);
-    QLineEdit* radius = BoundTextBox("Radius", form.Radius, 1452);
-    QLineEdit* inSpiral = BoundTextBox("InSpiral", form.InSpiral, 1452);
-    QLineEdit* outSpiral = BoundTextBox("OutSpiral", form.OutSpiral, 1452);
-    QLineEdit* profOffset = BoundTextBox("ProfOffset", form.ProfOffset, 1452);
-    QLineEdit* back = BoundTextBox("Back", form.Back, 1452);
-    QLineEdit* ahead = BoundTextBox("Ahead", form.Ahead, 1452);
+    QLineEdit* delta = BoundTextBox("Delta", form.delta, 1452);
+    QLineEdit* piStation = BoundTextBox("PIStation", form.piStation, 1452);
+    degree_ = BoundTextBox("Degree", form.degreeOfCurve, 1452);
+    QLineEdit* radius = BoundTextBox("Radius", form.radius, 1452);
+    QLineEdit* inSpiral = BoundTextBox("InSpiral", form.inSpiralLength, 1452);
+    QLineEdit* outSpiral = BoundTextBox("OutSpiral", form.outSpiralLength, 1452);
+    QLineEdit* profOffset = BoundTextBox("ProfOffset", form.profileOffset, 1452);
+    QLineEdit* back = BoundTextBox("Back", form.backStation, 1452);
+    QLineEdit* ahead = BoundTextBox("Ahead", form.aheadStation, 1452);
     AddField(grid, 1, 0, "Combined Delta:", delta);
     AddField(grid, 1, 2, "PI Station:", piStation);
     degreeLabel_ = AddField(grid, 2, 0, MakeLabel("Degree:", this, "Label5"), degree_);
@@ -220,8 +221,8 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     QPushButton* hide = MakeHideButton("Command2");
     layout->addLayout(CentredButton(hide, 1212));
 
-    OnChosen(left_, [this] { deck_.horizontal.ChooseLeft(); });
-    OnChosen(right_, [this] { deck_.horizontal.ChooseRight(); });
+    OnChosen(left_, [this] { deck_.horizontal.direction = Side::Left; });
+    OnChosen(right_, [this] { deck_.horizontal.direction = Side::Right; });
 
     // The radius comes last.
     SetTabOrder({left_, right_, delta, piStation, degree_, inSpiral, outSpiral, profOffset, back,
@@ -231,13 +232,14 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
 
 void HorizontalForm::Refresh() {
     RefreshBound();
-    ShowOptionPair(left_, right_, deck_.horizontal.Option1, deck_.horizontal.Option2);
+    const std::optional<Side> direction = deck_.horizontal.direction;
+    ShowOptionPair(left_, right_, direction == Side::Left, direction == Side::Right);
     ShowUnits();
 }
 
 void HorizontalForm::ShowUnits() {
-    degree_->setEnabled(!deck_.MetricFlag);
-    degreeLabel_->setEnabled(!deck_.MetricFlag);
+    degree_->setEnabled(!deck_.metric);
+    degreeLabel_->setEnabled(!deck_.metric);
 }
 
 // Vertical ------------------------------------------------------------------
@@ -256,16 +258,16 @@ VerticalForm::VerticalForm(DeckModel& deck) : FormWindow(deck, "Vertical", "Vert
         const char* label;
         std::string* target;
     } boxes[] = {
-        {"GradeIn", "% Grade In:", &form.GradeIn},
-        {"InLength1", "In Length:", &form.InLength1},
-        {"OutLength1", "Out Length:", &form.OutLength1},
-        {"PISta1", "PI Station:", &form.PISta1},
-        {"PIElev1", "PI Elevation:", &form.PIElev1},
-        {"InLength2", "In Length:", &form.InLength2},
-        {"OutLength2", "Out Length:", &form.OutLength2},
-        {"PISta2", "PI Station:", &form.PISta2},
-        {"PIElev2", "PI Elevation:", &form.PIElev2},
-        {"GradeOut", "% Grade Out:", &form.GradeOut},
+        {"GradeIn", "% Grade In:", &form.gradeIn},
+        {"InLength1", "In Length:", &form.inLength1},
+        {"OutLength1", "Out Length:", &form.outLength1},
+        {"PISta1", "PI Station:", &form.piStation1},
+        {"PIElev1", "PI Elevation:", &form.piElevation1},
+        {"InLength2", "In Length:", &form.inLength2},
+        {"OutLength2", "Out Length:", &form.outLength2},
+        {"PISta2", "PI Station:", &form.piStation2},
+        {"PIElev2", "PI Elevation:", &form.piElevation2},
+        {"GradeOut", "% Grade Out:", &form.gradeOut},
     };
     std::vector<QWidget*> order;
     for (int i = 0; i < 10; ++i) {
@@ -298,8 +300,9 @@ std::vector<QWidget*> RefLineForm::AddStationFields(QVBoxLayout* layout) {
     RefLine& form = deck_.refLine;
     auto* station = new QGridLayout;
     layout->addLayout(station);
-    QLineEdit* refLineSta = BoundTextBox("RefLineSta", form.RefLineSta, 1212);
-    QComboBox* staOn = BoundDropDown("StaOn", ItemTexts(RefLine::kStaOnItems), form.StaOn, 1692);
+    QLineEdit* refLineSta = BoundTextBox("RefLineSta", form.referenceStation, 1212);
+    QComboBox* staOn =
+        BoundDropDown("StaOn", ItemTexts(RefLine::kStationIsOnItems), form.stationIsOn, 1692);
     AddField(station, 0, 0, "Reference Station:", refLineSta, true);
     AddField(station, 0, 2, "Station is on:", staOn, true);
     return {refLineSta, staOn};
@@ -324,10 +327,10 @@ std::vector<QWidget*> RefLineForm::AddSkewFields(QVBoxLayout* layout) {
     direction->addWidget(skewRight_);
     direction->addStretch(1);
     skew->addLayout(direction, 0, 0, 1, 2);
-    QLineEdit* skewAngle = BoundTextBox("SkewAngle", form.SkewAngle, 1452);
+    QLineEdit* skewAngle = BoundTextBox("SkewAngle", form.skewAngle, 1452);
     AddField(skew, 0, 2, "Angle:", skewAngle);
-    QComboBox* skewRespTo =
-        BoundDropDown("SkewRespTo", ItemTexts(RefLine::kSkewRespToItems), form.SkewRespTo, 1332);
+    QComboBox* skewRespTo = BoundDropDown("SkewRespTo", ItemTexts(RefLine::kSkewWithRespectToItems),
+                                          form.skewWithRespectTo, 1332);
     AddField(skew, 1, 0, "With Respect to:", skewRespTo);
 
     auto* picture1 = new QWidget(this);
@@ -345,16 +348,16 @@ std::vector<QWidget*> RefLineForm::AddSkewFields(QVBoxLayout* layout) {
     skew->addLayout(bentSkewGroup, 1, 2, 2, 2);
 
     QComboBox* layoutLineIs = BoundDropDown("LayoutLineIs", ItemTexts(RefLine::kLayoutLineIsItems),
-                                            form.LayoutLineIs, 1332);
+                                            form.layoutLineIs, 1332);
     QComboBox* revLayoutLine = BoundDropDown(
-        "RevLayoutLine", ItemTexts(RefLine::kRevLayoutLineItems), form.RevLayoutLine, 1572);
+        "RevLayoutLine", ItemTexts(RefLine::kReverseLayoutLineItems), form.reverseLayoutLine, 1572);
     AddField(skew, 3, 0, "Layout Line Is:", layoutLineIs, true);
     AddField(skew, 3, 2, "Reverse Layout Line:", revLayoutLine, true);
 
-    OnChosen(skewLeft_, [this] { deck_.refLine.ChooseSkewLeft(); });
-    OnChosen(skewRight_, [this] { deck_.refLine.ChooseSkewRight(); });
-    OnChosen(parallel_, [this] { deck_.refLine.ChooseParallelBentSkew(); });
-    OnChosen(sameSkew_, [this] { deck_.refLine.ChooseSameBentSkew(); });
+    OnChosen(skewLeft_, [this] { deck_.refLine.skewSide = Side::Left; });
+    OnChosen(skewRight_, [this] { deck_.refLine.skewSide = Side::Right; });
+    OnChosen(parallel_, [this] { deck_.refLine.defaultBentSkew = BentSkew::ParallelToRefLine; });
+    OnChosen(sameSkew_, [this] { deck_.refLine.defaultBentSkew = BentSkew::SameAsRefLine; });
     return {skewLeft_, skewRight_, skewAngle,    skewRespTo,
             parallel_, sameSkew_,  layoutLineIs, revLayoutLine};
 }
@@ -383,12 +386,13 @@ std::vector<QWidget*> RefLineForm::AddOptionFields(QVBoxLayout* layout) {
     layout->addWidget(MakeHeading("Options", this));
     auto* options = new QGridLayout;
     layout->addLayout(options);
-    QCheckBox* check1 = BoundCheckBox(
-        "Check1", "Segmented Girder Lines to Be Broken at Reference Line", form.Check1);
-    QCheckBox* check2 = BoundCheckBox("Check2", "Supress Listing", form.Check2);
-    QCheckBox* check3 =
-        BoundCheckBox("Check3", "Offset Option for Segmented Girder Pattern Shift", form.Check3);
-    QCheckBox* check4 = BoundCheckBox("Check4", "Request X-0 Points", form.Check4);
+    QCheckBox* check1 =
+        BoundCheckBox("Check1", "Segmented Girder Lines to Be Broken at Reference Line",
+                      form.breakAtReferenceLine);
+    QCheckBox* check2 = BoundCheckBox("Check2", "Supress Listing", form.suppressListing);
+    QCheckBox* check3 = BoundCheckBox("Check3", "Offset Option for Segmented Girder Pattern Shift",
+                                      form.patternShiftOffset);
+    QCheckBox* check4 = BoundCheckBox("Check4", "Request X-0 Points", form.xZeroPoints);
     options->addWidget(check1, 0, 0);
     options->addWidget(check2, 0, 1);
     options->addWidget(check3, 1, 0);
@@ -411,11 +415,11 @@ RefLineForm::RefLineForm(DeckModel& deck) : FormWindow(deck, "RefLine", "Referen
     };
     follow(AddSkewFields(layout));
     follow(AddPairOfFields(layout, "Transform Constant for Layout Coordinates",
-                           {"TransX", "X:", form.TransX, 1212},
-                           {"TransY", "Y:", form.TransY, 1452}));
+                           {"TransX", "X:", form.transformX, 1212},
+                           {"TransY", "Y:", form.transformY, 1452}));
     follow(AddPairOfFields(layout, "Limits of Valid Elevation and Cross-Slope Data",
-                           {"LimitBegSta", "Begin Station:", form.LimitBegSta, 1332},
-                           {"LimitEndSta", "End Station:", form.LimitEndSta, 1212}));
+                           {"LimitBegSta", "Begin Station:", form.limitBeginStation, 1332},
+                           {"LimitEndSta", "End Station:", form.limitEndStation, 1212}));
     follow(AddOptionFields(layout));
     QPushButton* hide = MakeHideButton("Command4");
     layout->addLayout(CentredButton(hide, 972));
@@ -428,8 +432,10 @@ void RefLineForm::Refresh() {
     RefreshBound();
     for (auto& [box, target] : lists_) ShowChoice(box, *target);
     const RefLine& form = deck_.refLine;
-    ShowOptionPair(skewLeft_, skewRight_, form.Option1, form.Option2);
-    ShowOptionPair(parallel_, sameSkew_, form.Option3, form.Option4);
+    ShowOptionPair(skewLeft_, skewRight_, form.skewSide == Side::Left,
+                   form.skewSide == Side::Right);
+    ShowOptionPair(parallel_, sameSkew_, form.defaultBentSkew == BentSkew::ParallelToRefLine,
+                   form.defaultBentSkew == BentSkew::SameAsRefLine);
 }
 
 // RoadAppr ------------------------------------------------------------------
@@ -446,10 +452,11 @@ RoadApprForm::RoadApprForm(DeckModel& deck) : FormWindow(deck, "RoadAppr", "Road
         std::string* target;
         int twips;
     } boxes[] = {
-        {"BegStr", &form.BegStr, 852}, {"EndStr", &form.EndStr, 732}, {"Length", &form.Length, 972},
-        {"Off1", &form.Off1, 972},     {"Off2", &form.Off2, 852},     {"Off3", &form.Off3, 852},
-        {"Off4", &form.Off4, 852},     {"Off5", &form.Off5, 852},     {"Off6", &form.Off6, 852},
-        {"Off7", &form.Off7, 852},
+        {"BegStr", &form.beginStructure, 852}, {"EndStr", &form.endStructure, 732},
+        {"Length", &form.approachLength, 972}, {"Off1", &form.offsets[0], 972},
+        {"Off2", &form.offsets[1], 852},       {"Off3", &form.offsets[2], 852},
+        {"Off4", &form.offsets[3], 852},       {"Off5", &form.offsets[4], 852},
+        {"Off6", &form.offsets[5], 852},       {"Off7", &form.offsets[6], 852},
     };
     // Columns: the three single fields, each with a separator after it, then
     // the seven offsets under one label.

@@ -28,7 +28,7 @@ public:
     void Refresh() override;
 
 signals:
-    // "Metric" or "English" was chosen: MetricFlag changed, and the stations
+    // "Metric" or "English" was chosen: the deck's units changed, and the stations
     // show in the new units' station form.
     void UnitsChanged();
 

@@ -40,15 +40,15 @@ struct DataEntryItem {
     bool DataEntryTicks::*tick;
 };
 constexpr std::array<DataEntryItem, kDataEntryItems> kDataEntry = {{
-    {"mnuFormDesc", "&Description", &DataEntryTicks::mnuFormDesc},
-    {"mnuFormHoriz", "&Horizontal Alignment", &DataEntryTicks::mnuFormHoriz},
-    {"mnuFormVert", "&Vertical Alignment", &DataEntryTicks::mnuFormVert},
-    {"mnuFormCross", "&Cross Slope and Transition Data", &DataEntryTicks::mnuFormCross},
-    {"mnuFormRef", "&Reference Line", &DataEntryTicks::mnuFormRef},
-    {"mnuFormGird", "&Girder Line", &DataEntryTicks::mnuFormGird},
-    {"mnuFormBent", "&Bent Line", &DataEntryTicks::mnuFormBent},
-    {"mnuFormDead", "D&ead Load", &DataEntryTicks::mnuFormDead},
-    {"mnuFormRoadApp", "R&oadway Approach", &DataEntryTicks::mnuFormRoadApp},
+    {"mnuFormDesc", "&Description", &DataEntryTicks::description},
+    {"mnuFormHoriz", "&Horizontal Alignment", &DataEntryTicks::horizontal},
+    {"mnuFormVert", "&Vertical Alignment", &DataEntryTicks::vertical},
+    {"mnuFormCross", "&Cross Slope and Transition Data", &DataEntryTicks::crossTrans},
+    {"mnuFormRef", "&Reference Line", &DataEntryTicks::refLine},
+    {"mnuFormGird", "&Girder Line", &DataEntryTicks::girderLine},
+    {"mnuFormBent", "&Bent Line", &DataEntryTicks::bentLine},
+    {"mnuFormDead", "D&ead Load", &DataEntryTicks::deadLoad},
+    {"mnuFormRoadApp", "R&oadway Approach", &DataEntryTicks::roadAppr},
 }};
 
 // A page with lines of text, for the drawn images.
@@ -179,25 +179,22 @@ void MainWindow::BuildMenus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, "mnuFileNew", "&New", &MainWindow::mnuFileNew_Click,
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(file, "mnuFileOpen", "&Open", &MainWindow::mnuFileOpen_Click,
-        QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, "mnuFileNew", "&New", &MainWindow::OnFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, "mnuFileOpen", "&Open", &MainWindow::OnFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
     Separator(file, "mnuFileBar1");
-    add(file, "mnuFileSave", "&Save", &MainWindow::mnuFileSave_Click,
-        QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(file, "mnuFileSaveAs", "Save &As...", &MainWindow::mnuFileSaveAs_Click);
+    add(file, "mnuFileSave", "&Save", &MainWindow::OnFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, "mnuFileSaveAs", "Save &As...", &MainWindow::OnFileSaveAs);
     Separator(file, "mnuFileBar2");
     QMenu* run = file->addMenu(QStringLiteral("Run"));
     run->setObjectName(QStringLiteral("mnuFileRun"));
     run->menuAction()->setObjectName(QStringLiteral("mnuFileRunItem"));
-    add(run, "mnuFileRunGeometry", "Geometry", &MainWindow::mnuFileRunGeometry_Click);
-    add(run, "mnuFileRunProjCoord", "Project Coordinates", &MainWindow::mnuFileRunProjCoord_Click);
-    add(run, "mnuFileRunCamber", "Camber", &MainWindow::mnuFileRunCamber_Click);
-    add(run, "mnuFileRunStick", "Stick Figure", &MainWindow::mnuFileRunStick_Click);
+    add(run, "mnuFileRunGeometry", "Geometry", &MainWindow::OnRunGeometry);
+    add(run, "mnuFileRunProjCoord", "Project Coordinates", &MainWindow::OnRunProjectCoordinates);
+    add(run, "mnuFileRunCamber", "Camber", &MainWindow::OnRunCamber);
+    add(run, "mnuFileRunStick", "Stick Figure", &MainWindow::OnRunStickFigure);
     add(run, "mnuFileRunEaselor", "Easelor", [] {})->setEnabled(false);
     Separator(file, "mnuFileBar3");
-    add(file, "mnuFilePrint", "&Print...", &MainWindow::mnuFilePrint_Click,
+    add(file, "mnuFilePrint", "&Print...", &MainWindow::OnFilePrint,
         QKeySequence(Qt::CTRL | Qt::Key_P));
     Separator(file, "mnuFileBar4");
     for (int i = 0; i < 4; ++i) {
@@ -218,7 +215,7 @@ void MainWindow::BuildMenus() {
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     Separator(edit, "mnuEditBar1");
-    add(edit, "mnuEditCopy", "&Copy from Output", &MainWindow::mnuEditCopy_Click,
+    add(edit, "mnuEditCopy", "&Copy from Output", &MainWindow::OnEditCopy,
         QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
@@ -238,16 +235,16 @@ void MainWindow::BuildMenus() {
     form->setObjectName(QStringLiteral("mnuForm"));
     for (std::size_t i = 0; i < kDataEntry.size(); ++i) {
         dataEntry_[i] =
-            add(form, kDataEntry[i].name, kDataEntry[i].caption, [this, i] { mnuForm_Click(i); });
+            add(form, kDataEntry[i].name, kDataEntry[i].caption, [this, i] { OnDataEntry(i); });
         dataEntry_[i]->setCheckable(true);
     }
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuHelpContents", "&Contents", &MainWindow::mnuHelpContents_Click);
-    add(help, "mnuHelpSearch", "&Search For Help On...", &MainWindow::mnuHelpSearch_Click);
+    add(help, "mnuHelpContents", "&Contents", &MainWindow::OnHelpContents);
+    add(help, "mnuHelpSearch", "&Search For Help On...", &MainWindow::OnHelpSearch);
     Separator(help, "mnuHelpBar1");
-    add(help, "mnuHelpAbout", "&About KRAL_Quillon...", &MainWindow::mnuHelpAbout_Click);
+    add(help, "mnuHelpAbout", "&About KRAL_Quillon...", &MainWindow::OnHelpAbout);
 }
 
 void MainWindow::BuildToolBar() {
@@ -264,7 +261,7 @@ void MainWindow::BuildToolBar() {
         QAction* button = toolBar_->addAction(icon, key);
         button->setObjectName(key);
         button->setToolTip(QString::fromLatin1(tool.toolTip));
-        connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        connect(button, &QAction::triggered, this, [this, key] { OnToolBarButton(key); });
     }
 }
 
@@ -324,17 +321,17 @@ void MainWindow::RefreshTicks() {
     }
 }
 
-void MainWindow::tbToolBar_ButtonClick(const QString& key) {
+void MainWindow::OnToolBarButton(const QString& key) {
     if (key == QLatin1String("New")) {
-        mnuFileNew_Click();
+        OnFileNew();
     } else if (key == QLatin1String("Open")) {
-        mnuFileOpen_Click();
+        OnFileOpen();
     } else if (key == QLatin1String("Save")) {
-        mnuFileSave_Click();
+        OnFileSave();
     } else if (key == QLatin1String("Print")) {
-        mnuFilePrint_Click();
+        OnFilePrint();
     } else if (key == QLatin1String("Copy")) {
-        mnuEditCopy_Click();
+        OnEditCopy();
     }
 }
 
@@ -348,19 +345,19 @@ auto MainWindow::WhileRunning(Command command) {
     return command();
 }
 
-void MainWindow::mnuFileNew_Click() { FileNew(session_, commands_); }
+void MainWindow::OnFileNew() { FileNew(session_, commands_); }
 
-void MainWindow::mnuFileOpen_Click() {
+void MainWindow::OnFileOpen() {
     if (!FileOpen(session_, commands_)) return;
     services_.forms.DeckOpened();
     RefreshTicks();
 }
 
-void MainWindow::mnuFileSave_Click() { FileSave(session_, commands_); }
+void MainWindow::OnFileSave() { FileSave(session_, commands_); }
 
-void MainWindow::mnuFileSaveAs_Click() { FileSaveAs(session_, commands_); }
+void MainWindow::OnFileSaveAs() { FileSaveAs(session_, commands_); }
 
-void MainWindow::mnuFileRunGeometry_Click() {
+void MainWindow::OnRunGeometry() {
     OutputViewer viewer(*output_);
     WhileRunning([this, &viewer] { return RunGeometry(session_, commands_, viewer); });
 }
@@ -378,48 +375,48 @@ void MainWindow::ShowRunForm(QPointer<Form>& form, Ok ok) {
     form->activateWindow();
 }
 
-void MainWindow::mnuFileRunProjCoord_Click() {
+void MainWindow::OnRunProjectCoordinates() {
     ShowRunForm(projectCoord_, [this](ProjectCoordForm& form) {
         return ProjectCoordOk(session_, commands_, form.Fields());
     });
 }
 
-void MainWindow::mnuFileRunStick_Click() {
+void MainWindow::OnRunStickFigure() {
     ShowRunForm(stick_, [this](StickForm& form) {
         return StickOk(session_, commands_, form.ChosenItem());
     });
 }
 
-void MainWindow::mnuFileRunCamber_Click() {
+void MainWindow::OnRunCamber() {
     ShowRunForm(camber_, [this](CamberForm& form) {
         return CamberOk(session_, commands_, form.GirderSelectText());
     });
 }
 
-void MainWindow::mnuFilePrint_Click() {
+void MainWindow::OnFilePrint() {
     FilePrint(services_.printer, output_->toPlainText().toStdString());
 }
 
-void MainWindow::mnuEditCopy_Click() {
+void MainWindow::OnEditCopy() {
     QString selected = output_->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QApplication::clipboard()->setText(selected);
 }
 
-void MainWindow::mnuHelpContents_Click() {
+void MainWindow::OnHelpContents() {
     HelpContents(session_.HelpFolder, services_.help, services_.messages);
 }
 
-void MainWindow::mnuHelpSearch_Click() {
+void MainWindow::OnHelpSearch() {
     HelpSearch(session_.HelpFolder, services_.help, services_.messages);
 }
 
-void MainWindow::mnuHelpAbout_Click() {
+void MainWindow::OnHelpAbout() {
     AboutBox about(services_.messages, this);
     about.exec();
 }
 
-void MainWindow::mnuForm_Click(std::size_t item) {
+void MainWindow::OnDataEntry(std::size_t item) {
     session_.deck.ticks.*kDataEntry[item].tick = true;
     dataEntry_[item]->setChecked(true);
     // The item is one of the nine of the menu.

@@ -1,9 +1,9 @@
-// frmMain, the editor's main window: the menu bar, the toolbar tbToolBar, the
-// status bar sbStatusBar and the listing viewer Output as its central text
-// box. Its commands are the plain functions of FileCommands, GeometryRun,
-// CompanionRuns and HelpCommands on the editor's session and services; the
-// window wires them to its menus and buttons, shows their results and keeps
-// its place in the settings.
+// The editor's main window: the menu bar, the toolbar tbToolBar, the status
+// bar sbStatusBar and the listing viewer Output as its central text box. Its
+// commands are the plain functions of FileCommands, GeometryRun, CompanionRuns
+// and HelpCommands on the editor's session and services; the window wires
+// them to its menus and buttons, shows their results and keeps its place in
+// the settings.
 //
 // Closing (the close box or File > Exit) is refused while a program is being
 // waited for, asks about unsaved edits, then closes the data-entry forms, the
@@ -75,7 +75,7 @@ public:
     bool Running() const { return running_; }
 
     // The toolbar's button click: the command of the key, compared exactly.
-    void tbToolBar_ButtonClick(const QString& key);
+    void OnToolBarButton(const QString& key);
     // The status bar's date and time again, from the environment's clock.
     void UpdateClock();
 
@@ -94,20 +94,20 @@ private:
     void WritePlacement();
     void RefreshTicks();
 
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
-    void mnuFileRunGeometry_Click();
-    void mnuFileRunProjCoord_Click();
-    void mnuFileRunStick_Click();
-    void mnuFileRunCamber_Click();
-    void mnuFilePrint_Click();
-    void mnuEditCopy_Click();
-    void mnuHelpContents_Click();
-    void mnuHelpSearch_Click();
-    void mnuHelpAbout_Click();
-    void mnuForm_Click(std::size_t item);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnRunGeometry();
+    void OnRunProjectCoordinates();
+    void OnRunStickFigure();
+    void OnRunCamber();
+    void OnFilePrint();
+    void OnEditCopy();
+    void OnHelpContents();
+    void OnHelpSearch();
+    void OnHelpAbout();
+    void OnDataEntry(std::size_t item);
 
     // Runs a command that waits for programs; closing is refused meanwhile.
     template <class Command>

@@ -47,16 +47,16 @@ RunForm::RunForm(const QString& name, const QString& caption, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-QPushButton* RunForm::MakeCommand1(int twipsWidth) {
-    command1_ = new QPushButton(QStringLiteral("OK"));
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setMinimumWidth(Pixels(twipsWidth));
-    command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &RunForm::Command1_Click);
-    return command1_;
+QPushButton* RunForm::MakeOkButton(int twipsWidth) {
+    okButton_ = new QPushButton(QStringLiteral("OK"));
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setMinimumWidth(Pixels(twipsWidth));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &RunForm::OnOk);
+    return okButton_;
 }
 
-void RunForm::Command1_Click() {
+void RunForm::OnOk() {
     if (onOk_ && onOk_() == RunFormAfterOk::Close) close();
 }
 
@@ -108,14 +108,14 @@ ProjectCoordForm::ProjectCoordForm(QWidget* owner)
     layout->addWidget(Label(QStringLiteral("Bearing:")));
     layout->addLayout(bearing);
     layout->addWidget(Label(QStringLiteral("All bearing fields must be filled.")));
-    layout->addLayout(Centred(MakeCommand1(972)));
+    layout->addLayout(Centred(MakeOkButton(972)));
     setTabOrder(NorthOff, EastOff);
     setTabOrder(EastOff, NorS);
     setTabOrder(NorS, Degrees);
     setTabOrder(Degrees, Minutes);
     setTabOrder(Minutes, Seconds);
     setTabOrder(Seconds, EorW);
-    setTabOrder(EorW, Command1());
+    setTabOrder(EorW, OkButton());
 }
 
 ProjectCoordFields ProjectCoordForm::Fields() const {
@@ -140,7 +140,7 @@ StickForm::StickForm(QWidget* owner)
     row->addWidget(cmbOutType, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(Centred(MakeCommand1(732)));
+    layout->addLayout(Centred(MakeOkButton(732)));
 }
 
 int StickForm::ChosenItem() const { return cmbOutType->currentIndex(); }
@@ -155,7 +155,7 @@ CamberForm::CamberForm(QWidget* owner)
     grid->addWidget(Label(QStringLiteral("e.g.  1,3,4,6  or 1-20")), 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(Centred(MakeCommand1(612)));
+    layout->addLayout(Centred(MakeOkButton(612)));
 }
 
 std::string CamberForm::GirderSelectText() const { return GirderSelect->text().toStdString(); }

@@ -24,17 +24,17 @@ public:
     void SetOkHandler(std::function<RunFormAfterOk()> handler) { onOk_ = std::move(handler); }
     // Asked before the form closes; a form that may not close stays.
     void SetMayClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
-    QPushButton* Command1() const { return command1_; }
+    QPushButton* OkButton() const { return okButton_; }
 
 protected:
     RunForm(const QString& name, const QString& caption, QWidget* owner);
-    QPushButton* MakeCommand1(int twipsWidth);
+    QPushButton* MakeOkButton(int twipsWidth);
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Command1_Click();
+    void OnOk();
 
-    QPushButton* command1_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     std::function<RunFormAfterOk()> onOk_;
     std::function<bool()> mayClose_;
 };

@@ -19,10 +19,10 @@ const ApproachField kBeginField{kCard["RoadAppr.BegStr"], "BEGIN STATION"};
 const ApproachField kEndField{kCard["RoadAppr.EndStr"], "END STATION"};
 const ApproachField kLengthField{kCard["RoadAppr.Length"], "APPROACH LENGTH"};
 const ApproachField kOffsetFields[kApproachOffsets] = {
-    {kCard["RoadAppr.Off1"], "OFFSET 1"}, {kCard["RoadAppr.Off2"], "OFFSET 2"},
-    {kCard["RoadAppr.Off3"], "OFFSET 3"}, {kCard["RoadAppr.Off4"], "OFFSET 4"},
-    {kCard["RoadAppr.Off5"], "OFFSET 5"}, {kCard["RoadAppr.Off6"], "OFFSET 6"},
-    {kCard["RoadAppr.Off7"], "OFFSET 7"},
+    {kCard["RoadAppr.Offset1"], "OFFSET 1"}, {kCard["RoadAppr.Offset2"], "OFFSET 2"},
+    {kCard["RoadAppr.Offset3"], "OFFSET 3"}, {kCard["RoadAppr.Offset4"], "OFFSET 4"},
+    {kCard["RoadAppr.Offset5"], "OFFSET 5"}, {kCard["RoadAppr.Offset6"], "OFFSET 6"},
+    {kCard["RoadAppr.Offset7"], "OFFSET 7"},
 };
 
 double Read(std::string_view card, const ApproachField& field, FieldFailure& failure) {

@@ -59,26 +59,26 @@ TEST_F(FileCommandsTest, NewThenOpenShowsOpenNewFile) {
 
 TEST_F(FileCommandsTest, NewKeepsTheFormsAndSaveWritesThemUnderTheNewName) {
     HoldSample();
-    const std::string project = session.deck.description.Location;
+    const std::string project = session.deck.description.location;
     ASSERT_FALSE(project.empty());
     fakes.chooser.answers = {In("copy.dat")};
     FileNew(session, fakes.services);
-    EXPECT_EQ(session.deck.description.Location, project);
+    EXPECT_EQ(session.deck.description.location, project);
     EXPECT_FALSE(std::filesystem::exists(In("copy.dat")));
 
     ASSERT_TRUE(FileSave(session, fakes.services));
     DeckModel reread;
     CollectedWarnings warnings;
     ASSERT_TRUE(ReadInputFile(In("copy.dat"), reread, warnings).ok);
-    EXPECT_EQ(reread.description.Location, project);
+    EXPECT_EQ(reread.description.location, project);
 }
 
 TEST_F(FileCommandsTest, OpenReadsTheDeckAndNamesIt) {
     fakes.chooser.answers = {kSample.string()};
     ASSERT_TRUE(FileOpen(session, fakes.services));
     EXPECT_EQ(session.CurrentFileName, kSample.string());
-    EXPECT_EQ(session.deck.GirderLineCount, 5);
-    EXPECT_TRUE(session.deck.ticks.mnuFormGird);
+    EXPECT_EQ(session.deck.girderLineCount, 5);
+    EXPECT_TRUE(session.deck.ticks.girderLine);
     EXPECT_FALSE(session.deck.modified);
 }
 
@@ -92,7 +92,7 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileKeepsFormsAndName) {
     EXPECT_EQ(fakes.messages.texts, (std::vector<std::string>{"Cannot read " + In("missing.dat") +
                                                               ": No such file or directory"}));
     EXPECT_EQ(session.CurrentFileName, kSample.string());
-    EXPECT_EQ(session.deck.description.StructureID, before.description.StructureID);
+    EXPECT_EQ(session.deck.description.structureId, before.description.structureId);
     EXPECT_EQ(session.deck.girderLine.rows.size(), before.girderLine.rows.size());
 }
 
@@ -274,14 +274,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnsavedEdits,
 // edits stay unsaved, so Open and closing still ask.
 TEST_F(FileCommandsTest, NewAsksNothingAndTheEditsStayUnsaved) {
     session.deck.modified = true;
-    session.deck.description.StructureID = "EDITED";
+    session.deck.description.structureId = "EDITED";
     session.CurrentFileName = In("edited.dat");
     fakes.chooser.answers = {In("new.dat")};
     FileNew(session, fakes.services);
     EXPECT_EQ(fakes.question.asked, 0);
     EXPECT_EQ(session.CurrentFileName, In("new.dat"));
     EXPECT_TRUE(session.deck.modified);
-    EXPECT_EQ(session.deck.description.StructureID, "EDITED");
+    EXPECT_EQ(session.deck.description.structureId, "EDITED");
 
     fakes.question.answer = UnsavedEditsAnswer::Cancel;
     fakes.chooser.answers = {kSample.string()};
@@ -289,7 +289,7 @@ TEST_F(FileCommandsTest, NewAsksNothingAndTheEditsStayUnsaved) {
     EXPECT_EQ(fakes.question.asked, 1);
     EXPECT_FALSE(MayLeaveEdits(session, fakes.services));
     EXPECT_EQ(fakes.question.asked, 2);
-    EXPECT_EQ(session.deck.description.StructureID, "EDITED");
+    EXPECT_EQ(session.deck.description.structureId, "EDITED");
 }
 
 TEST_F(FileCommandsTest, NoQuestionWithoutEdits) {

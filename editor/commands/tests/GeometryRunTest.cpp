@@ -124,15 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 TEST_F(GeometryRunTest, MetricFlagOfTheFormsStaysAfterMetricAndEnglishRuns) {
-    session.deck.MetricFlag = false;
+    session.deck.metric = false;
     ChooseDeck("metric.dat", {kMetricFirstCard});
     Run();
-    EXPECT_FALSE(session.deck.MetricFlag);
+    EXPECT_FALSE(session.deck.metric);
 
-    session.deck.MetricFlag = true;
+    session.deck.metric = true;
     ChooseDeck("english.dat", {kEnglishFirstCard});
     Run();
-    EXPECT_TRUE(session.deck.MetricFlag);
+    EXPECT_TRUE(session.deck.metric);
     EXPECT_EQ(fakes.runner.Names(), (std::vector<std::string>{"QlM2e", "QlMetr", "QlEngl"}));
 }
 
@@ -321,11 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 TEST_F(GeometryRunTest, CancelledDialogChangesNothing) {
-    session.deck.MetricFlag = true;
+    session.deck.metric = true;
     EXPECT_EQ(Run(), std::nullopt);
     EXPECT_TRUE(fakes.runner.calls.empty());
     EXPECT_TRUE(fakes.messages.texts.empty());
-    EXPECT_TRUE(session.deck.MetricFlag);
+    EXPECT_TRUE(session.deck.metric);
 }
 
 struct RefusedCase {

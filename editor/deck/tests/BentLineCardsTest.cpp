@@ -35,37 +35,37 @@ std::string W(const std::vector<At>& changes, size_t length = 45, bool metric = 
 }
 
 Texts T(const Texts& changes) {
-    Texts texts = {{"mnuFormBent", "True"},
-                   {"Text1", "0"},
-                   {"Combo1", "Horiz. Control"},
-                   {"Text7", "L"},
-                   {"Text2", "0" + kDeg + " 0' 0.00\""},
-                   {"Combo2", "Default"},
-                   {"Text3", "0"},
-                   {"Text4", std::string(10, ' ')},
-                   {"List1", "...."},
-                   {"Text5", " "},
-                   {"Text6", ""},
-                   {"Text8", "  "},
-                   {"HiddenCodes", std::string(6, ' ')}};
+    Texts texts = {{"ticked", "True"},
+                   {"distance", "0"},
+                   {"distanceType", "Horiz. Control"},
+                   {"skewDirection", "L"},
+                   {"skewAngle", "0" + kDeg + " 0' 0.00\""},
+                   {"skewType", "Default"},
+                   {"fractionalPoints", "0"},
+                   {"description", std::string(10, ' ')},
+                   {"options", "...."},
+                   {"selectedIntersection", " "},
+                   {"deadLoadFlag", ""},
+                   {"secondaryReference", "  "},
+                   {"hiddenCodes", std::string(6, ' ')}};
     return Changed(texts, changes);
 }
 
 const std::string kFull = Card("06", {{3, "123456786R153045002  5    PIER 2    XXXX*DABB"}});
 
 Texts FullTexts(bool metric) {
-    return T({{"Text1", metric ? "123.45678" : "1234.5678"},  // every digit kept
-              {"Combo1", "Normal Offset"},
-              {"Text7", "R"},
-              {"Text2", "15" + kDeg + " 30' 45.00\""},
-              {"Combo2", "Layout Line"},
-              {"Text3", "5"},
-              {"Text4", "PIER 2    "},
-              {"List1", "XXXX"},
-              {"Text5", "*"},
-              {"Text6", "D"},
-              {"Text8", "AB"},
-              {"HiddenCodes", "B     "}});
+    return T({{"distance", metric ? "123.45678" : "1234.5678"},  // every digit kept
+              {"distanceType", "Normal Offset"},
+              {"skewDirection", "R"},
+              {"skewAngle", "15" + kDeg + " 30' 45.00\""},
+              {"skewType", "Layout Line"},
+              {"fractionalPoints", "5"},
+              {"description", "PIER 2    "},
+              {"options", "XXXX"},
+              {"selectedIntersection", "*"},
+              {"deadLoadFlag", "D"},
+              {"secondaryReference", "AB"},
+              {"hiddenCodes", "B     "}});
 }
 
 class BentLineRead : public ::testing::TestWithParam<ReadCase> {};
@@ -89,25 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"DistanceTypeFiveIsNormalToRefSavedAsFour",
                  false,
                  B({{11, "5"}}),
-                 T({{"Combo1", "Normal to Ref."}}),
+                 T({{"distanceType", "Normal to Ref."}}),
                  {},
                  W({{11, "4"}})},
         ReadCase{"DistanceTypeSevenIsSegChordLength",
                  false,
                  B({{11, "7"}}),
-                 T({{"Combo1", "Seg. Chord Length"}}),
+                 T({{"distanceType", "Seg. Chord Length"}}),
                  {},
                  W({{11, "7"}})},
         ReadCase{"DistanceTypeEightIsKeptWithItsWarning",
                  false,
                  B({{11, "8"}}),
-                 T({{"Combo1", "Distance Type kept '8'"}}),
+                 T({{"distanceType", "Distance Type kept '8'"}}),
                  {kBadDistance},
                  W({{11, "8"}})},
         ReadCase{"LetterDistanceTypeIsKept",
                  false,
                  B({{11, "X"}}),
-                 T({{"Combo1", "Distance Type kept 'X'"}}),
+                 T({{"distanceType", "Distance Type kept 'X'"}}),
                  {},
                  W({{11, "X"}})},
         ReadCase{"BlankDistanceAndSkewTypesAreTheFirstItems",
@@ -121,69 +121,69 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankSkewDirectionKeepsItsBlank",
                  false,
                  B({{12, " "}}),
-                 T({{"Text7", " "}}),
+                 T({{"skewDirection", " "}}),
                  {kBadSkew},
                  W({{12, " "}})},
         ReadCase{"LowerCaseLKeepsItsCharacter",
                  false,
                  B({{12, "l"}}),
-                 T({{"Text7", "l"}}),
+                 T({{"skewDirection", "l"}}),
                  {kBadSkew},
                  W({{12, "l"}})},
         ReadCase{"MinusKeepsItsCharacter",
                  false,
                  B({{12, "-"}}),
-                 T({{"Text7", "-"}}),
+                 T({{"skewDirection", "-"}}),
                  {kBadSkew},
                  W({{12, "-"}})},
         ReadCase{"SkewTypeSixIsKeptWithItsWarning",
                  false,
                  B({{21, "6"}}),
-                 T({{"Combo2", "Skew Type kept '6'"}}),
+                 T({{"skewType", "Skew Type kept '6'"}}),
                  {kBadSkewType},
                  W({{21, "6"}})},
         ReadCase{"WarningsComeInColumnOrder",
                  false,
                  B({{11, "9x"}, {21, "7"}}),
-                 T({{"Combo1", "Distance Type kept '9'"},
-                    {"Text7", "x"},
-                    {"Combo2", "Skew Type kept '7'"}}),
+                 T({{"distanceType", "Distance Type kept '9'"},
+                    {"skewDirection", "x"},
+                    {"skewType", "Skew Type kept '7'"}}),
                  {kBadDistance, kBadSkew, kBadSkewType},
                  W({{11, "9x"}, {21, "7"}})},
         ReadCase{"FractionalPointsSpacing",
                  false,
                  B({{22, "0025000"}}),
-                 T({{"Text3", "2.5"}}),
+                 T({{"fractionalPoints", "2.5"}}),
                  {},
                  W({{22, "  25000"}})},
         ReadCase{"FractionalPointsBelowOne",
                  false,
                  B({{22, "   5   "}}),
-                 T({{"Text3", "0.5"}}),
+                 T({{"fractionalPoints", "0.5"}}),
                  {},
                  W({{22, "  05000"}})},
         ReadCase{"FractionalPointsPunched",
                  false,
                  B({{22, " 12.5  "}}),
-                 T({{"Text3", "12.5"}}),
+                 T({{"fractionalPoints", "12.5"}}),
                  {},
                  W({{22, " 125000"}})},
         ReadCase{"SecondaryReferenceOfOneLetter",
                  false,
                  B({{45, "A"}}),
-                 T({{"Text8", "A "}}),
+                 T({{"secondaryReference", "A "}}),
                  {},
                  W({{45, "A "}}, 46)},
         ReadCase{"CodesBehindTheSecondaryReferenceAreKeptInPlace",
                  false,
                  B({{47, "S"}}),
-                 T({{"HiddenCodes", "S     "}}),
+                 T({{"hiddenCodes", "S     "}}),
                  {},
                  W({{47, "S"}}, 52)},
         ReadCase{"BlankColumnsKeepOptionsButEmptyTheDeadLoadFlag",
                  false,
                  B({}),
-                 T({{"List1", "XXXX"}}),
+                 T({{"options", "XXXX"}}),
                  {},
                  W({{39, "XXXX"}}),
                  B({{39, "XXXX D"}})}),
@@ -201,32 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BentLineWrite,
     ::testing::Values(
         WriteCase{"NothingChosenWritesBlanksInPlace", false,
-                  [](DeckModel& d) { Row0(d).Text4 = "P1"; },
+                  [](DeckModel& d) { Row0(d).description = "P1"; },
                   Card("06", {{12, "L 0 0 000"}, {29, "P1"}}, 45)},
         WriteCase{"ItemsFiveAndSixWriteSixAndSeven", false,
-                  [](DeckModel& d) { Row0(d).Combo1.Choose(5); },
+                  [](DeckModel& d) { Row0(d).distanceType.Choose(5); },
                   Card("06", {{11, "6L 0 0 000"}}, 45)},
         WriteCase{"OneColumnBoxesWriteTheirFirstCharacter", false,
                   [](DeckModel& d) {
-                      Row0(d).Text7 = "Right";
-                      Row0(d).Text5 = "**";
-                      Row0(d).Text6 = "DL";
-                      Row0(d).Text8 = "ABC";
+                      Row0(d).skewDirection = "Right";
+                      Row0(d).selectedIntersection = "**";
+                      Row0(d).deadLoadFlag = "DL";
+                      Row0(d).secondaryReference = "ABC";
                   },
                   Card("06", {{12, "R 0 0 000"}, {43, "*DAB"}}, 46)},
         WriteCase{"ControlCharactersAreWrittenAsBlanks", false,
-                  [](DeckModel& d) { Row0(d).Text4 = "PIER\t2\r"; },
+                  [](DeckModel& d) { Row0(d).description = "PIER\t2\r"; },
                   Card("06", {{12, "L 0 0 000"}, {29, "PIER 2"}}, 45)},
         WriteCase{"DescriptionIsCutToTen", false,
-                  [](DeckModel& d) { Row0(d).Text4 = "ABUTMENT 1 WEST"; },
+                  [](DeckModel& d) { Row0(d).description = "ABUTMENT 1 WEST"; },
                   Card("06", {{12, "L 0 0 000"}, {29, "ABUTMENT 1"}}, 45)},
         WriteCase{"WholeFractionalPointsOfOneThousandFail", false,
-                  [](DeckModel& d) { Row0(d).Text3 = "1000"; },
+                  [](DeckModel& d) { Row0(d).fractionalPoints = "1000"; },
                   "Cannot write card 06, bent line row 1: Fractional Points \"1000\" does not fit "
                   "its columns.",
                   true},
         WriteCase{"FractionalPointsThatAreNotANumberFail", false,
-                  [](DeckModel& d) { Row0(d).Text3 = "five"; },
+                  [](DeckModel& d) { Row0(d).fractionalPoints = "five"; },
                   "Cannot write card 06, bent line row 1: Fractional Points \"five\" is not a "
                   "number.",
                   true}),
@@ -234,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BentLineGroup, RowsWithoutADescriptionAreLeftOut) {
     DeckModel deck;
-    deck.bentLine.rows[0].Text4 = "ABUT 1";
-    deck.bentLine.rows[2].Text4 = "ABUT 2";
-    deck.bentLine.rows[3].Text4 = std::string(10, ' ');
+    deck.bentLine.rows[0].description = "ABUT 1";
+    deck.bentLine.rows[2].description = "ABUT 2";
+    deck.bentLine.rows[3].description = std::string(10, ' ');
     WrittenCards cards = WriteBentLineCards(deck);
     ASSERT_TRUE(cards.ok());
     EXPECT_EQ(cards.lines,
@@ -248,7 +248,7 @@ TEST(BentLineRead, DistanceKeepsEveryDigit) {
     DeckModel deck;
     CollectedWarnings warnings;
     ReadBentLineCard(deck, 0, B({{3, "12345678"}}), warnings);
-    EXPECT_EQ(deck.bentLine.rows[0].Text1, "1234.5678");  // not 1234.568, saved as 12345680
+    EXPECT_EQ(deck.bentLine.rows[0].distance, "1234.5678");  // not 1234.568, saved as 12345680
     EXPECT_EQ(WriteBentLineCard(deck, 0).line, W({{3, "12345678"}}));
 }
 

@@ -26,6 +26,12 @@ namespace {
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
+// A side as its button's caption; "(none)" when neither is chosen.
+std::string SideText(std::optional<Side> side) {
+    if (!side) return "(none)";
+    return *side == Side::Left ? "Left" : "Right";
+}
+
 template <class Items>
 std::string ChoiceText(const Choice& choice, const Items& items, std::string_view prompt) {
     std::string text = "(none)";
@@ -49,161 +55,166 @@ std::string Flags(const std::array<bool, N>& flags) {
 Texts DescriptionTexts(const DeckModel& deck) {
     const Description& f = deck.description;
     std::string lines;
-    for (size_t i = 0; i < f.GenDesc.size(); ++i) lines += (i ? "|" : "") + f.GenDesc[i];
-    return {{"mnuFormDesc", Bool(deck.ticks.mnuFormDesc)},
-            {"Units", deck.MetricFlag ? "Metric" : "English"},
-            {"StructureID", f.StructureID},
-            {"ProjNum", f.ProjNum},
-            {"SubAcc", f.SubAcc},
-            {"Designer", f.Designer},
-            {"Detailer", f.Detailer},
-            {"Location", f.Location},
-            {"GenDesc", lines}};
+    for (size_t i = 0; i < f.generalDescription.size(); ++i)
+        lines += (i ? "|" : "") + f.generalDescription[i];
+    return {{"ticked", Bool(deck.ticks.description)},
+            {"Units", deck.metric ? "Metric" : "English"},
+            {"structureId", f.structureId},
+            {"projectNumber", f.projectNumber},
+            {"subaccount", f.subaccount},
+            {"designer", f.designer},
+            {"detailer", f.detailer},
+            {"location", f.location},
+            {"generalDescription", lines}};
 }
 
 Texts HorizontalTexts(const DeckModel& deck) {
     const Horizontal& f = deck.horizontal;
-    return {{"mnuFormHoriz", Bool(deck.ticks.mnuFormHoriz)},
-            {"Option1", Bool(f.Option1)},
-            {"Option2", Bool(f.Option2)},
-            {"Delta", f.Delta},
-            {"PIStation", f.PIStation},
-            {"Degree", f.Degree},
-            {"Radius", f.Radius},
-            {"InSpiral", f.InSpiral},
-            {"OutSpiral", f.OutSpiral},
-            {"ProfOffset", f.ProfOffset},
-            {"Back", f.Back},
-            {"Ahead", f.Ahead}};
+    return {{"ticked", Bool(deck.ticks.horizontal)},
+            {"direction", SideText(f.direction)},
+            {"delta", f.delta},
+            {"piStation", f.piStation},
+            {"degreeOfCurve", f.degreeOfCurve},
+            {"radius", f.radius},
+            {"inSpiralLength", f.inSpiralLength},
+            {"outSpiralLength", f.outSpiralLength},
+            {"profileOffset", f.profileOffset},
+            {"backStation", f.backStation},
+            {"aheadStation", f.aheadStation}};
 }
 
 Texts VerticalTexts(const DeckModel& deck) {
     const Vertical& f = deck.vertical;
-    return {{"mnuFormVert", Bool(deck.ticks.mnuFormVert)},
-            {"GradeIn", f.GradeIn},
-            {"InLength1", f.InLength1},
-            {"PISta1", f.PISta1},
-            {"PIElev1", f.PIElev1},
-            {"OutLength1", f.OutLength1},
-            {"InLength2", f.InLength2},
-            {"PISta2", f.PISta2},
-            {"PIElev2", f.PIElev2},
-            {"OutLength2", f.OutLength2},
-            {"GradeOut", f.GradeOut}};
+    return {{"ticked", Bool(deck.ticks.vertical)},
+            {"gradeIn", f.gradeIn},
+            {"inLength1", f.inLength1},
+            {"piStation1", f.piStation1},
+            {"piElevation1", f.piElevation1},
+            {"outLength1", f.outLength1},
+            {"inLength2", f.inLength2},
+            {"piStation2", f.piStation2},
+            {"piElevation2", f.piElevation2},
+            {"outLength2", f.outLength2},
+            {"gradeOut", f.gradeOut}};
 }
 
 Texts CrossTransTexts(const DeckModel& deck) {
     const CrossTrans& f = deck.crossTrans;
-    return {{"mnuFormCross", Bool(deck.ticks.mnuFormCross)},
-            {"CrownType", ChoiceText(f.CrownType, CrossTrans::kCrownTypeItems, "")},
-            {"CrossSlope", f.CrossSlope},
-            {"SuperRate", f.SuperRate},
-            {"PivotOffset", f.PivotOffset},
-            {"InRunOut", f.InRunOut},
-            {"InTransLength", f.InTransLength},
-            {"InTransPer", f.InTransPer},
-            {"OutRunout", f.OutRunout},
-            {"OutTransLength", f.OutTransLength},
-            {"OutTransPer", f.OutTransPer},
-            {"MaxTransVC", f.MaxTransVC},
-            {"CurveLengthFlag", std::string(1, f.CurveLengthFlag)},
-            {"CrownWidth", f.CrownWidth},
-            {"CrownHeight", f.CrownHeight},
-            {"CrownLeft", f.CrownLeft},
-            {"CrownRight", f.CrownRight}};
+    return {{"ticked", Bool(deck.ticks.crossTrans)},
+            {"crownType", ChoiceText(f.crownType, CrossTrans::kCrownTypeItems, "")},
+            {"nominalCrossSlope", f.nominalCrossSlope},
+            {"superelevationRate", f.superelevationRate},
+            {"pivotOffset", f.pivotOffset},
+            {"inRunOut", f.inRunOut},
+            {"inTransitionLength", f.inTransitionLength},
+            {"inTransitionPercent", f.inTransitionPercent},
+            {"outRunOut", f.outRunOut},
+            {"outTransitionLength", f.outTransitionLength},
+            {"outTransitionPercent", f.outTransitionPercent},
+            {"maxTransitionCurveLength", f.maxTransitionCurveLength},
+            {"curveLengthFlag", std::string(1, f.curveLengthFlag)},
+            {"crownWidth", f.crownWidth},
+            {"crownHeight", f.crownHeight},
+            {"crownLeftSlope", f.crownLeftSlope},
+            {"crownRightSlope", f.crownRightSlope}};
 }
 
 Texts OverrideTexts(const DeckModel& deck, int row) {
-    const OverrideRow& r = deck.crossTrans.OverRows.at(static_cast<size_t>(row));
-    return {{"OverSta", r.OverSta}, {"OverLeft", r.OverLeft}, {"OverRight", r.OverRight}};
+    const OverrideRow& r = deck.crossTrans.overrides.at(static_cast<size_t>(row));
+    return {{"station", r.station}, {"leftSlope", r.leftSlope}, {"rightSlope", r.rightSlope}};
 }
 
 Texts RefLineTexts(const DeckModel& deck) {
     const RefLine& f = deck.refLine;
-    return {{"mnuFormRef", Bool(deck.ticks.mnuFormRef)},
-            {"RefLineSta", f.RefLineSta},
-            {"StaOn", ChoiceText(f.StaOn, RefLine::kStaOnItems, "")},
-            {"Option1", Bool(f.Option1)},
-            {"Option2", Bool(f.Option2)},
-            {"SkewAngle", f.SkewAngle},
-            {"SkewRespTo", ChoiceText(f.SkewRespTo, RefLine::kSkewRespToItems, "")},
-            {"Option3", Bool(f.Option3)},
-            {"Option4", Bool(f.Option4)},
-            {"LayoutLineIs", ChoiceText(f.LayoutLineIs, RefLine::kLayoutLineIsItems, "")},
-            {"Check1", Bool(f.Check1)},
-            {"Check2", Bool(f.Check2)},
-            {"Check3", Bool(f.Check3)},
-            {"RevLayoutLine", ChoiceText(f.RevLayoutLine, RefLine::kRevLayoutLineItems, "")},
-            {"Check4", Bool(f.Check4)},
-            {"TransX", f.TransX},
-            {"TransY", f.TransY},
-            {"LimitBegSta", f.LimitBegSta},
-            {"LimitEndSta", f.LimitEndSta}};
+    return {{"ticked", Bool(deck.ticks.refLine)},
+            {"referenceStation", f.referenceStation},
+            {"stationIsOn", ChoiceText(f.stationIsOn, RefLine::kStationIsOnItems, "")},
+            {"skewSide", SideText(f.skewSide)},
+            {"skewAngle", f.skewAngle},
+            {"skewWithRespectTo",
+             ChoiceText(f.skewWithRespectTo, RefLine::kSkewWithRespectToItems, "")},
+            {"defaultBentSkew", f.defaultBentSkew == BentSkew::ParallelToRefLine
+                                    ? "Parallel to Ref. Line"
+                                    : "Same Skew as Ref. Line"},
+            {"layoutLineIs", ChoiceText(f.layoutLineIs, RefLine::kLayoutLineIsItems, "")},
+            {"breakAtReferenceLine", Bool(f.breakAtReferenceLine)},
+            {"suppressListing", Bool(f.suppressListing)},
+            {"patternShiftOffset", Bool(f.patternShiftOffset)},
+            {"reverseLayoutLine",
+             ChoiceText(f.reverseLayoutLine, RefLine::kReverseLayoutLineItems, "")},
+            {"xZeroPoints", Bool(f.xZeroPoints)},
+            {"transformX", f.transformX},
+            {"transformY", f.transformY},
+            {"limitBeginStation", f.limitBeginStation},
+            {"limitEndStation", f.limitEndStation}};
 }
 
 Texts GirderLineTexts(const DeckModel& deck, int row) {
     const GirderLineRow& r = deck.girderLine.rows.at(static_cast<size_t>(row));
     std::string items;
-    for (size_t i = 0; i < r.Combo3Items.size(); ++i) items += (i ? "/" : "") + r.Combo3Items[i];
-    return {{"mnuFormGird", Bool(deck.ticks.mnuFormGird)},
-            {"Combo1", ChoiceText(r.Combo1, GirderLine::kLineTypes, GirderLine::kLineTypePrompt)},
-            {"Text1", r.Text1},
-            {"Combo3", ChoiceText(r.Combo3, r.Combo3Items, GirderLine::kOffsetTypePrompt)},
-            {"Combo3Items", items},
-            {"Text2", r.Text2},
-            {"Combo2",
-             ChoiceText(r.Combo2, GirderLine::kTerminalOffsetTypes, GirderLine::kOffsetTypePrompt)},
-            {"TerminalEnabled", Bool(r.TerminalEnabled)},
-            {"Text3", r.Text3},
-            {"Text4", r.Text4},
-            {"List1", Flags(r.List1)},
-            {"Text13", r.Text13},
-            {"Text16", r.Text16}};
+    for (size_t i = 0; i < r.initialOffsetTypeItems.size(); ++i)
+        items += (i ? "/" : "") + r.initialOffsetTypeItems[i];
+    return {
+        {"ticked", Bool(deck.ticks.girderLine)},
+        {"lineType", ChoiceText(r.lineType, GirderLine::kLineTypes, GirderLine::kLineTypePrompt)},
+        {"initialOffset", r.initialOffset},
+        {"initialOffsetType",
+         ChoiceText(r.initialOffsetType, r.initialOffsetTypeItems, GirderLine::kOffsetTypePrompt)},
+        {"initialOffsetTypeItems", items},
+        {"terminalOffset", r.terminalOffset},
+        {"terminalOffsetType", ChoiceText(r.terminalOffsetType, GirderLine::kTerminalOffsetTypes,
+                                          GirderLine::kOffsetTypePrompt)},
+        {"terminalEnabled", Bool(r.terminalEnabled)},
+        {"elevationShift", r.elevationShift},
+        {"description", r.description},
+        {"options", Flags(r.options)},
+        {"xTypeFractionalPoints", r.xTypeFractionalPoints},
+        {"deadLoadCode", r.deadLoadCode}};
 }
 
 Texts BentLineTexts(const DeckModel& deck, int row) {
     const BentLineRow& r = deck.bentLine.rows.at(static_cast<size_t>(row));
-    return {
-        {"mnuFormBent", Bool(deck.ticks.mnuFormBent)},
-        {"Text1", r.Text1},
-        {"Combo1", ChoiceText(r.Combo1, BentLine::kDistanceTypes, BentLine::kDistanceTypePrompt)},
-        {"Text7", r.Text7},
-        {"Text2", r.Text2},
-        {"Combo2", ChoiceText(r.Combo2, BentLine::kSkewTypes, BentLine::kSkewTypePrompt)},
-        {"Text3", r.Text3},
-        {"Text4", r.Text4},
-        {"List1", Flags(r.List1)},
-        {"Text5", r.Text5},
-        {"Text6", r.Text6},
-        {"Text8", r.Text8},
-        {"HiddenCodes", r.HiddenCodes}};
+    return {{"ticked", Bool(deck.ticks.bentLine)},
+            {"distance", r.distance},
+            {"distanceType",
+             ChoiceText(r.distanceType, BentLine::kDistanceTypes, BentLine::kDistanceTypePrompt)},
+            {"skewDirection", r.skewDirection},
+            {"skewAngle", r.skewAngle},
+            {"skewType", ChoiceText(r.skewType, BentLine::kSkewTypes, BentLine::kSkewTypePrompt)},
+            {"fractionalPoints", r.fractionalPoints},
+            {"description", r.description},
+            {"options", Flags(r.options)},
+            {"selectedIntersection", r.selectedIntersection},
+            {"deadLoadFlag", r.deadLoadFlag},
+            {"secondaryReference", r.secondaryReference},
+            {"hiddenCodes", r.hiddenCodes}};
 }
 
 Texts DeadLoadTexts(const DeckModel& deck, int row) {
     const DeadLoadRow& r = deck.deadLoad.rows.at(static_cast<size_t>(row));
-    Texts texts = {{"mnuFormDead", Bool(deck.ticks.mnuFormDead)},
-                   {"Text1", r.Text1},
-                   {"Text2", r.Text2},
-                   {"Text14", r.Text14},
-                   {"HiddenCode", std::string(1, r.HiddenCode)}};
+    Texts texts = {{"ticked", Bool(deck.ticks.deadLoad)},
+                   {"girderCode", r.girderCode},
+                   {"bentLineCode", r.bentLineCode},
+                   {"deflectionUnits", r.deflectionUnits},
+                   {"hiddenCode", std::string(1, r.hiddenCode)}};
     for (int k = 0; k < DeadLoad::kTenthPoints; ++k)
-        texts.emplace_back("Text" + std::to_string(3 + k), r.Deflection(k));
+        texts.emplace_back("deflection" + std::to_string(k), r.Deflection(k));
     return texts;
 }
 
 Texts RoadApprTexts(const DeckModel& deck) {
     const RoadAppr& f = deck.roadAppr;
-    return {{"mnuFormRoadApp", Bool(deck.ticks.mnuFormRoadApp)},
-            {"BegStr", f.BegStr},
-            {"EndStr", f.EndStr},
-            {"Length", f.Length},
-            {"Off1", f.Off1},
-            {"Off2", f.Off2},
-            {"Off3", f.Off3},
-            {"Off4", f.Off4},
-            {"Off5", f.Off5},
-            {"Off6", f.Off6},
-            {"Off7", f.Off7}};
+    return {{"ticked", Bool(deck.ticks.roadAppr)},
+            {"beginStructure", f.beginStructure},
+            {"endStructure", f.endStructure},
+            {"approachLength", f.approachLength},
+            {"offset1", f.offsets[0]},
+            {"offset2", f.offsets[1]},
+            {"offset3", f.offsets[2]},
+            {"offset4", f.offsets[3]},
+            {"offset5", f.offsets[4]},
+            {"offset6", f.offsets[5]},
+            {"offset7", f.offsets[6]}};
 }
 
 }  // namespace
@@ -236,7 +247,7 @@ Texts ControlTexts(const DeckModel& deck, Form form, int row) {
 
 void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Writer& write, int row) {
     DeckModel deck;
-    deck.MetricFlag = c.metric;
+    deck.metric = c.metric;
     CollectedWarnings ignored, warnings;
     if (!c.before.empty()) read(deck, c.before, ignored);
     read(deck, c.card, warnings);
@@ -260,7 +271,7 @@ void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Write
     EXPECT_EQ(written.line, c.written);
 
     DeckModel again;
-    again.MetricFlag = c.metric;
+    again.metric = c.metric;
     read(again, written.line, ignored);
     WrittenCard rewritten = write(again);
     ASSERT_TRUE(rewritten.ok()) << rewritten.failure->Message();
@@ -269,7 +280,7 @@ void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Write
 
 void CheckWriteCase(const WriteCase& c, const Writer& write) {
     DeckModel deck;
-    deck.MetricFlag = c.metric;
+    deck.metric = c.metric;
     c.set(deck);
     WrittenCard written = write(deck);
     if (c.fails) {

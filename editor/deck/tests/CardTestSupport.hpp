@@ -44,11 +44,12 @@ enum class Form {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-// Every control of the form (of row `row` for a row form) as text, in the
-// form's order, with the form's Data Entry tick ("True" / "False"). A choice
-// shows its item's text or, with nothing chosen, its prompt ("(none)" for a
-// list box), followed by " kept 'c'" when a card character is kept; an
-// options list shows "X" or "." per item.
+// Every member of the form (of row `row` for a row form) as text, by its
+// name, in the form's order, with the form's Data Entry tick, "ticked"
+// ("True" / "False"). A choice shows its item's text or, with nothing chosen,
+// its prompt ("(none)" for a list box), followed by " kept 'c'" when a card
+// character is kept; a side shows "Left", "Right" or "(none)"; an options
+// list shows "X" or "." per item.
 Texts ControlTexts(const DeckModel& deck, Form form, int row = 0);
 
 const std::string kDeg(1, kDegreeSign);

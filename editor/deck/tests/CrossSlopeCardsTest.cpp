@@ -37,23 +37,23 @@ std::string FullMetricWritten() {
 }
 
 Texts FullTexts(bool metric) {
-    return {{"mnuFormCross", "True"},
-            {"CrownType", "B"},
-            {"CrossSlope", "0.02"},
-            {"SuperRate", "0.06"},
-            {"PivotOffset", metric ? "-1.2" : "-12"},
-            {"InRunOut", "50"},
-            {"InTransLength", metric ? "15" : "150"},
-            {"InTransPer", "60"},
-            {"OutRunout", "40"},
-            {"OutTransLength", metric ? "12" : "120"},
-            {"OutTransPer", "50"},
-            {"MaxTransVC", "50"},  // 50000 / 10^3: blanks are zeros
-            {"CurveLengthFlag", "X"},
-            {"CrownWidth", metric ? "2.4" : "24"},
-            {"CrownHeight", metric ? "7.5" : "0.75"},
-            {"CrownLeft", "-0.02"},
-            {"CrownRight", "0.02"}};
+    return {{"ticked", "True"},
+            {"crownType", "B"},
+            {"nominalCrossSlope", "0.02"},
+            {"superelevationRate", "0.06"},
+            {"pivotOffset", metric ? "-1.2" : "-12"},
+            {"inRunOut", "50"},
+            {"inTransitionLength", metric ? "15" : "150"},
+            {"inTransitionPercent", "60"},
+            {"outRunOut", "40"},
+            {"outTransitionLength", metric ? "12" : "120"},
+            {"outTransitionPercent", "50"},
+            {"maxTransitionCurveLength", "50"},  // 50000 / 10^3: blanks are zeros
+            {"curveLengthFlag", "X"},
+            {"crownWidth", metric ? "2.4" : "24"},
+            {"crownHeight", metric ? "7.5" : "0.75"},
+            {"crownLeftSlope", "-0.02"},
+            {"crownRightSlope", "0.02"}};
 }
 
 // A card of blank numbers but the crown type `crown`, with `maxTransVC`
@@ -70,12 +70,23 @@ std::string Blank03(const std::string& crown, const std::string& curve = "      
 
 Texts BlankTexts(const std::string& crown, const std::string& maxTransVC = "",
                  const std::string& flag = " ") {
-    return {{"mnuFormCross", "True"},  {"CrownType", crown}, {"CrossSlope", "0"},
-            {"SuperRate", ""},         {"PivotOffset", "0"}, {"InRunOut", ""},
-            {"InTransLength", ""},     {"InTransPer", ""},   {"OutRunout", ""},
-            {"OutTransLength", ""},    {"OutTransPer", ""},  {"MaxTransVC", maxTransVC},
-            {"CurveLengthFlag", flag}, {"CrownWidth", "0"},  {"CrownHeight", "0"},
-            {"CrownLeft", "0"},        {"CrownRight", "0"}};
+    return {{"ticked", "True"},
+            {"crownType", crown},
+            {"nominalCrossSlope", "0"},
+            {"superelevationRate", ""},
+            {"pivotOffset", "0"},
+            {"inRunOut", ""},
+            {"inTransitionLength", ""},
+            {"inTransitionPercent", ""},
+            {"outRunOut", ""},
+            {"outTransitionLength", ""},
+            {"outTransitionPercent", ""},
+            {"maxTransitionCurveLength", maxTransVC},
+            {"curveLengthFlag", flag},
+            {"crownWidth", "0"},
+            {"crownHeight", "0"},
+            {"crownLeftSlope", "0"},
+            {"crownRightSlope", "0"}};
 }
 
 class CrossSectionRead : public ::testing::TestWithParam<ReadCase> {};
@@ -166,25 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EnglishRow",
                  false,
                  "03  123456700200-0200",
-                 {{"OverSta", "123+45.67"}, {"OverLeft", "0.02"}, {"OverRight", "-0.02"}},
+                 {{"station", "123+45.67"}, {"leftSlope", "0.02"}, {"rightSlope", "-0.02"}},
                  {},
                  "03  123456700200-0200"},
         ReadCase{"MetricRow",
                  true,
                  Card("03", {{3, "  1234567"}, {12, "00200"}, {17, "00200"}}, 80),
-                 {{"OverSta", "1+234.567"}, {"OverLeft", "0.02"}, {"OverRight", "0.02"}},
+                 {{"station", "1+234.567"}, {"leftSlope", "0.02"}, {"rightSlope", "0.02"}},
                  {},
                  "03  12345670020000200"},
         ReadCase{"BlankLeftSlopeIsEmpty",
                  false,
                  "03    10000       200",
-                 {{"OverSta", "1+00.00"}, {"OverLeft", ""}, {"OverRight", "0.02"}},
+                 {{"station", "1+00.00"}, {"leftSlope", ""}, {"rightSlope", "0.02"}},
                  {},
                  "03    10000     00200"},
         ReadCase{"BlankRightSlopeIsEmpty",
                  false,
                  "03    10000  200",
-                 {{"OverSta", "1+00.00"}, {"OverLeft", "0.02"}, {"OverRight", ""}},
+                 {{"station", "1+00.00"}, {"leftSlope", "0.02"}, {"rightSlope", ""}},
                  {},
                  "03    1000000200     "}),
     testsupport::CaseName());
@@ -201,30 +212,30 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NewFormIsCrownAAndBlanks", false, [](DeckModel&) {},
                   "03A" + std::string(77, ' ')},
         WriteCase{"MaxTransVCOfFiftyLeavesTheLastColumnsBlank", false,
-                  [](DeckModel& d) { d.crossTrans.MaxTransVC = "50"; },
+                  [](DeckModel& d) { d.crossTrans.maxTransitionCurveLength = "50"; },
                   Card("03", {{3, "A"}, {51, "500"}}, 80)},
         WriteCase{"MetricCrownHeightInMillimetres", true,
-                  [](DeckModel& d) { d.crossTrans.CrownHeight = "12.5"; },
+                  [](DeckModel& d) { d.crossTrans.crownHeight = "12.5"; },
                   Card("03", {{3, "A"}, {66, " 1250"}}, 80)},
         WriteCase{"EnglishCrownHeightInInches", false,
-                  [](DeckModel& d) { d.crossTrans.CrownHeight = "0.75"; },
+                  [](DeckModel& d) { d.crossTrans.crownHeight = "0.75"; },
                   Card("03", {{3, "A"}, {66, " 0750"}}, 80)},
         WriteCase{"ChosenItemAfterAKeptCrownType", false,
                   [](DeckModel& d) {
-                      d.crossTrans.CrownType.Keep('D');
-                      d.crossTrans.CrownType.Choose(2);
+                      d.crossTrans.crownType.Keep('D');
+                      d.crossTrans.crownType.Choose(2);
                   },
                   "03C" + std::string(77, ' ')},
         WriteCase{"CrossSlopeThatIsNotANumberFails", false,
-                  [](DeckModel& d) { d.crossTrans.CrossSlope = "x"; },
+                  [](DeckModel& d) { d.crossTrans.nominalCrossSlope = "x"; },
                   "Cannot write card 03: Nominal Cross-Slope \"x\" is not a number.", true},
         WriteCase{"MetricTransitionOfOneHundredMetresFails", true,
-                  [](DeckModel& d) { d.crossTrans.InTransLength = "100"; },
+                  [](DeckModel& d) { d.crossTrans.inTransitionLength = "100"; },
                   "Cannot write card 03: Transition In Transition Length \"100\" does not fit its "
                   "columns.",
                   true},
         WriteCase{"MaxTransVCThatIsNotANumberFails", false,
-                  [](DeckModel& d) { d.crossTrans.MaxTransVC = "5O"; },
+                  [](DeckModel& d) { d.crossTrans.maxTransitionCurveLength = "5O"; },
                   "Cannot write card 03: Transition Vertical curve Maximum Length \"5O\" is not a "
                   "number.",
                   true}),
@@ -232,9 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CrossSlopeGroup, OverrideRowsWithAStationFollowTheFirstCard) {
     DeckModel deck;
-    deck.crossTrans.OverRows[0] = {"1+00.00", "0.02", "0.02"};
-    deck.crossTrans.OverRows[1] = {"", "0.04", "0.04"};  // no station: not written
-    deck.crossTrans.OverRows[3] = {" ", "", ""};         // a blank station is written
+    deck.crossTrans.overrides[0] = {"1+00.00", "0.02", "0.02"};
+    deck.crossTrans.overrides[1] = {"", "0.04", "0.04"};  // no station: not written
+    deck.crossTrans.overrides[3] = {" ", "", ""};         // a blank station is written
     WrittenCards cards = WriteCrossSlopeCards(deck);
     ASSERT_TRUE(cards.ok());
     EXPECT_EQ(cards.lines,
@@ -244,7 +255,7 @@ TEST(CrossSlopeGroup, OverrideRowsWithAStationFollowTheFirstCard) {
 
 TEST(CrossSlopeGroup, AFailingRowNamesItself) {
     DeckModel deck;
-    deck.crossTrans.OverRows[2] = {"2+00", "bad", ""};
+    deck.crossTrans.overrides[2] = {"2+00", "bad", ""};
     WrittenCards cards = WriteCrossSlopeCards(deck);
     ASSERT_FALSE(cards.ok());
     EXPECT_EQ(cards.failure->Message(),
@@ -256,8 +267,8 @@ TEST(CrossSlopeGroup, OverrideCardsBeyondTheRowsAddRows) {
     DeckModel deck;
     CollectedWarnings warnings;
     for (int row = 0; row < 8; ++row) ReadOverrideCard(deck, row, "03    10000", warnings);
-    EXPECT_EQ(deck.crossTrans.OverRows.size(), 8u);
-    EXPECT_EQ(deck.crossTrans.OverRows[7].OverSta, "1+00.00");
+    EXPECT_EQ(deck.crossTrans.overrides.size(), 8u);
+    EXPECT_EQ(deck.crossTrans.overrides[7].station, "1+00.00");
 }
 
 }  // namespace

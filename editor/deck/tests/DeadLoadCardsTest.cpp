@@ -11,12 +11,12 @@ namespace {
 // 15 + 6k to 20 + 6k: 3 decimals in an English deck; in a metric deck 4 when
 // the unit letter is "M" (metres), else 2 (millimetres).
 Texts T(const Texts& changes) {
-    Texts texts = {{"mnuFormDead", "True"},
-                   {"Text1", "A"},
-                   {"Text2", "1"},
-                   {"Text14", " "},
-                   {"HiddenCode", " "}};
-    for (int k = 0; k < 11; ++k) texts.emplace_back("Text" + std::to_string(3 + k), "");
+    Texts texts = {{"ticked", "True"},
+                   {"girderCode", "A"},
+                   {"bentLineCode", "1"},
+                   {"deflectionUnits", " "},
+                   {"hiddenCode", " "}};
+    for (int k = 0; k < 11; ++k) texts.emplace_back("deflection" + std::to_string(k), "");
     return Changed(texts, changes);
 }
 
@@ -42,41 +42,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"EnglishDeflections",
                                false,
                                D("F", {{15, "000500-00250      000000"}, {75, "001250"}}),
-                               T({{"Text14", "F"},
-                                  {"Text3", "0.5"},
-                                  {"Text4", "-0.25"},
-                                  {"Text6", "0"},
-                                  {"Text13", "1.25"}}),
+                               T({{"deflectionUnits", "F"},
+                                  {"deflection0", "0.5"},
+                                  {"deflection1", "-0.25"},
+                                  {"deflection3", "0"},
+                                  {"deflection10", "1.25"}}),
                                {},
                                D("F", {{15, "  0500  -250        0000"}, {75, "  1250"}})},
                       ReadCase{"MetricCapitalMIsMetres",
                                true,
                                D("M", {{15, "000123"}}),
-                               T({{"Text14", "M"}, {"Text3", "0.0123"}}),
+                               T({{"deflectionUnits", "M"}, {"deflection0", "0.0123"}}),
                                {},
                                D("M", {{15, " 00123"}})},
                       ReadCase{"MetricLowerCaseMIsMillimetres",
                                true,
                                D("m", {{15, "000123"}}),
-                               T({{"Text14", "m"}, {"Text3", "1.23"}}),
+                               T({{"deflectionUnits", "m"}, {"deflection0", "1.23"}}),
                                {},
                                D("m", {{15, "   123"}})},
                       ReadCase{"MetricBlankLetterIsMillimetres",
                                true,
                                D(" ", {{15, "000123"}}),
-                               T({{"Text3", "1.23"}}),
+                               T({{"deflection0", "1.23"}}),
                                {},
                                D(" ", {{15, "   123"}})},
                       ReadCase{"EnglishUnitLetterLeavesThreeDecimals",
                                false,
                                D("M", {{15, "000123"}}),
-                               T({{"Text14", "M"}, {"Text3", "0.123"}}),
+                               T({{"deflectionUnits", "M"}, {"deflection0", "0.123"}}),
                                {},
                                D("M", {{15, "  0123"}})},
                       ReadCase{"LabelCharacterIsKeptInPlace",
                                false,
                                D(" X", {}),
-                               T({{"HiddenCode", "X"}}),
+                               T({{"hiddenCode", "X"}}),
                                {},
                                D(" X", {})},
                       ReadCase{"ReadingSetsAllFourteenBoxes",
@@ -98,15 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DeadLoadWrite,
     ::testing::Values(
         WriteCase{"RowWithOnlyAGirderCode", false,
-                  [](DeckModel& d) { d.deadLoad.rows[0].Text1 = "A"; }, Card("07", {{3, "A"}}, 80)},
+                  [](DeckModel& d) { d.deadLoad.rows[0].girderCode = "A"; },
+                  Card("07", {{3, "A"}}, 80)},
         WriteCase{"ChangedUnitLetterWritesTheNumbersAtTheNewScale", true,
                   [](DeckModel& d) {
-                      d.deadLoad.rows[0].Text14 = "M";
-                      d.deadLoad.rows[0].Text3 = "1.23";
+                      d.deadLoad.rows[0].deflectionUnits = "M";
+                      d.deadLoad.rows[0].deflections[0] = "1.23";
                   },
                   Card("07", {{5, "M"}, {15, " 12300"}}, 80)},
         WriteCase{"DeflectionThatIsNotANumberFails", false,
-                  [](DeckModel& d) { d.deadLoad.rows[0].Text7 = "1/2"; },
+                  [](DeckModel& d) { d.deadLoad.rows[0].deflections[4] = "1/2"; },
                   "Cannot write card 07, dead load row 1: Deflection at tenth point 4 \"1/2\" is "
                   "not a number.",
                   true}),
@@ -116,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 // and every row below it was lost.
 TEST(DeadLoadGroup, AnEmptyRowIsSkippedAndTheRowsAfterItAreWritten) {
     DeckModel deck;
-    deck.deadLoad.rows[0].Text1 = "A";
-    deck.deadLoad.rows[2].Text1 = "C";
+    deck.deadLoad.rows[0].girderCode = "A";
+    deck.deadLoad.rows[2].girderCode = "C";
     WrittenCards cards = WriteDeadLoadCards(deck);
     ASSERT_TRUE(cards.ok());
     EXPECT_EQ(cards.lines,
@@ -126,7 +127,7 @@ TEST(DeadLoadGroup, AnEmptyRowIsSkippedAndTheRowsAfterItAreWritten) {
 
 TEST(DeadLoadGroup, ARowOfBlanksIsNotEmpty) {
     DeckModel deck;
-    deck.deadLoad.rows[0].Text2 = " ";
+    deck.deadLoad.rows[0].bentLineCode = " ";
     EXPECT_EQ(WriteDeadLoadCards(deck).lines.size(), 1u);
 }
 

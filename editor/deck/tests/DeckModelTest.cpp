@@ -19,94 +19,91 @@ const Items kOffsetVaries = {"Fr HC at Nom. CS", "Fr HC at Level CS", "Fr Pivot 
 
 TEST(DeckModelStart, FormsHoldTheirStartValues) {
     ed::DeckModel deck;
-    EXPECT_FALSE(deck.MetricFlag);  // "English" chosen
-    EXPECT_FALSE(deck.horizontal.Option1);
-    EXPECT_FALSE(deck.horizontal.Option2);
-    EXPECT_TRUE(deck.refLine.Option1);  // skew "Left"
-    EXPECT_FALSE(deck.refLine.Option2);
-    EXPECT_TRUE(deck.refLine.Option3);  // "Parallel to Ref. Line"
-    EXPECT_FALSE(deck.refLine.Option4);
-    EXPECT_FALSE(deck.refLine.StaOn.chosen.has_value());
-    EXPECT_FALSE(deck.refLine.Check1 || deck.refLine.Check2 || deck.refLine.Check3 ||
-                 deck.refLine.Check4);
-    EXPECT_FALSE(deck.crossTrans.CrownType.chosen.has_value());
-    EXPECT_EQ(deck.crossTrans.OverRows.size(), 6u);
+    EXPECT_FALSE(deck.metric);  // "English" chosen
+    EXPECT_FALSE(deck.horizontal.direction.has_value());
+    EXPECT_EQ(deck.refLine.skewSide, ed::Side::Left);
+    EXPECT_EQ(deck.refLine.defaultBentSkew, ed::BentSkew::ParallelToRefLine);
+    EXPECT_FALSE(deck.refLine.stationIsOn.chosen.has_value());
+    EXPECT_FALSE(deck.refLine.breakAtReferenceLine || deck.refLine.suppressListing ||
+                 deck.refLine.patternShiftOffset || deck.refLine.xZeroPoints);
+    EXPECT_FALSE(deck.crossTrans.crownType.chosen.has_value());
+    EXPECT_EQ(deck.crossTrans.overrides.size(), 6u);
     EXPECT_EQ(deck.girderLine.rows.size(), 20u);
     EXPECT_EQ(deck.bentLine.rows.size(), 20u);
     EXPECT_EQ(deck.deadLoad.rows.size(), 20u);
-    EXPECT_EQ(deck.girderLine.CurrentRow, 0);
-    EXPECT_EQ(deck.bentLine.CurrentRow, 0);
-    EXPECT_EQ(deck.deadLoad.CurrentRow, 0);
+    EXPECT_EQ(deck.girderLine.currentRow, 0);
+    EXPECT_EQ(deck.bentLine.currentRow, 0);
+    EXPECT_EQ(deck.deadLoad.currentRow, 0);
     for (const ed::GirderLineRow& row : deck.girderLine.rows) {
-        EXPECT_EQ(row.Combo3Items, kLolHcl);
-        EXPECT_TRUE(row.TerminalEnabled);
-        EXPECT_FALSE(row.Combo1.chosen.has_value());
+        EXPECT_EQ(row.initialOffsetTypeItems, kLolHcl);
+        EXPECT_TRUE(row.terminalEnabled);
+        EXPECT_FALSE(row.lineType.chosen.has_value());
     }
-    for (const ed::BentLineRow& row : deck.bentLine.rows) EXPECT_EQ(row.Text7, "L");
-    EXPECT_TRUE(deck.description.GenDesc.empty());
+    for (const ed::BentLineRow& row : deck.bentLine.rows) EXPECT_EQ(row.skewDirection, "L");
+    EXPECT_TRUE(deck.description.generalDescription.empty());
 }
 
 TEST(DeckModelReset, ReturnsEveryFormToItsStartValues) {
     ed::DeckModel deck;
-    deck.MetricFlag = true;
-    deck.ticks.mnuFormBent = true;
-    deck.horizontal.PIStation = "12+34.00";
-    deck.refLine.ChooseSkewRight();
-    deck.refLine.StaOn.Choose(2);
-    deck.girderLine.AddRecord();
+    deck.metric = true;
+    deck.ticks.bentLine = true;
+    deck.horizontal.piStation = "12+34.00";
+    deck.refLine.skewSide = ed::Side::Right;
+    deck.refLine.stationIsOn.Choose(2);
+    deck.girderLine.AddRow();
     ed::ChooseLineType(deck.girderLine.rows[0], ed::GirderLine::kSegmented);
-    deck.bentLine.rows[3].Text7 = "R";
-    deck.bentLine.CurrentRow = 3;
-    deck.crossTrans.AddOverRecord();
-    deck.description.GenDesc = {"SPAN OVER CREEK"};
+    deck.bentLine.rows[3].skewDirection = "R";
+    deck.bentLine.currentRow = 3;
+    deck.crossTrans.AddOverride();
+    deck.description.generalDescription = {"SPAN OVER CREEK"};
 
     deck.Reset();
 
-    EXPECT_FALSE(deck.MetricFlag);
-    EXPECT_FALSE(deck.ticks.mnuFormBent);
-    EXPECT_EQ(deck.horizontal.PIStation, "");
-    EXPECT_TRUE(deck.refLine.Option1);
-    EXPECT_FALSE(deck.refLine.StaOn.chosen.has_value());
+    EXPECT_FALSE(deck.metric);
+    EXPECT_FALSE(deck.ticks.bentLine);
+    EXPECT_EQ(deck.horizontal.piStation, "");
+    EXPECT_EQ(deck.refLine.skewSide, ed::Side::Left);
+    EXPECT_FALSE(deck.refLine.stationIsOn.chosen.has_value());
     EXPECT_EQ(deck.girderLine.rows.size(), 20u);
-    EXPECT_EQ(deck.girderLine.rows[0].Combo3Items, kLolHcl);
-    EXPECT_EQ(deck.bentLine.rows[3].Text7, "L");
-    EXPECT_EQ(deck.bentLine.CurrentRow, 0);
-    EXPECT_EQ(deck.crossTrans.OverRows.size(), 6u);
-    EXPECT_TRUE(deck.description.GenDesc.empty());
+    EXPECT_EQ(deck.girderLine.rows[0].initialOffsetTypeItems, kLolHcl);
+    EXPECT_EQ(deck.bentLine.rows[3].skewDirection, "L");
+    EXPECT_EQ(deck.bentLine.currentRow, 0);
+    EXPECT_EQ(deck.crossTrans.overrides.size(), 6u);
+    EXPECT_TRUE(deck.description.generalDescription.empty());
 }
 
 TEST(AddRow, GrowsEveryColumnOfEachRowFormByOneEmptyRow) {
     ed::DeckModel deck;
-    deck.bentLine.rows[0].Combo1.Choose(2);
-    deck.girderLine.rows[0].List1[1] = true;
+    deck.bentLine.rows[0].distanceType.Choose(2);
+    deck.girderLine.rows[0].options[1] = true;
     for (int i = 0; i < 3; ++i) {
-        deck.girderLine.AddRecord();
-        deck.bentLine.AddRecord();
-        deck.deadLoad.AddRecord();
-        deck.crossTrans.AddOverRecord();
+        deck.girderLine.AddRow();
+        deck.bentLine.AddRow();
+        deck.deadLoad.AddRow();
+        deck.crossTrans.AddOverride();
     }
     ASSERT_EQ(deck.girderLine.rows.size(), 23u);
     ASSERT_EQ(deck.bentLine.rows.size(), 23u);
     ASSERT_EQ(deck.deadLoad.rows.size(), 23u);
-    ASSERT_EQ(deck.crossTrans.OverRows.size(), 9u);
+    ASSERT_EQ(deck.crossTrans.overrides.size(), 9u);
 
     const ed::BentLineRow& bent = deck.bentLine.rows[20];
-    EXPECT_EQ(bent.Text7, "");                     // the design rows show "L", an added row nothing
-    EXPECT_FALSE(bent.Combo1.chosen.has_value());  // shows its prompt
-    EXPECT_FALSE(bent.Combo2.chosen.has_value());
-    EXPECT_EQ(bent.List1, (std::array<bool, 4>{}));
+    EXPECT_EQ(bent.skewDirection, "");  // the design rows show "L", an added row nothing
+    EXPECT_FALSE(bent.distanceType.chosen.has_value());  // shows its prompt
+    EXPECT_FALSE(bent.skewType.chosen.has_value());
+    EXPECT_EQ(bent.options, (std::array<bool, 4>{}));
     const ed::GirderLineRow& girder = deck.girderLine.rows[22];
-    EXPECT_FALSE(girder.Combo1.chosen.has_value());
-    EXPECT_FALSE(girder.Combo3.chosen.has_value());
-    EXPECT_TRUE(girder.TerminalEnabled);
-    EXPECT_EQ(girder.List1, (std::array<bool, 5>{}));
+    EXPECT_FALSE(girder.lineType.chosen.has_value());
+    EXPECT_FALSE(girder.initialOffsetType.chosen.has_value());
+    EXPECT_TRUE(girder.terminalEnabled);
+    EXPECT_EQ(girder.options, (std::array<bool, 5>{}));
     EXPECT_TRUE(deck.deadLoad.rows[21].IsEmpty());
-    EXPECT_EQ(deck.crossTrans.OverRows[8].OverSta, "");
+    EXPECT_EQ(deck.crossTrans.overrides[8].station, "");
 }
 
 TEST(AddRow, HasNoLimit) {
     ed::BentLine bentLine;
-    for (int i = 0; i < 500; ++i) bentLine.AddRecord();
+    for (int i = 0; i < 500; ++i) bentLine.AddRow();
     EXPECT_EQ(bentLine.rows.size(), 520u);
 }
 
@@ -115,13 +112,13 @@ TEST(AddRow, HasNoLimit) {
 TEST(AddRow, NewGirderRowOffersTheDesignOffsetTypesWhenRowZeroIsSegmented) {
     ed::GirderLine girderLine;
     ed::ChooseLineType(girderLine.rows[0], ed::GirderLine::kSegmented);
-    girderLine.rows[0].Combo3.Choose(0);
-    girderLine.AddRecord();
+    girderLine.rows[0].initialOffsetType.Choose(0);
+    girderLine.AddRow();
     const ed::GirderLineRow& added = girderLine.rows.back();
-    EXPECT_EQ(added.Combo3Items, kLolHcl);
-    EXPECT_FALSE(added.Combo3.chosen.has_value());
-    EXPECT_FALSE(added.Combo1.chosen.has_value());
-    EXPECT_TRUE(added.TerminalEnabled);
+    EXPECT_EQ(added.initialOffsetTypeItems, kLolHcl);
+    EXPECT_FALSE(added.initialOffsetType.chosen.has_value());
+    EXPECT_FALSE(added.lineType.chosen.has_value());
+    EXPECT_TRUE(added.terminalEnabled);
 }
 
 struct LineTypeCase {
@@ -139,31 +136,31 @@ TEST_P(LineTypeChoice, ActsOnItsOwnRowOnly) {
     const LineTypeCase& c = GetParam();
     ed::GirderLine girderLine;
     for (ed::GirderLineRow& row : girderLine.rows) {
-        row.Combo3.Choose(2);
-        row.Combo2.Choose(1);
-        row.Text2 = "5.5";
+        row.initialOffsetType.Choose(2);
+        row.terminalOffsetType.Choose(1);
+        row.terminalOffset = "5.5";
     }
     ed::GirderLineRow& row = girderLine.rows[3];
-    row.Combo3.Keep('7');
-    row.Combo2.Keep('8');
+    row.initialOffsetType.Keep('7');
+    row.terminalOffsetType.Keep('8');
 
     ed::ChooseLineType(row, c.lineType);
 
-    EXPECT_EQ(row.Combo1.chosen, c.lineType);
-    EXPECT_EQ(row.Combo3Items, c.items);
-    EXPECT_FALSE(row.Combo3.chosen.has_value());  // "Offset Type" shows again
-    EXPECT_EQ(row.TerminalEnabled, c.terminalEnabled);
-    EXPECT_EQ(row.Combo2.chosen, 1);  // contents stay
-    EXPECT_EQ(row.Text2, "5.5");
-    EXPECT_FALSE(row.Combo3.keptCode.has_value());  // the choice counts for both codes
-    EXPECT_FALSE(row.Combo2.keptCode.has_value());
+    EXPECT_EQ(row.lineType.chosen, c.lineType);
+    EXPECT_EQ(row.initialOffsetTypeItems, c.items);
+    EXPECT_FALSE(row.initialOffsetType.chosen.has_value());  // "Offset Type" shows again
+    EXPECT_EQ(row.terminalEnabled, c.terminalEnabled);
+    EXPECT_EQ(row.terminalOffsetType.chosen, 1);  // contents stay
+    EXPECT_EQ(row.terminalOffset, "5.5");
+    EXPECT_FALSE(row.initialOffsetType.keptCode.has_value());  // the choice counts for both codes
+    EXPECT_FALSE(row.terminalOffsetType.keptCode.has_value());
     for (size_t i = 0; i < girderLine.rows.size(); ++i) {
         if (i == 3) continue;
         const ed::GirderLineRow& other = girderLine.rows[i];
-        EXPECT_FALSE(other.Combo1.chosen.has_value()) << i;
-        EXPECT_EQ(other.Combo3Items, kLolHcl) << i;
-        EXPECT_EQ(other.Combo3.chosen, 2) << i;
-        EXPECT_TRUE(other.TerminalEnabled) << i;
+        EXPECT_FALSE(other.lineType.chosen.has_value()) << i;
+        EXPECT_EQ(other.initialOffsetTypeItems, kLolHcl) << i;
+        EXPECT_EQ(other.initialOffsetType.chosen, 2) << i;
+        EXPECT_TRUE(other.terminalEnabled) << i;
     }
 }
 
@@ -177,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(Table, LineTypeChoice,
 
 TEST(LineTypeChoiceRule, FlaredAfterSegmentedBringsBackTheItemsAndEnablesTheTerminal) {
     ed::GirderLineRow row;
-    row.Text2 = "12.5";
+    row.terminalOffset = "12.5";
     ed::ChooseLineType(row, ed::GirderLine::kSegmented);
     ed::ChooseLineType(row, ed::GirderLine::kFlaredGirderLine);
-    EXPECT_EQ(row.Combo3Items, kLolHcl);
-    EXPECT_TRUE(row.TerminalEnabled);
-    EXPECT_EQ(row.Text2, "12.5");
+    EXPECT_EQ(row.initialOffsetTypeItems, kLolHcl);
+    EXPECT_TRUE(row.terminalEnabled);
+    EXPECT_EQ(row.terminalOffset, "12.5");
 }
 
 TEST(LineTypeChoiceRule, NoLineTypeOffersTheLolHclItems) {
@@ -214,11 +211,11 @@ TEST(DeadLoadRowBoxes, DeflectionsAreTextThreeToThirteen) {
     ed::DeadLoadRow row;
     row.Deflection(0) = "a";
     row.Deflection(10) = "b";
-    EXPECT_EQ(row.Text3, "a");
-    EXPECT_EQ(row.Text13, "b");
+    EXPECT_EQ(row.deflections[0], "a");
+    EXPECT_EQ(row.deflections[10], "b");
     EXPECT_FALSE(row.IsEmpty());
     ed::DeadLoadRow blank;
-    blank.Text14 = " ";
+    blank.deflectionUnits = " ";
     EXPECT_FALSE(blank.IsEmpty());  // a blank is not empty
 }
 

@@ -93,8 +93,8 @@ void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Ticks(const DataEntryTicks& t) {
     std::string text;
-    for (bool tick : {t.mnuFormDesc, t.mnuFormHoriz, t.mnuFormVert, t.mnuFormCross, t.mnuFormRef,
-                      t.mnuFormGird, t.mnuFormBent, t.mnuFormDead, t.mnuFormRoadApp})
+    for (bool tick : {t.description, t.horizontal, t.vertical, t.crossTrans, t.refLine,
+                      t.girderLine, t.bentLine, t.deadLoad, t.roadAppr})
         text += tick ? 'x' : '.';
     return text;
 }
@@ -138,13 +138,13 @@ TEST_P(DeckReaderSteps, FillsTheFormsFromTheCardsOfEachStep) {
     ASSERT_TRUE(result.ok) << result.reason;
 
     EXPECT_EQ(Ticks(deck.ticks), c.ticks);
-    EXPECT_EQ(deck.crossTrans.OverRows.size(), c.rows[0]);
+    EXPECT_EQ(deck.crossTrans.overrides.size(), c.rows[0]);
     EXPECT_EQ(deck.girderLine.rows.size(), c.rows[1]);
     EXPECT_EQ(deck.bentLine.rows.size(), c.rows[2]);
     EXPECT_EQ(deck.deadLoad.rows.size(), c.rows[3]);
-    EXPECT_EQ(deck.GirderLineCount, c.counters[0]);
-    EXPECT_EQ(deck.BentLineCount, c.counters[1]);
-    EXPECT_EQ(deck.DeadLoadCount, c.counters[2]);
+    EXPECT_EQ(deck.girderLineCount, c.counters[0]);
+    EXPECT_EQ(deck.bentLineCount, c.counters[1]);
+    EXPECT_EQ(deck.deadLoadCount, c.counters[2]);
     for (const Filled& filled : c.filled)
         EXPECT_EQ(Shown(deck, filled), filled.text) << filled.control << " of row " << filled.row;
     EXPECT_EQ(warnings.warnings, c.warnings);
@@ -159,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
             ".........",
             kDesignRows,
             {0, 0, 0},
-            {{Form::Description, 0, "StructureID", ""}, {Form::Description, 0, "Units", "English"}},
+            {{Form::Description, 0, "structureId", ""}, {Form::Description, 0, "Units", "English"}},
             {}},
         ReaderCase{"OneLine",
                    Deck({kFirst}),
                    ".........",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Description, 0, "StructureID", "BR 47-0317"},
+                   {{Form::Description, 0, "structureId", "BR 47-0317"},
                     {Form::Description, 0, "Units", "English"},
-                    {Form::Description, 0, "GenDesc", ""}},
+                    {Form::Description, 0, "generalDescription", ""}},
                    {}},
         // Column 80 of a short card reads as a blank: English.
         ReaderCase{"ShortFirstCardIsEnglish",
@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "x........",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Description, 0, "StructureID", Padded("AB", 10)},
+                   {{Form::Description, 0, "structureId", Padded("AB", 10)},
                     {Form::Description, 0, "Units", "English"},
-                    {Form::Description, 0, "GenDesc", " SPAN OVER CREEK"}},
+                    {Form::Description, 0, "generalDescription", " SPAN OVER CREEK"}},
                    {}},
         // "m" marks a metric deck like "M"; the 01 card then has 5 decimals
         // on its PI station (13-23 "  125000000": 1250.00000 m = 1+250.00000).
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ".x.......",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Description, 0, "StructureID", Padded("M-1", 10)},
+                   {{Form::Description, 0, "structureId", Padded("M-1", 10)},
                     {Form::Description, 0, "Units", "Metric"},
-                    {Form::Horizontal, 0, "PIStation", "1+250.00000"}},
+                    {Form::Horizontal, 0, "piStation", "1+250.00000"}},
                    {}},
         // A units card alone marks the run metric, and a marked deck stays
         // metric whatever its units card says: the converter's rule.
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kDesignRows,
                    {0, 0, 0},
                    {{Form::Description, 0, "Units", "Metric"},
-                    {Form::Horizontal, 0, "PIStation", "1+250.00000"}},
+                    {Form::Horizontal, 0, "piStation", "1+250.00000"}},
                    {}},
         ReaderCase{"MetricMarkHoldsAgainstAUnitsCardInFeet",
                    Deck({Card("00", {{3, "M-3"}, {80, "M"}}), "00 Units: feet;",
@@ -208,17 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                    kDesignRows,
                    {0, 0, 0},
                    {{Form::Description, 0, "Units", "Metric"},
-                    {Form::Description, 0, "GenDesc", ""},
-                    {Form::Horizontal, 0, "PIStation", "1+250.00000"}},
+                    {Form::Description, 0, "generalDescription", ""},
+                    {Form::Horizontal, 0, "piStation", "1+250.00000"}},
                    {}},
         ReaderCase{"NoDescriptionCards",
                    Deck({kFirst, k01, k02}),
                    ".xx......",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Horizontal, 0, "Option2", "True"},
-                    {Form::Horizontal, 0, "PIStation", "25+00.0000"},
-                    {Form::Vertical, 0, "GradeIn", "3"}},
+                   {{Form::Horizontal, 0, "direction", "Right"},
+                    {Form::Horizontal, 0, "piStation", "25+00.0000"},
+                    {Form::Vertical, 0, "gradeIn", "3"}},
                    {}},
         // Without a 00 card the first line is no structure identifier: it is
         // offered to the next steps.
@@ -227,18 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
                    ".xx......",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Description, 0, "StructureID", ""},
-                    {Form::Horizontal, 0, "PIStation", "25+00.0000"},
-                    {Form::Vertical, 0, "GradeIn", "3"}},
+                   {{Form::Description, 0, "structureId", ""},
+                    {Form::Horizontal, 0, "piStation", "25+00.0000"},
+                    {Form::Vertical, 0, "gradeIn", "3"}},
                    {}},
         ReaderCase{"NoHorizontalCard",
                    Deck({kFirst, kText, k02, k03}),
                    "x.xx.....",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Horizontal, 0, "PIStation", ""},
-                    {Form::Vertical, 0, "GradeIn", "3"},
-                    {Form::CrossTrans, 0, "CrownType", "C"}},
+                   {{Form::Horizontal, 0, "piStation", ""},
+                    {Form::Vertical, 0, "gradeIn", "3"},
+                    {Form::CrossTrans, 0, "crownType", "C"}},
                    {}},
         // The 03 card is no 02 card: nothing is read shifted.
         ReaderCase{"NoVerticalCard",
@@ -246,39 +246,39 @@ INSTANTIATE_TEST_SUITE_P(
                    ".x.xx....",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Vertical, 0, "GradeIn", ""},
-                    {Form::CrossTrans, 0, "CrownType", "C"},
-                    {Form::CrossTrans, 0, "CrossSlope", "0.02"},
-                    {Form::OverrideRow, 0, "OverSta", "30+80.00"},
-                    {Form::RefLine, 0, "RefLineSta", "23+50.0000"}},
+                   {{Form::Vertical, 0, "gradeIn", ""},
+                    {Form::CrossTrans, 0, "crownType", "C"},
+                    {Form::CrossTrans, 0, "nominalCrossSlope", "0.02"},
+                    {Form::OverrideRow, 0, "station", "30+80.00"},
+                    {Form::RefLine, 0, "referenceStation", "23+50.0000"}},
                    {}},
         ReaderCase{"CommentLineIsSkipped",
                    Deck({kFirst, kComment, k01}),
                    ".x.......",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Horizontal, 0, "PIStation", "25+00.0000"}},
+                   {{Form::Horizontal, 0, "piStation", "25+00.0000"}},
                    {NotKept("99", 1, 2)}},
         ReaderCase{"CommentLinesAmongRowsAreSkipped",
                    Deck({kFirst, k04, Girder("G1"), kComment, Girder("G2"), kComment}),
                    "....xx...",
                    kDesignRows,
                    {2, 0, 0},
-                   {{Form::GirderLine, 1, "Text4", Padded("G2", 20)}},
+                   {{Form::GirderLine, 1, "description", Padded("G2", 20)}},
                    {NotKept("99", 2, 4)}},
         ReaderCase{"TrailingBlankLines",
                    Deck({kFirst, k01, "", "   ", ""}),
                    ".x.......",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Horizontal, 0, "PIStation", "25+00.0000"}},
+                   {{Form::Horizontal, 0, "piStation", "25+00.0000"}},
                    {}},
         ReaderCase{"BlankLineBetweenRows",
                    Deck({kFirst, k04, Girder("G1"), "", Girder("G2")}),
                    "....xx...",
                    kDesignRows,
                    {2, 0, 0},
-                   {{Form::GirderLine, 1, "Text4", Padded("G2", 20)}},
+                   {{Form::GirderLine, 1, "description", Padded("G2", 20)}},
                    {}},
         // The last line has no line end.
         ReaderCase{"LastLineIsAnOverride",
@@ -286,20 +286,20 @@ INSTANTIATE_TEST_SUITE_P(
                    ".xxx.....",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::OverrideRow, 0, "OverSta", "30+80.00"},
-                    {Form::OverrideRow, 1, "OverSta", "30+80.00"},
-                    {Form::OverrideRow, 1, "OverLeft", "-0.02"},
-                    {Form::OverrideRow, 1, "OverRight", "-0.03"},
-                    {Form::OverrideRow, 2, "OverSta", ""}},
+                   {{Form::OverrideRow, 0, "station", "30+80.00"},
+                    {Form::OverrideRow, 1, "station", "30+80.00"},
+                    {Form::OverrideRow, 1, "leftSlope", "-0.02"},
+                    {Form::OverrideRow, 1, "rightSlope", "-0.03"},
+                    {Form::OverrideRow, 2, "station", ""}},
                    {}},
         ReaderCase{"CrLfAndLoneCrEndLines",
                    kFirst + "\r\n" + k01 + "\r" + k02 + "\r\n",
                    ".xx......",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::Description, 0, "StructureID", "BR 47-0317"},
-                    {Form::Horizontal, 0, "PIStation", "25+00.0000"},
-                    {Form::Vertical, 0, "GradeIn", "3"}},
+                   {{Form::Description, 0, "structureId", "BR 47-0317"},
+                    {Form::Horizontal, 0, "piStation", "25+00.0000"},
+                    {Form::Vertical, 0, "gradeIn", "3"}},
                    {}},
         ReaderCase{"SecondLineSetIsNotKept",
                    Deck({kFirst, k04, Girder("G1"), Bent("ABUT 1"), DeadLoadCard("E", "A"), k04,
@@ -307,26 +307,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "....xxxx.",
                    kDesignRows,
                    {1, 1, 1},
-                   {{Form::GirderLine, 0, "Text4", Padded("G1", 20)},
-                    {Form::GirderLine, 1, "Text4", ""},
-                    {Form::BentLine, 0, "Text4", Padded("ABUT 1", 10)},
-                    {Form::DeadLoad, 0, "Text2", "A"},
-                    {Form::RoadAppr, 0, "BegStr", ""}},
+                   {{Form::GirderLine, 0, "description", Padded("G1", 20)},
+                    {Form::GirderLine, 1, "description", ""},
+                    {Form::BentLine, 0, "description", Padded("ABUT 1", 10)},
+                    {Form::DeadLoad, 0, "bentLineCode", "A"},
+                    {Form::RoadAppr, 0, "beginStructure", ""}},
                    {NotKept("04", 5, 6)}},
         ReaderCase{"SecondRoadApproachCardIsNotKept",
                    Deck({kFirst, k04, k08, k08}),
                    "....x...x",
                    kDesignRows,
                    {0, 0, 0},
-                   {{Form::RoadAppr, 0, "BegStr", "23+50.0"}},
+                   {{Form::RoadAppr, 0, "beginStructure", "23+50.0"}},
                    {NotKept("08", 1, 4)}},
         ReaderCase{"CardOutOfOrderEndsTheDeck",
                    Deck({kFirst, k04, Bent("ABUT 1"), Girder("G1"), DeadLoadCard("E", "A")}),
                    "....x.x..",
                    kDesignRows,
                    {0, 1, 0},
-                   {{Form::BentLine, 0, "Text4", Padded("ABUT 1", 10)},
-                    {Form::GirderLine, 0, "Text4", ""}},
+                   {{Form::BentLine, 0, "description", Padded("ABUT 1", 10)},
+                    {Form::GirderLine, 0, "description", ""}},
                    {NotKept("05", 2, 4)}},
         // The design rows hold 20 girder lines; rows 20-24 are added.
         ReaderCase{"TwentyFiveGirderLines",
@@ -337,12 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "....xx..x",
                    {6, 25, 20, 20},
                    {25, 0, 0},
-                   {{Form::GirderLine, 0, "Text4", Padded("G1", 20)},
-                    {Form::GirderLine, 19, "Text4", Padded("G20", 20)},
-                    {Form::GirderLine, 20, "Text4", Padded("G21", 20)},
-                    {Form::GirderLine, 24, "Text4", Padded("G25", 20)},
-                    {Form::GirderLine, 24, "Combo3", "Norm. from HCL"},
-                    {Form::RoadAppr, 0, "BegStr", "23+50.0"}},
+                   {{Form::GirderLine, 0, "description", Padded("G1", 20)},
+                    {Form::GirderLine, 19, "description", Padded("G20", 20)},
+                    {Form::GirderLine, 20, "description", Padded("G21", 20)},
+                    {Form::GirderLine, 24, "description", Padded("G25", 20)},
+                    {Form::GirderLine, 24, "initialOffsetType", "Norm. from HCL"},
+                    {Form::RoadAppr, 0, "beginStructure", "23+50.0"}},
                    {}},
         ReaderCase{"OneHundredThirtyDeadLoadRows",
                    Deck(Joined({{kFirst, k04, Bent("ABUT 1")},
@@ -354,10 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "....x.xx.",
                    {6, 20, 20, 130},
                    {0, 1, 130},
-                   {{Form::DeadLoad, 0, "Text1", "A"},
-                    {Form::DeadLoad, 129, "Text1", "Z"},
-                    {Form::DeadLoad, 129, "Text2", "E"},
-                    {Form::DeadLoad, 129, "Text4", "0.473"}},
+                   {{Form::DeadLoad, 0, "girderCode", "A"},
+                    {Form::DeadLoad, 129, "girderCode", "Z"},
+                    {Form::DeadLoad, 129, "bentLineCode", "E"},
+                    {Form::DeadLoad, 129, "deflection1", "0.473"}},
                    {}}),
     testsupport::CaseName());
 
@@ -373,7 +373,7 @@ TEST_F(DeckReaderFiles, AnUnreadableDeckLeavesTheModelAsItWas) {
     DeckModel deck;
     CollectedWarnings warnings;
     ASSERT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, warnings).ok);
-    deck.girderLine.CurrentRow = 3;
+    deck.girderLine.currentRow = 3;
     const std::string before = Saved(deck);
 
     DeckFileResult missing = ReadInputFile(folder_.path() / "missing.dat", deck, warnings);
@@ -384,8 +384,8 @@ TEST_F(DeckReaderFiles, AnUnreadableDeckLeavesTheModelAsItWas) {
     EXPECT_EQ(folder.reason, "Is a directory");
 
     EXPECT_EQ(Saved(deck), before);
-    EXPECT_EQ(deck.girderLine.CurrentRow, 3);
-    EXPECT_TRUE(deck.ticks.mnuFormRoadApp);
+    EXPECT_EQ(deck.girderLine.currentRow, 3);
+    EXPECT_TRUE(deck.ticks.roadAppr);
 }
 
 // Everything the first deck left (extra rows, ticks, the 08 card, the
@@ -403,7 +403,7 @@ TEST_F(DeckReaderFiles, ASecondDeckIsReadIntoAResetModel) {
     DeckModel both;
     CollectedWarnings warnings;
     ASSERT_TRUE(ReadInputFile(first, both, warnings).ok);
-    both.deadLoad.CurrentRow = 2;
+    both.deadLoad.currentRow = 2;
     ASSERT_TRUE(ReadInputFile(second, both, warnings).ok);
     DeckModel fresh;
     ASSERT_TRUE(ReadInputFile(second, fresh, warnings).ok);
@@ -413,8 +413,8 @@ TEST_F(DeckReaderFiles, ASecondDeckIsReadIntoAResetModel) {
     EXPECT_EQ(ReadFile(folder_.path() / "both.dat"), ReadFile(folder_.path() / "fresh.dat"));
     EXPECT_EQ(Ticks(both.ticks), "..x.xx...");
     EXPECT_EQ(both.girderLine.rows.size(), 20u);
-    EXPECT_FALSE(both.MetricFlag);
-    EXPECT_EQ(both.deadLoad.CurrentRow, 0);
+    EXPECT_FALSE(both.metric);
+    EXPECT_EQ(both.deadLoad.currentRow, 0);
     EXPECT_TRUE(warnings.warnings.empty());
 }
 

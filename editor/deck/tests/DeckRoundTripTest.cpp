@@ -116,8 +116,8 @@ const std::vector<Column> k04 = {
     {"SkewDirection", 15, 15, Kind::Direction}, {"Skew degrees", 16, 17, Kind::Number},
     {"Skew minutes", 18, 19, Kind::Number},     {"Skew seconds", 20, 23, Kind::Number, 2},
     {"SkewRespTo", 24, 24, Kind::Code},         {"BentSkew", 25, 25, Kind::Code},
-    {"LayoutLineIs", 26, 26, Kind::Code},       {"Option27", 27, 27, Kind::Flag},
-    {"Option28", 28, 28, Kind::Flag},           {"PatternShift", 29, 29, Kind::Flag},
+    {"LayoutLineIs", 26, 26, Kind::Code},       {"BreakAtReferenceLine", 27, 27, Kind::Flag},
+    {"SuppressListing", 28, 28, Kind::Flag},    {"PatternShift", 29, 29, Kind::Flag},
     {"RevLayoutLine", 30, 30, Kind::Reverse},   {"XZeroPoints", 31, 31, Kind::Flag},
     {"Column32", 32, 32, Kind::Character},      {"spare", 33, 40, Kind::Unread},
     {"TransX", 41, 49, Kind::Number, 4},        {"TransY", 50, 58, Kind::Number, 4},
@@ -134,7 +134,7 @@ const std::vector<Column> k05 = {{"LineType", 3, 3, Kind::Code},
                                  {"ExteriorGirder", 52, 52, Kind::Character},
                                  {"XTypeRequest", 53, 53, Kind::Character},
                                  {"DeadLoadGirder", 54, 54, Kind::Character},
-                                 {"Option55", 55, 55, Kind::Flag},
+                                 {"CamberDiagram", 55, 55, Kind::Flag},
                                  {"ConstantOffset", 56, 56, Kind::Flag},
                                  {"SuppressListing", 57, 57, Kind::Flag},
                                  {"spare", 58, 80, Kind::Unread}};
@@ -163,10 +163,10 @@ const std::vector<Column> k07 = [] {
 }();
 const std::vector<Column> k08 = {
     {"BegStr", 3, 9, Kind::Number},      {"EndStr", 10, 16, Kind::Number},
-    {"Length", 17, 24, Kind::Number, 1}, {"Off1", 25, 32, Kind::Given, 4},
-    {"Off2", 33, 40, Kind::Given, 4},    {"Off3", 41, 48, Kind::Given, 4},
-    {"Off4", 49, 56, Kind::Given, 4},    {"Off5", 57, 64, Kind::Given, 4},
-    {"Off6", 65, 72, Kind::Given, 4},    {"Off7", 73, 80, Kind::Given, 4}};
+    {"Length", 17, 24, Kind::Number, 1}, {"Offset1", 25, 32, Kind::Given, 4},
+    {"Offset2", 33, 40, Kind::Given, 4}, {"Offset3", 41, 48, Kind::Given, 4},
+    {"Offset4", 49, 56, Kind::Given, 4}, {"Offset5", 57, 64, Kind::Given, 4},
+    {"Offset6", 65, 72, Kind::Given, 4}, {"Offset7", 73, 80, Kind::Given, 4}};
 
 std::string Type(const std::string& line) { return ff::Columns(line, 1, 2); }
 std::string Field(const std::string& line, const Column& c) {
@@ -507,7 +507,7 @@ protected:
         EXPECT_TRUE(read.ok) << read.reason;
         DeckFileResult written = WriteInputFile(Path(name), model, warnings);
         EXPECT_TRUE(written.ok) << written.reason;
-        metric_ = model.MetricFlag;
+        metric_ = model.metric;
         return warnings.warnings;
     }
 

@@ -70,7 +70,7 @@ class DeckWriterLastCard : public ::testing::TestWithParam<LastCardCase> {};
 TEST_P(DeckWriterLastCard, EndsWithTheLastRowCardWithoutAnApproachCard) {
     DeckModel deck;
     GetParam().fill(deck);
-    deck.roadAppr.EndStr = "26+50";  // filled, but without a begin station
+    deck.roadAppr.endStructure = "26+50";  // filled, but without a begin station
     const std::vector<std::string> lines = SavedLines(deck);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().substr(0, 2), GetParam().lastType);
@@ -81,23 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DeckWriterLastCard,
     ::testing::Values(LastCardCase{"NoRows", [](DeckModel&) {}, "04"},
                       LastCardCase{"GirderLines",
-                                   [](DeckModel& d) { d.girderLine.rows[0].Text4 = "G1"; }, "05"},
+                                   [](DeckModel& d) { d.girderLine.rows[0].description = "G1"; },
+                                   "05"},
                       LastCardCase{"BentLines",
                                    [](DeckModel& d) {
-                                       d.girderLine.rows[0].Text4 = "G1";
-                                       d.bentLine.rows[0].Text4 = "ABUT 1";
+                                       d.girderLine.rows[0].description = "G1";
+                                       d.bentLine.rows[0].description = "ABUT 1";
                                    },
                                    "06"},
                       LastCardCase{"DeadLoad",
                                    [](DeckModel& d) {
-                                       d.bentLine.rows[0].Text4 = "ABUT 1";
-                                       d.deadLoad.rows[0].Text1 = "E";
+                                       d.bentLine.rows[0].description = "ABUT 1";
+                                       d.deadLoad.rows[0].girderCode = "E";
                                    },
                                    "07"},
                       LastCardCase{"BeginStationOfSevenBlanks",
                                    [](DeckModel& d) {
-                                       d.girderLine.rows[0].Text4 = "G1";
-                                       d.roadAppr.BegStr = std::string(7, ' ');
+                                       d.girderLine.rows[0].description = "G1";
+                                       d.roadAppr.beginStructure = std::string(7, ' ');
                                    },
                                    "05"}),
     testsupport::CaseName());
@@ -105,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeckWriter, GapsBetweenRowsLeaveNoCard) {
     DeckModel deck;
     for (int row : {0, 1, 3}) {
-        deck.girderLine.rows[static_cast<size_t>(row)].Text4 = "G" + std::to_string(row);
-        deck.bentLine.rows[static_cast<size_t>(row)].Text4 = "B" + std::to_string(row);
-        deck.deadLoad.rows[static_cast<size_t>(row)].Text1 = std::to_string(row);
+        deck.girderLine.rows[static_cast<size_t>(row)].description = "G" + std::to_string(row);
+        deck.bentLine.rows[static_cast<size_t>(row)].description = "B" + std::to_string(row);
+        deck.deadLoad.rows[static_cast<size_t>(row)].girderCode = std::to_string(row);
     }
-    deck.girderLine.rows[2].Text4 = std::string(20, ' ');  // a description of blanks only
-    deck.bentLine.rows[2].Text1 = "100";                   // no description
+    deck.girderLine.rows[2].description = std::string(20, ' ');  // a description of blanks only
+    deck.bentLine.rows[2].distance = "100";                      // no description
     const std::vector<std::string> lines = SavedLines(deck);
 
     const std::vector<std::string> girders = OfType(lines, "05");
@@ -130,9 +131,9 @@ TEST(DeckWriter, GapsBetweenRowsLeaveNoCard) {
 
 TEST(DeckWriter, AnOverrideRowIsWrittenWhenItsStationHoldsText) {
     DeckModel deck;
-    deck.crossTrans.OverRows[0] = {"", "0.02", "0.03"};  // empty station: no card
-    deck.crossTrans.OverRows[1] = {" ", "0.04", ""};     // a station of blanks is text
-    deck.crossTrans.OverRows[2].OverSta = "1+00.00";
+    deck.crossTrans.overrides[0] = {"", "0.02", "0.03"};  // empty station: no card
+    deck.crossTrans.overrides[1] = {" ", "0.04", ""};     // a station of blanks is text
+    deck.crossTrans.overrides[2].station = "1+00.00";
     const std::vector<std::string> overrides = OfType(SavedLines(deck), "03");
     // The first 03 card and the override cards of rows 1 and 2: station 3-11
     // (2 decimals), left slope 12-16 (4), right slope 17-21.
@@ -177,8 +178,8 @@ TEST(DeckWriter, RowsReadFromADeckAreWrittenBackWithABlankKeyBox) {
     EXPECT_EQ(Columns(approach[0], 3, 24), "          2650    4000");
 
     // Rows a user adds are still written only with a key.
-    model.girderLine.rows[5].Text1 = "30";
-    model.crossTrans.OverRows[4].OverLeft = "0.02";
+    model.girderLine.rows[5].initialOffset = "30";
+    model.crossTrans.overrides[4].leftSlope = "0.02";
     EXPECT_EQ(SavedLines(model), lines);
 }
 
@@ -210,7 +211,7 @@ TEST_F(DeckWriterFiles, WritesEveryCardEndedByALineFeedOverAnOldDeck) {
 
 TEST_F(DeckWriterFiles, ACardThatCannotBeWrittenNamesItsFieldAndTouchesNoFile) {
     DeckModel deck = Sample();
-    deck.girderLine.rows[2].Text3 = "abc";
+    deck.girderLine.rows[2].elevationShift = "abc";
     WriteFile(Path("deck.dat"), "old deck\n");
     DeckFileResult result = WriteInputFile(Path("deck.dat"), deck, messages_);
     EXPECT_FALSE(result.ok);
@@ -229,16 +230,16 @@ TEST(DeckWriter, AUnitsSwitchKeepsEveryStationAndBackGivesTheDeckAgain) {
     CollectedWarnings messages;
     DeckModel deck;
     EXPECT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, messages).ok);
-    deck.crossTrans.OverRows[1].OverSta = "12+34.5";
+    deck.crossTrans.overrides[1].station = "12+34.5";
     const std::vector<std::string> feet = SavedLines(deck);
 
     ChooseUnits(deck, true);
-    EXPECT_TRUE(deck.MetricFlag);
-    EXPECT_EQ(deck.vertical.PISta1, "2+450.000");
-    EXPECT_EQ(deck.vertical.PISta2, "3+200.000");
-    EXPECT_EQ(deck.refLine.RefLineSta, "2+350.00000");
-    EXPECT_EQ(deck.crossTrans.OverRows[1].OverSta, "1+234.500");
-    EXPECT_EQ(deck.vertical.PIElev1, "632.5");  // a length keeps its number
+    EXPECT_TRUE(deck.metric);
+    EXPECT_EQ(deck.vertical.piStation1, "2+450.000");
+    EXPECT_EQ(deck.vertical.piStation2, "3+200.000");
+    EXPECT_EQ(deck.refLine.referenceStation, "2+350.00000");
+    EXPECT_EQ(deck.crossTrans.overrides[1].station, "1+234.500");
+    EXPECT_EQ(deck.vertical.piElevation1, "632.5");  // a length keeps its number
     const std::vector<std::string> metric = SavedLines(deck);
     // 02: PI stations in columns 18-26 and 48-56 with three implied decimals.
     const std::vector<std::string> vertical = OfType(metric, "02");
@@ -251,7 +252,7 @@ TEST(DeckWriter, AUnitsSwitchKeepsEveryStationAndBackGivesTheDeckAgain) {
     EXPECT_EQ(Columns(reference[0], 3, 13), "  235000000");
 
     ChooseUnits(deck, false);
-    EXPECT_EQ(deck.vertical.PISta1, "24+50.00");
+    EXPECT_EQ(deck.vertical.piStation1, "24+50.00");
     EXPECT_EQ(SavedLines(deck), feet);
 }
 
@@ -272,8 +273,8 @@ TEST_P(DeckWriterStationSlip, IsRefusedNamingCardAndFieldAndTouchesNoFile) {
     CollectedWarnings messages;
     DeckModel deck;
     EXPECT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, messages).ok);
-    deck.MetricFlag = c.metric;
-    deck.horizontal.PIStation = c.text;
+    deck.metric = c.metric;
+    deck.horizontal.piStation = c.text;
     const fs::path path = folder.path() / "deck.dat";
     WriteFile(path, "old deck\n");
     const DeckFileResult result = WriteInputFile(path, deck, messages);

@@ -26,9 +26,9 @@ void ReadAll(DeckModel& deck, const Lines& cards) {
 // Every control of the form after `controls` is applied to the controls of a
 // deck whose 00 cards hold nothing: the cases give only what differs.
 Texts WithDefaults(const Texts& controls) {
-    Texts all = {{"mnuFormDesc", "True"}, {"Units", "English"}, {"StructureID", "B-17      "},
-                 {"ProjNum", ""},         {"SubAcc", ""},       {"Designer", ""},
-                 {"Detailer", ""},        {"Location", ""},     {"GenDesc", ""}};
+    Texts all = {{"ticked", "True"},    {"Units", "English"}, {"structureId", "B-17      "},
+                 {"projectNumber", ""}, {"subaccount", ""},   {"designer", ""},
+                 {"detailer", ""},      {"location", ""},     {"generalDescription", ""}};
     return Changed(all, controls);
 }
 
@@ -66,41 +66,41 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DescriptionRead,
     ::testing::Values(
         DescriptionCase{
-            "FirstCardOnlyTicksNothing", {"00B-17"}, {{"mnuFormDesc", "False"}}, Written({"00"})},
+            "FirstCardOnlyTicksNothing", {"00B-17"}, {{"ticked", "False"}}, Written({"00"})},
         DescriptionCase{"ProjectAndSubaccount",
                         {"00B-17", "00 Project: 12345; Subaccount: 7;"},
-                        {{"ProjNum", "12345"}, {"SubAcc", "7"}},
+                        {{"projectNumber", "12345"}, {"subaccount", "7"}},
                         Written({"00"}, "00 Project: 12345; Subaccount: 7;")},
         DescriptionCase{"KeysIgnoreLetterCase",
                         {"00B-17", "00 PROJECT: A1;"},
-                        {{"ProjNum", "A1"}},
+                        {{"projectNumber", "A1"}},
                         Written({"00"}, "00 Project: A1; Subaccount: ;")},
         DescriptionCase{"ValueWithoutSemicolonLosesItsTrailingBlanks",
                         {"00B-17", Card("00", {{3, " Location: Main St"}}, 80)},
-                        {{"Location", "Main St"}},
+                        {{"location", "Main St"}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: Main St;")},
         DescriptionCase{"ValueKeepsItsTrailingBlankBeforeTheSemicolon",
                         {"00B-17", "00 Location: Route 12 over Mill Creek ;"},
-                        {{"Location", "Route 12 over Mill Creek "}},
+                        {{"location", "Route 12 over Mill Creek "}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: Route 12 over Mill Creek ;")},
         DescriptionCase{"ValuesKeepTheirBlanksBetweenKeys",
                         {"00B-17", "00 Designer: J. Smith  ; Detailer:  K. Lee ;"},
-                        {{"Designer", "J. Smith  "}, {"Detailer", " K. Lee "}},
+                        {{"designer", "J. Smith  "}, {"detailer", " K. Lee "}},
                         Written({"00"}, "00 Project: ; Subaccount: ;",
                                 "00 Designer: J. Smith  ; Detailer:  K. Lee ;")},
         DescriptionCase{"CharacterAfterTheKeyIsSkippedOnlyWhenBlank",
                         {"00B-17", "00 Project:X;"},
-                        {{"ProjNum", "X"}},
+                        {{"projectNumber", "X"}},
                         Written({"00"}, "00 Project: X; Subaccount: ;")},
         DescriptionCase{"OneBlankAfterTheKeyIsSkipped",
                         {"00B-17", "00 Project:  X;"},
-                        {{"ProjNum", " X"}},
+                        {{"projectNumber", " X"}},
                         Written({"00"}, "00 Project:  X; Subaccount: ;")},
         DescriptionCase{"SeveralKeysOnOneCard",
                         {"00B-17", "00 Designer: J. Smith; Detailer: K. Lee;"},
-                        {{"Designer", "J. Smith"}, {"Detailer", "K. Lee"}},
+                        {{"designer", "J. Smith"}, {"detailer", "K. Lee"}},
                         Written({"00"}, "00 Project: ; Subaccount: ;",
                                 "00 Designer: J. Smith; Detailer: K. Lee;")},
         DescriptionCase{"UnitsCardMakesTheDeckMetric",
@@ -118,35 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
                         Written({"00"})},
         DescriptionCase{"LowerCaseMarkIsMetric",
                         {Card("00", {{3, "B-17"}, {80, "m"}})},
-                        {{"mnuFormDesc", "False"}, {"Units", "Metric"}},
+                        {{"ticked", "False"}, {"Units", "Metric"}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: ;", "00 Units: metric;", kMetricFirst)},
         DescriptionCase{"FreeTextIsADescriptionLineAsTheFileHoldsIt",
                         {"00B-17", "00 SPAN OVER CREEK", "00", "00  PIERS 2 AND 3"},
-                        {{"GenDesc", " SPAN OVER CREEK||  PIERS 2 AND 3"}},
+                        {{"generalDescription", " SPAN OVER CREEK||  PIERS 2 AND 3"}},
                         Written({"00 SPAN OVER CREEK", "00", "00  PIERS 2 AND 3"})},
         DescriptionCase{"PaddedFreeTextComesBackByteForByte",
                         {"00B-17", Card("00", {{3, " SPAN OVER CREEK"}}, 80)},
-                        {{"GenDesc", " SPAN OVER CREEK" + std::string(62, ' ')}},
+                        {{"generalDescription", " SPAN OVER CREEK" + std::string(62, ' ')}},
                         Written({Card("00", {{3, " SPAN OVER CREEK"}}, 80)})},
         DescriptionCase{"LongDescriptionLineIsOneCard",
                         {"00B-17", "00" + std::string(100, 'x')},
-                        {{"GenDesc", std::string(100, 'x')}},
+                        {{"generalDescription", std::string(100, 'x')}},
                         Written({"00" + std::string(100, 'x')})},
         // A key in free text does not make a key card: the text stays.
         DescriptionCase{"FreeTextHoldingLocationStaysText",
                         {"00B-17", "00 Ring road, Location: bay 4"},
-                        {{"GenDesc", " Ring road, Location: bay 4"}},
+                        {{"generalDescription", " Ring road, Location: bay 4"}},
                         Written({"00 Ring road, Location: bay 4"})},
         DescriptionCase{"FreeTextHoldingUnitsStaysText",
                         {kMetricFirst, "00 span 2, units: 3"},
-                        {{"Units", "Metric"}, {"GenDesc", " span 2, units: 3"}},
+                        {{"Units", "Metric"}, {"generalDescription", " span 2, units: 3"}},
                         Written({"00 span 2, units: 3"}, "00 Project: ; Subaccount: ;",
                                 "00 Designer: ; Detailer: ;", "00 Location: ;", "00 Units: metric;",
                                 kMetricFirst)},
         DescriptionCase{"IdentifierKeepsItsBlanks",
                         {" 0  B 17"},
-                        {{"mnuFormDesc", "False"}, {"StructureID", "  B 17    "}},
+                        {{"ticked", "False"}, {"structureId", "  B 17    "}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: ;", "00 Units: feet;", "00  B 17    ")}),
     testsupport::CaseName());
@@ -160,8 +160,8 @@ TEST(DescriptionWrite, EmptyFormWritesTheFirstCardKeyCardsAndOneEmptyLine) {
 
 TEST(DescriptionWrite, LongIdentifierIsCutToTenCharactersMetricMarkStaysInPlace) {
     DeckModel deck;
-    deck.MetricFlag = true;
-    deck.description.StructureID = "BRIDGE-0001-A";
+    deck.metric = true;
+    deck.description.structureId = "BRIDGE-0001-A";
     std::string first = WriteDescriptionCards(deck).lines.at(0);
     EXPECT_EQ(first, Card("00", {{3, "BRIDGE-000"}, {80, "M"}}));
     EXPECT_EQ(first.size(), 80u);
@@ -169,9 +169,9 @@ TEST(DescriptionWrite, LongIdentifierIsCutToTenCharactersMetricMarkStaysInPlace)
 
 TEST(DescriptionWrite, TypedLinesAreOneCardEachAndControlCharactersAreBlanks) {
     DeckModel deck;
-    deck.description.GenDesc = SplitTypedLines("one\r\ntwo\nthree\r\n");
-    deck.description.GenDesc.push_back("tab\there");
-    deck.description.ProjNum =
+    deck.description.generalDescription = SplitTypedLines("one\r\ntwo\nthree\r\n");
+    deck.description.generalDescription.push_back("tab\there");
+    deck.description.projectNumber =
         "P\x01"
         "7";
     Lines lines = WriteDescriptionCards(deck).lines;
@@ -183,20 +183,20 @@ TEST(DescriptionWrite, TypedLinesAreOneCardEachAndControlCharactersAreBlanks) {
 
 TEST(DescriptionWrite, KeyValuesAreWrittenWholeAndASemicolonCutsThemOnReading) {
     DeckModel deck;
-    deck.description.ProjNum = "A;B";
+    deck.description.projectNumber = "A;B";
     Lines lines = WriteDescriptionCards(deck).lines;
     EXPECT_EQ(lines.at(2), "00 Project: A;B; Subaccount: ;");
     DeckModel again;
     ReadAll(again, lines);
-    EXPECT_EQ(again.description.ProjNum, "A");
+    EXPECT_EQ(again.description.projectNumber, "A");
 }
 
 TEST(DescriptionRead, DescriptionLinesAreAppendedToWhatTheFormHolds) {
     DeckModel deck;
-    deck.description.GenDesc = {"EARLIER"};
+    deck.description.generalDescription = {"EARLIER"};
     CollectedWarnings warnings;
     ReadDescriptionCard(deck, "00 LATER", warnings);
-    EXPECT_EQ(deck.description.GenDesc, (Lines{"EARLIER", " LATER"}));
+    EXPECT_EQ(deck.description.generalDescription, (Lines{"EARLIER", " LATER"}));
 }
 
 }  // namespace

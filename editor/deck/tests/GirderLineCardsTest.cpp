@@ -44,19 +44,19 @@ std::string W(const std::vector<At>& changes, bool metric = false) {
 
 // The controls of G({}), with `changes` applied.
 Texts T(const Texts& changes) {
-    Texts texts = {{"mnuFormGird", "True"},
-                   {"Combo1", "Parallel to Horiz."},
-                   {"Text1", "0"},
-                   {"Combo3", "Bent from LOL"},
-                   {"Combo3Items", kLol},
-                   {"Text2", "0"},
-                   {"Combo2", "Offset Type kept ' '"},  // not flared: kept as it stands
-                   {"TerminalEnabled", "False"},
-                   {"Text3", "0"},
-                   {"Text4", kNoDescription},
-                   {"List1", "....."},
-                   {"Text13", "  "},
-                   {"Text16", ""}};
+    Texts texts = {{"ticked", "True"},
+                   {"lineType", "Parallel to Horiz."},
+                   {"initialOffset", "0"},
+                   {"initialOffsetType", "Bent from LOL"},
+                   {"initialOffsetTypeItems", kLol},
+                   {"terminalOffset", "0"},
+                   {"terminalOffsetType", "Offset Type kept ' '"},  // not flared: kept as it stands
+                   {"terminalEnabled", "False"},
+                   {"elevationShift", "0"},
+                   {"description", kNoDescription},
+                   {"options", "....."},
+                   {"xTypeFractionalPoints", "  "},
+                   {"deadLoadCode", ""}};
     return Changed(texts, changes);
 }
 
@@ -79,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"FlaredLineEveryField",
                                false,
                                kFlared,
-                               T({{"Combo1", "Flared Girder Line"},
-                                  {"Text1", "12.5"},
-                                  {"Combo3", "Norm. from LOL"},
-                                  {"Text2", "15"},
-                                  {"Combo2", "Norm. from LOL"},
-                                  {"TerminalEnabled", "True"},
-                                  {"Text3", "1.2345"},
-                                  {"Text4", "GIRDER A            "},
-                                  {"List1", "XXXXX"},
-                                  {"Text13", "AB"},
-                                  {"Text16", "D"}}),
+                               T({{"lineType", "Flared Girder Line"},
+                                  {"initialOffset", "12.5"},
+                                  {"initialOffsetType", "Norm. from LOL"},
+                                  {"terminalOffset", "15"},
+                                  {"terminalOffsetType", "Norm. from LOL"},
+                                  {"terminalEnabled", "True"},
+                                  {"elevationShift", "1.2345"},
+                                  {"description", "GIRDER A            "},
+                                  {"options", "XXXXX"},
+                                  {"xTypeFractionalPoints", "AB"},
+                                  {"deadLoadCode", "D"}}),
                                {},
                                kFlared},
                       // The engine takes 8 in the terminal offset type of this line: it is
@@ -97,26 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"MetricOffsetVariesLine",
                                true,
                                G({{3, "4  125000"}, {21, "8   12345"}}),
-                               T({{"Combo1", "Offset Varies"},
-                                  {"Text1", "1.25"},
-                                  {"Combo3", "Fr HC at Nom. CS"},
-                                  {"Combo3Items", kVaries},
-                                  {"Combo2", "Offset Type kept '8'"},
-                                  {"Text3", "0.12345"}}),
+                               T({{"lineType", "Offset Varies"},
+                                  {"initialOffset", "1.25"},
+                                  {"initialOffsetType", "Fr HC at Nom. CS"},
+                                  {"initialOffsetTypeItems", kVaries},
+                                  {"terminalOffsetType", "Offset Type kept '8'"},
+                                  {"elevationShift", "0.12345"}}),
                                {},
                                W({{3, "4  125000"}, {21, "8  012345"}}, true)},
                       ReadCase{"MetricElevationShiftInMillimetres",
                                true,
                                G({{22, "   12345"}}),
-                               T({{"Text3", "12.345"}}),
+                               T({{"elevationShift", "12.345"}}),
                                {},
                                W({{22, "   12345"}}, true)},
                       ReadCase{"SegmentedLine",
                                false,
                                G({{3, "1"}, {12, "5"}}),
-                               T({{"Combo1", "Segmented"},
-                                  {"Combo3", "Normal from base"},
-                                  {"Combo3Items", kSegmented}}),
+                               T({{"lineType", "Segmented"},
+                                  {"initialOffsetType", "Normal from base"},
+                                  {"initialOffsetTypeItems", kSegmented}}),
                                {},
                                W({{3, "1"}, {12, "5"}})},
                       ReadCase{
@@ -124,54 +124,54 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"LineTypeSevenKeepsTheEarlierChoice",
                                false,
                                G({{3, "7"}}),
-                               T({{"Combo1", "Parallel to Layout kept '7'"}}),
+                               T({{"lineType", "Parallel to Layout kept '7'"}}),
                                {kBadLineType},
                                W({{3, "7"}}),
                                G({{3, "2"}})},
                       ReadCase{"LetterLineTypeIsKept",
                                false,
                                G({{3, "A"}}),
-                               T({{"Combo1", "Line Type kept 'A'"}, {"TerminalEnabled", "True"}}),
+                               T({{"lineType", "Line Type kept 'A'"}, {"terminalEnabled", "True"}}),
                                {},
                                W({{3, "A"}})},
                       ReadCase{"BlankInitialOffsetTypeIsKeptWithItsWarning",
                                false,
                                G({{12, " "}}),
-                               T({{"Combo3", "Offset Type kept ' '"}}),
+                               T({{"initialOffsetType", "Offset Type kept ' '"}}),
                                {kBadInitial},
                                W({{12, " "}})},
                       ReadCase{"InitialOffsetTypeSixIsKeptWithItsWarning",
                                false,
                                G({{12, "6"}}),
-                               T({{"Combo3", "Offset Type kept '6'"}}),
+                               T({{"initialOffsetType", "Offset Type kept '6'"}}),
                                {kBadInitial},
                                W({{12, "6"}})},
                       ReadCase{"InitialTypeFiveOfALineNotSegmentedIsWrittenBackAsFive",
                                false,
                                G({{12, "5"}}),
-                               T({{"Combo3", "Offset Type kept '5'"}}),
+                               T({{"initialOffsetType", "Offset Type kept '5'"}}),
                                {},
                                W({{12, "5"}})},
                       ReadCase{"FlaredTerminalTypeFiveIsKeptWithoutAWarning",
                                false,
                                G({{3, "3"}, {21, "5"}}),
-                               T({{"Combo1", "Flared Girder Line"},
-                                  {"Combo2", "Offset Type kept '5'"},
-                                  {"TerminalEnabled", "True"}}),
+                               T({{"lineType", "Flared Girder Line"},
+                                  {"terminalOffsetType", "Offset Type kept '5'"},
+                                  {"terminalEnabled", "True"}}),
                                {},
                                W({{3, "3"}, {21, "5"}})},
                       ReadCase{"FlaredBlankTerminalTypeIsKeptWithItsWarning",
                                false,
                                G({{3, "3"}}),
-                               T({{"Combo1", "Flared Girder Line"},
-                                  {"Combo2", "Offset Type kept ' '"},
-                                  {"TerminalEnabled", "True"}}),
+                               T({{"lineType", "Flared Girder Line"},
+                                  {"terminalOffsetType", "Offset Type kept ' '"},
+                                  {"terminalEnabled", "True"}}),
                                {kBadTerminal},
                                W({{3, "3"}, {21, " "}})},
                       ReadCase{"TerminalTypeOfALineNotFlaredIsKeptInPlace",
                                false,
                                G({{21, "3"}}),
-                               T({{"Combo2", "Offset Type kept '3'"}}),
+                               T({{"terminalOffsetType", "Offset Type kept '3'"}}),
                                {},
                                W({{21, "3"}})},
                       // A line type out of range leaves the row flared; the later codes
@@ -179,24 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"WarningsComeInColumnOrder",
                                false,
                                G({{3, "8"}, {12, "0"}, {21, "9"}}),
-                               T({{"Combo1", "Flared Girder Line kept '8'"},
-                                  {"Combo3", "Bent from LOL kept '0'"},
-                                  {"Combo2", "Offset Type kept '9'"},
-                                  {"TerminalEnabled", "True"}}),
+                               T({{"lineType", "Flared Girder Line kept '8'"},
+                                  {"initialOffsetType", "Bent from LOL kept '0'"},
+                                  {"terminalOffsetType", "Offset Type kept '9'"},
+                                  {"terminalEnabled", "True"}}),
                                {kBadLineType, kBadInitial, kBadTerminal},
                                W({{3, "8"}, {12, "0"}, {21, "9"}}),
                                G({{3, "3"}})},
                       ReadCase{"BlankColumnsKeepOptionsButEmptyTheDeadLoadCharacter",
                                false,
                                G({}),
-                               T({{"List1", "XXXXX"}}),
+                               T({{"options", "XXXXX"}}),
                                {},
                                W({{50, "XX"}, {55, "XXX"}}),
                                G({{50, "XX  DXXX"}})},
                       ReadCase{"TwoColumnFieldAsItStands",
                                false,
                                G({{52, "B"}}),
-                               T({{"Text13", "B "}}),
+                               T({{"xTypeFractionalPoints", "B "}}),
                                {},
                                W({{52, "B"}})}),
     testsupport::CaseName());
@@ -213,15 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GirderLineWrite,
     ::testing::Values(
         WriteCase{"NothingChosenWritesBlankLineTypeAndZeroOffsetType", false,
-                  [](DeckModel& d) { Row0(d).Text4 = "G1"; },
+                  [](DeckModel& d) { Row0(d).description = "G1"; },
                   Card("05", {{12, "0"}, {30, "G1"}}, 57)},
         WriteCase{"LongDescriptionIsCutToTwenty", false,
-                  [](DeckModel& d) { Row0(d).Text4 = "ABCDEFGHIJKLMNOPQRSTUVWXY"; },
+                  [](DeckModel& d) { Row0(d).description = "ABCDEFGHIJKLMNOPQRSTUVWXY"; },
                   Card("05", {{12, "0"}, {30, "ABCDEFGHIJKLMNOPQRST"}}, 57)},
         WriteCase{"SegmentedWritesFiveWhateverCombo3Shows", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kSegmented);
-                      Row0(d).Combo3.Choose(2);
+                      Row0(d).initialOffsetType.Choose(2);
                   },
                   Card("05", {{3, "1"}, {12, "5"}}, 57)},
         WriteCase{"FlaredWithoutATerminalChoiceWritesZero", false,
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LineNotFlaredWritesNoTerminalTypeEvenWithAChoice", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kParallelToLayout);
-                      Row0(d).Combo2.Choose(1);
+                      Row0(d).terminalOffsetType.Choose(1);
                   },
                   Card("05", {{3, "2"}, {12, "0"}}, 57)},
         WriteCase{"ChoosingTheLineTypeDropsTheKeptCodes", false,
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   W({{3, "4"}, {12, "0"}})},
         WriteCase{"ElevationShiftThatIsNotANumberFails", false,
-                  [](DeckModel& d) { Row0(d).Text3 = "abc"; },
+                  [](DeckModel& d) { Row0(d).elevationShift = "abc"; },
                   "Cannot write card 05, girder line row 1: Elevation Shift \"abc\" is not a "
                   "number.",
                   true}),
@@ -249,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GirderLineGroup, RowsWithoutADescriptionAreLeftOut) {
     DeckModel deck;
-    deck.girderLine.rows[0].Text4 = "G1";
-    deck.girderLine.rows[1].Text4 = "";
-    deck.girderLine.rows[2].Text4 = "G3";
-    deck.girderLine.rows[3].Text4 = kNoDescription;
-    deck.girderLine.rows[3].Text1 = "5";
+    deck.girderLine.rows[0].description = "G1";
+    deck.girderLine.rows[1].description = "";
+    deck.girderLine.rows[2].description = "G3";
+    deck.girderLine.rows[3].description = kNoDescription;
+    deck.girderLine.rows[3].initialOffset = "5";
     WrittenCards cards = WriteGirderLineCards(deck);
     ASSERT_TRUE(cards.ok());
     EXPECT_EQ(cards.lines, (std::vector<std::string>{Card("05", {{12, "0"}, {30, "G1"}}, 57),
@@ -262,13 +262,13 @@ TEST(GirderLineGroup, RowsWithoutADescriptionAreLeftOut) {
 
 TEST(GirderLineGroup, ACardBeyondTheRowsAddsRowsAndLeavesTheOthersAlone) {
     DeckModel deck;
-    deck.girderLine.rows[3].Text4 = "KEEP";
+    deck.girderLine.rows[3].description = "KEEP";
     CollectedWarnings warnings;
     ReadGirderLineCard(deck, 24, kFlared, warnings);
     ASSERT_EQ(deck.girderLine.rows.size(), 25u);
-    EXPECT_EQ(deck.girderLine.rows[24].Text1, "12.5");
-    EXPECT_EQ(deck.girderLine.rows[3].Text4, "KEEP");
-    EXPECT_FALSE(deck.girderLine.rows[23].Combo1.chosen.has_value());
+    EXPECT_EQ(deck.girderLine.rows[24].initialOffset, "12.5");
+    EXPECT_EQ(deck.girderLine.rows[3].description, "KEEP");
+    EXPECT_FALSE(deck.girderLine.rows[23].lineType.chosen.has_value());
 }
 
 }  // namespace

@@ -14,18 +14,17 @@ namespace {
 // The controls of a card "01R" that leaves every optional box empty, with
 // `changes` applied.
 Texts H(const Texts& changes) {
-    return Changed({{"mnuFormHoriz", "True"},
-                    {"Option1", "False"},
-                    {"Option2", "True"},
-                    {"Delta", "0" + kDeg + " 0' 0.00\""},
-                    {"PIStation", ""},
-                    {"Degree", "0" + kDeg + " 0' 0.00\""},
-                    {"Radius", "0"},
-                    {"InSpiral", ""},
-                    {"OutSpiral", ""},
-                    {"ProfOffset", "0"},
-                    {"Back", ""},
-                    {"Ahead", ""}},
+    return Changed({{"ticked", "True"},
+                    {"direction", "Right"},
+                    {"delta", "0" + kDeg + " 0' 0.00\""},
+                    {"piStation", ""},
+                    {"degreeOfCurve", "0" + kDeg + " 0' 0.00\""},
+                    {"radius", "0"},
+                    {"inSpiralLength", ""},
+                    {"outSpiralLength", ""},
+                    {"profileOffset", "0"},
+                    {"backStation", ""},
+                    {"aheadStation", ""}},
                    changes);
 }
 
@@ -55,18 +54,17 @@ const std::string kFullCard = Card("01", {{3, "L"},
 // What the full card shows: the same digits with one more decimal on the
 // stations and lengths of a metric deck, and no degree of curve there.
 Texts FullTexts(bool metric) {
-    return {{"mnuFormHoriz", "True"},
-            {"Option1", "True"},
-            {"Option2", "False"},
-            {"Delta", "12" + kDeg + " 34' 56.78\""},
-            {"PIStation", metric ? "1+234.56789" : "123+45.6789"},  // 123456789 / 10^5, 10^4
-            {"Degree", metric ? "" : "5" + kDeg + " 30' 10.00\""},
-            {"Radius", "716.2"},
-            {"InSpiral", metric ? "1.5" : "15"},
-            {"OutSpiral", metric ? "2.05" : "20.5"},
-            {"ProfOffset", metric ? "-0.125" : "-1.25"},
-            {"Back", metric ? "0+500.00000" : "50+00.0000"},
-            {"Ahead", metric ? "0+510.00000" : "51+00.0000"}};
+    return {{"ticked", "True"},
+            {"direction", "Left"},
+            {"delta", "12" + kDeg + " 34' 56.78\""},
+            {"piStation", metric ? "1+234.56789" : "123+45.6789"},  // 123456789 / 10^5, 10^4
+            {"degreeOfCurve", metric ? "" : "5" + kDeg + " 30' 10.00\""},
+            {"radius", "716.2"},
+            {"inSpiralLength", metric ? "1.5" : "15"},
+            {"outSpiralLength", metric ? "2.05" : "20.5"},
+            {"profileOffset", metric ? "-0.125" : "-1.25"},
+            {"backStation", metric ? "0+500.00000" : "50+00.0000"},
+            {"aheadStation", metric ? "0+510.00000" : "51+00.0000"}};
 }
 
 // The full card written back: the delta's degrees without a leading zero,
@@ -93,16 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         // One more decimal on stations and lengths; the degree of curve is
         // neither read nor written.
         ReadCase{"MetricCardEveryField", true, kFullCard, FullTexts(true), {}, FullWritten(true)},
-        ReadCase{"LowerCaseLIsLeft",
-                 false,
-                 "01l",
-                 H({{"Option1", "True"}, {"Option2", "False"}}),
-                 {},
-                 Written01('L')},
+        ReadCase{"LowerCaseLIsLeft", false, "01l", H({{"direction", "Left"}}), {}, Written01('L')},
         ReadCase{"MinusIsLeftAsForTheEngine",
                  false,
                  "01-",
-                 H({{"Option1", "True"}, {"Option2", "False"}}),
+                 H({{"direction", "Left"}}),
                  {},
                  Written01('L')},
         ReadCase{"LowerCaseRIsRight", false, "01r", H({}), {}, Written01('R')},
@@ -111,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankDirectionChoosesNeither",
                  false,
                  Card("01", {{85, "LEFT"}}),
-                 H({{"Option2", "False"}}),
+                 H({{"direction", "(none)"}}),
                  {},
                  Written01('R')},
         ReadCase{
             "BlankSpiralsKeepTheirBoxes",
             false,
             "01R",
-            H({{"InSpiral", "15"}, {"OutSpiral", "20.5"}}),
+            H({{"inSpiralLength", "15"}, {"outSpiralLength", "20.5"}}),
             {},
             Card(
                 "01",
@@ -128,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RadiusWithoutPointIsWhole",
                  false,
                  Card("01", {{3, "R"}, {52, "  11459"}}),
-                 H({{"Radius", "11459"}}),
+                 H({{"radius", "11459"}}),
                  {},
                  // Two decimals do not fit seven columns; one does.
                  Card("01", {{3, "R"}, {4, "  0 0 000"}, {24, " 0 0 000"}, {44, "   0000011459.0"}},
@@ -136,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NegativeStationKeepsItsSign",
                  false,
                  Card("01", {{3, "R"}, {13, "    -500000"}}),
-                 H({{"PIStation", "-0+50.0000"}}),
+                 H({{"piStation", "-0+50.0000"}}),
                  {},
                  Card("01",
                       {{3, "R"},
@@ -158,37 +151,37 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NewFormEnglish", false, [](DeckModel&) {},
                   Card("01", {{3, "R"}, {4, "  0 0 000"}, {24, " 0 0 000"}}, 80)},
         WriteCase{"MetricLeavesTheDegreeBlank", true,
-                  [](DeckModel& d) { d.horizontal.Degree = "5 30 0"; },
+                  [](DeckModel& d) { d.horizontal.degreeOfCurve = "5 30 0"; },
                   Card("01", {{3, "R"}, {4, "  0 0 000"}}, 80)},
         WriteCase{"RadiusDropsADecimalToFit", false,
-                  [](DeckModel& d) { d.horizontal.Radius = "11459.16"; },
+                  [](DeckModel& d) { d.horizontal.radius = "11459.16"; },
                   Card("01", {{3, "R"}, {4, "  0 0 000"}, {24, " 0 0 000"}, {52, "11459.2"}}, 80)},
         WriteCase{"RadiusOfSevenHundred", false,
-                  [](DeckModel& d) { d.horizontal.Radius = "716.2"; },
+                  [](DeckModel& d) { d.horizontal.radius = "716.2"; },
                   Card("01", {{3, "R"}, {4, "  0 0 000"}, {24, " 0 0 000"}, {52, " 716.20"}}, 80)},
         WriteCase{
             "TypedAngleAndStation", false,
             [](DeckModel& d) {
-                d.horizontal.ChooseLeft();
-                d.horizontal.Delta = "12 3";  // 12 degrees 3 minutes
-                d.horizontal.PIStation = "123+04.5";
-                d.horizontal.OutSpiral = " ";
+                d.horizontal.direction = Side::Left;
+                d.horizontal.delta = "12 3";  // 12 degrees 3 minutes
+                d.horizontal.piStation = "123+04.5";
+                d.horizontal.outSpiralLength = " ";
             },
             Card("01", {{3, "L"}, {4, " 12 3 000"}, {13, "  123045000"}, {24, " 0 0 000"}}, 80)},
         WriteCase{"StationWithOneRemainderDigitFails", false,
-                  [](DeckModel& d) { d.horizontal.PIStation = "123+4.5"; },
+                  [](DeckModel& d) { d.horizontal.piStation = "123+4.5"; },
                   "Cannot write card 01: PI Station \"123+4.5\" is not a station: a deck in feet "
                   "takes two digits after the \"+\".",
                   true},
         WriteCase{"StationThatIsNotANumberFails", false,
-                  [](DeckModel& d) { d.horizontal.PIStation = "12+AB"; },
+                  [](DeckModel& d) { d.horizontal.piStation = "12+AB"; },
                   "Cannot write card 01: PI Station \"12+AB\" is not a number.", true},
         WriteCase{"SecondsOfOneHundredFail", false,
-                  [](DeckModel& d) { d.horizontal.Delta = "12 34 100"; },
+                  [](DeckModel& d) { d.horizontal.delta = "12 34 100"; },
                   "Cannot write card 01: Combined Delta \"12 34 100\" does not fit its columns.",
                   true},
         WriteCase{"MetricSpiralOfOneHundredMetresFails", true,
-                  [](DeckModel& d) { d.horizontal.InSpiral = "1000"; },
+                  [](DeckModel& d) { d.horizontal.inSpiralLength = "1000"; },
                   "Cannot write card 01: In Spiral Length \"1000\" does not fit its columns.",
                   true}),
     testsupport::CaseName());

@@ -19,17 +19,17 @@ const std::string kFull = Card("08", {{3, "   1234   1334     125  -15000   1500
                                       {41, "   00000   00000   00000   00000   00000"}});
 
 Texts FullTexts(bool metric) {
-    return {{"mnuFormRoadApp", "True"},
-            {"BegStr", metric ? "1+234.0" : "12+34.0"},
-            {"EndStr", metric ? "1+334.0" : "13+34.0"},
-            {"Length", metric ? "1.25" : "12.5"},
-            {"Off1", metric ? "-0.15" : "-1.5"},
-            {"Off2", metric ? "0.15" : "1.5"},
-            {"Off3", "0"},
-            {"Off4", "0"},
-            {"Off5", "0"},
-            {"Off6", "0"},
-            {"Off7", "0"}};
+    return {{"ticked", "True"},
+            {"beginStructure", metric ? "1+234.0" : "12+34.0"},
+            {"endStructure", metric ? "1+334.0" : "13+34.0"},
+            {"approachLength", metric ? "1.25" : "12.5"},
+            {"offset1", metric ? "-0.15" : "-1.5"},
+            {"offset2", metric ? "0.15" : "1.5"},
+            {"offset3", "0"},
+            {"offset4", "0"},
+            {"offset5", "0"},
+            {"offset6", "0"},
+            {"offset7", "0"}};
 }
 
 // The metric card writes its positive offsets with one more digit.
@@ -39,17 +39,17 @@ const std::string kFullMetricWritten =
 
 // The controls of a blank card, with `changes` applied.
 Texts R(const Texts& changes) {
-    return Changed({{"mnuFormRoadApp", "True"},
-                    {"BegStr", ""},
-                    {"EndStr", ""},
-                    {"Length", "0"},
-                    {"Off1", ""},
-                    {"Off2", ""},
-                    {"Off3", ""},
-                    {"Off4", ""},
-                    {"Off5", ""},
-                    {"Off6", ""},
-                    {"Off7", ""}},
+    return Changed({{"ticked", "True"},
+                    {"beginStructure", ""},
+                    {"endStructure", ""},
+                    {"approachLength", "0"},
+                    {"offset1", ""},
+                    {"offset2", ""},
+                    {"offset3", ""},
+                    {"offset4", ""},
+                    {"offset5", ""},
+                    {"offset6", ""},
+                    {"offset7", ""}},
                    changes);
 }
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PunchedLength",
                  false,
                  Card("08", {{3, "   1234"}, {17, "    12.5"}}),
-                 R({{"BegStr", "12+34.0"}, {"Length", "12.5"}}),
+                 R({{"beginStructure", "12+34.0"}, {"approachLength", "12.5"}}),
                  {},
                  Card("08", {{3, "   1234"}, {17, "     125"}}, 80)},
         // A blank offset is one the engine does not use: it stays blank (it
@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankOffsetsStayBlank",
                  false,
                  Card("08", {{3, "   2350   2650    4000 -220000       0"}}),
-                 R({{"BegStr", "23+50.0"},
-                    {"EndStr", "26+50.0"},
-                    {"Length", "400"},
-                    {"Off1", "-22"},
-                    {"Off2", "0"}}),
+                 R({{"beginStructure", "23+50.0"},
+                    {"endStructure", "26+50.0"},
+                    {"approachLength", "400"},
+                    {"offset1", "-22"},
+                    {"offset2", "0"}}),
                  {},
                  Card("08", {{3, "   2350   2650    4000 -220000   00000"}}, 80)},
         // A blank begin station reads as an empty box; the card was read
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankBeginStationIsWrittenBack",
                  false,
                  Card("08", {{10, "   1334"}}),
-                 R({{"EndStr", "13+34.0"}}),
+                 R({{"endStructure", "13+34.0"}}),
                  {},
                  Card("08", {{10, "   1334      00"}}, 80)}),
     testsupport::CaseName());
@@ -102,23 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriteCase{"NeverFilledWritesNoCard", false, [](DeckModel&) {}, ""},
                       WriteCase{"SevenBlanksWriteNoCard", false,
                                 [](DeckModel& d) {
-                                    d.roadAppr.BegStr = "       ";
-                                    d.roadAppr.Length = "12.5";
+                                    d.roadAppr.beginStructure = "       ";
+                                    d.roadAppr.approachLength = "12.5";
                                 },
                                 ""},
                       WriteCase{"BeginStationZeroWritesTheCardWithBlankBoxes", false,
-                                [](DeckModel& d) { d.roadAppr.BegStr = "0"; },
+                                [](DeckModel& d) { d.roadAppr.beginStructure = "0"; },
                                 Card("08", {{3, "      0"}}, 80)},
                       WriteCase{"MetricOffsetHasFiveDecimals", true,
                                 [](DeckModel& d) {
-                                    d.roadAppr.BegStr = "1+234";
-                                    d.roadAppr.Off1 = "1.5";
+                                    d.roadAppr.beginStructure = "1+234";
+                                    d.roadAppr.offsets[0] = "1.5";
                                 },
                                 Card("08", {{3, "   1234"}, {25, "  150000"}}, 80)},
                       WriteCase{"LengthThatIsNotANumberFails", false,
                                 [](DeckModel& d) {
-                                    d.roadAppr.BegStr = "12+34";
-                                    d.roadAppr.Length = "12,5";
+                                    d.roadAppr.beginStructure = "12+34";
+                                    d.roadAppr.approachLength = "12,5";
                                 },
                                 "Cannot write card 08: Approach Length \"12,5\" is not a number.",
                                 true}),

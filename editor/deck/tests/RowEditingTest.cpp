@@ -34,45 +34,45 @@ void FillGirderLines(ed::GirderLine& form) {
     for (size_t i = 0; i < form.rows.size(); ++i) {
         ed::GirderLineRow& row = form.rows[i];
         ed::ChooseLineType(row, static_cast<int>(i % 5));
-        row.Text1 = Numbered("1.", i);
-        row.Combo3.Choose(static_cast<int>(i % 4));
-        row.Text2 = Numbered("2.", i);
-        row.Combo2.Choose(static_cast<int>((i + 1) % 4));
-        if (i % 3 == 0) row.Combo2.Keep('9');
-        row.Text3 = Numbered("3.", i);
-        row.Text4 = Numbered("GIRDER ", i);
-        row.Text13 = std::to_string(i % 100);
-        row.Text16 = std::string(1, static_cast<char>('A' + i % 26));
-        for (size_t k = 0; k < row.List1.size(); ++k) row.List1[k] = (i >> k) & 1;
+        row.initialOffset = Numbered("1.", i);
+        row.initialOffsetType.Choose(static_cast<int>(i % 4));
+        row.terminalOffset = Numbered("2.", i);
+        row.terminalOffsetType.Choose(static_cast<int>((i + 1) % 4));
+        if (i % 3 == 0) row.terminalOffsetType.Keep('9');
+        row.elevationShift = Numbered("3.", i);
+        row.description = Numbered("GIRDER ", i);
+        row.xTypeFractionalPoints = std::to_string(i % 100);
+        row.deadLoadCode = std::string(1, static_cast<char>('A' + i % 26));
+        for (size_t k = 0; k < row.options.size(); ++k) row.options[k] = (i >> k) & 1;
     }
 }
 
 void FillBentLines(ed::BentLine& form) {
     for (size_t i = 0; i < form.rows.size(); ++i) {
         ed::BentLineRow& row = form.rows[i];
-        row.Text1 = Numbered("10", i);
-        row.Combo1.Choose(static_cast<int>(i % 7));
-        if (i % 4 == 1) row.Combo1.Keep('8');
-        row.Text7 = i % 2 ? "R" : "L";
-        row.Text2 = Numbered("12 ", i);
-        row.Combo2.Choose(static_cast<int>(i % 5));
-        row.Text3 = Numbered("4.", i);
-        row.Text4 = Numbered("BENT ", i);
-        row.Text5 = std::string(1, static_cast<char>('0' + i % 10));
-        row.Text6 = "D";
-        row.Text8 = "AB";
-        row.HiddenCodes = Numbered("S", i);
-        for (size_t k = 0; k < row.List1.size(); ++k) row.List1[k] = (i >> k) & 1;
+        row.distance = Numbered("10", i);
+        row.distanceType.Choose(static_cast<int>(i % 7));
+        if (i % 4 == 1) row.distanceType.Keep('8');
+        row.skewDirection = i % 2 ? "R" : "L";
+        row.skewAngle = Numbered("12 ", i);
+        row.skewType.Choose(static_cast<int>(i % 5));
+        row.fractionalPoints = Numbered("4.", i);
+        row.description = Numbered("BENT ", i);
+        row.selectedIntersection = std::string(1, static_cast<char>('0' + i % 10));
+        row.deadLoadFlag = "D";
+        row.secondaryReference = "AB";
+        row.hiddenCodes = Numbered("S", i);
+        for (size_t k = 0; k < row.options.size(); ++k) row.options[k] = (i >> k) & 1;
     }
 }
 
 void FillDeadLoads(ed::DeadLoad& form) {
     for (size_t i = 0; i < form.rows.size(); ++i) {
         ed::DeadLoadRow& row = form.rows[i];
-        row.Text1 = std::string(1, static_cast<char>('A' + i % 26));
-        row.Text2 = std::to_string(i % 10);
-        row.Text14 = i % 2 ? "M" : "I";
-        row.HiddenCode = static_cast<char>('a' + i % 26);
+        row.girderCode = std::string(1, static_cast<char>('A' + i % 26));
+        row.bentLineCode = std::to_string(i % 10);
+        row.deflectionUnits = i % 2 ? "M" : "I";
+        row.hiddenCode = static_cast<char>('a' + i % 26);
         for (int k = 0; k < ed::DeadLoad::kTenthPoints; ++k)
             row.Deflection(k) = std::to_string(i) + "." + std::to_string(k);
     }
@@ -94,11 +94,11 @@ template <auto member, class Fill>
 RowForm RowFormOf(ed::test::Form form, Fill fill) {
     return {form,
             [fill](ed::DeckModel& d) { fill(d.*member); },
-            [](ed::DeckModel& d) -> int& { return (d.*member).CurrentRow; },
+            [](ed::DeckModel& d) -> int& { return (d.*member).currentRow; },
             [](const ed::DeckModel& d) { return (d.*member).rows.size(); },
             [](ed::DeckModel& d) { ed::InsertRow(d.*member); },
             [](ed::DeckModel& d) { ed::DeleteRow(d.*member); },
-            [](ed::DeckModel& d) { (d.*member).AddRecord(); }};
+            [](ed::DeckModel& d) { (d.*member).AddRow(); }};
 }
 
 const RowForm kGirderLine =
@@ -126,7 +126,7 @@ std::vector<Texts> AllRows(const ed::DeckModel& deck, const RowForm& f) {
 struct ShiftCase {
     const char* name;
     const RowForm* form;
-    int currentRow;  // -1: no cell has lost the focus yet (CurrentRow is 0)
+    int currentRow;  // -1: no cell has lost the focus yet (currentRow is 0)
 };
 
 class RowShift : public ::testing::TestWithParam<ShiftCase> {
@@ -194,37 +194,37 @@ TEST(RowShiftCounts, DeleteNeverLowersTheRowCountAndInsertRaisesItByOne) {
     ed::InsertRow(deck.bentLine);
     ed::InsertRow(deck.bentLine);
     EXPECT_EQ(deck.bentLine.rows.size(), 22u);
-    deck.deadLoad.CurrentRow = 19;
+    deck.deadLoad.currentRow = 19;
     ed::InsertRow(deck.deadLoad);
     EXPECT_EQ(deck.deadLoad.rows.size(), 21u);
-    EXPECT_EQ(deck.deadLoad.CurrentRow, 19);  // now the emptied last-but-one row
+    EXPECT_EQ(deck.deadLoad.currentRow, 19);  // now the emptied last-but-one row
 }
 
 TEST(RowShiftCounts, DeleteAgainRemovesTheRowThatMovedUp) {
     ed::DeckModel deck;
     FillBentLines(deck.bentLine);
-    deck.bentLine.CurrentRow = 3;
+    deck.bentLine.currentRow = 3;
     ed::DeleteRow(deck.bentLine);
     ed::DeleteRow(deck.bentLine);
-    EXPECT_EQ(deck.bentLine.rows[3].Text4, "BENT 5");
+    EXPECT_EQ(deck.bentLine.rows[3].description, "BENT 5");
 }
 
-// A CurrentRow past the rows (no form sets one) acts on the last row rather
+// A currentRow past the rows (no form sets one) acts on the last row rather
 // than past the end.
 TEST(RowShiftCounts, CurrentRowPastTheRowsActsOnTheLastRow) {
     ed::DeckModel deck;
     FillDeadLoads(deck.deadLoad);
-    deck.deadLoad.CurrentRow = 500;
+    deck.deadLoad.currentRow = 500;
     ed::DeleteRow(deck.deadLoad);
     EXPECT_TRUE(deck.deadLoad.rows[19].IsEmpty());
-    EXPECT_EQ(deck.deadLoad.rows[18].Text3, "18.0");
+    EXPECT_EQ(deck.deadLoad.rows[18].deflections[0], "18.0");
     ed::InsertRow(deck.deadLoad);
     EXPECT_EQ(deck.deadLoad.rows.size(), 21u);
     EXPECT_TRUE(deck.deadLoad.rows[20].IsEmpty());  // the emptied last row moved down
     EXPECT_TRUE(deck.deadLoad.rows[19].IsEmpty());
-    deck.deadLoad.CurrentRow = -3;
+    deck.deadLoad.currentRow = -3;
     ed::DeleteRow(deck.deadLoad);
-    EXPECT_EQ(deck.deadLoad.rows[0].Text3, "1.0");
+    EXPECT_EQ(deck.deadLoad.rows[0].deflections[0], "1.0");
 }
 
 // The girder line form: a row moved onto a row of another line type ends
@@ -233,59 +233,59 @@ TEST(RowShiftCounts, CurrentRowPastTheRowsActsOnTheLastRow) {
 TEST(GirderLineRowMove, FlaredRowMovedOntoSegmentedRowKeepsItsOwnListAndChoices) {
     ed::GirderLine form;
     ed::ChooseLineType(form.rows[4], ed::GirderLine::kSegmented);
-    form.rows[4].Combo3.Choose(0);
+    form.rows[4].initialOffsetType.Choose(0);
     ed::ChooseLineType(form.rows[5], ed::GirderLine::kFlaredGirderLine);
-    form.rows[5].Combo3.Choose(2);
-    form.rows[5].Combo2.Choose(1);
-    form.rows[5].Text2 = "3.5";
-    form.CurrentRow = 4;
+    form.rows[5].initialOffsetType.Choose(2);
+    form.rows[5].terminalOffsetType.Choose(1);
+    form.rows[5].terminalOffset = "3.5";
+    form.currentRow = 4;
 
     ed::DeleteRow(form);
 
     const ed::GirderLineRow& moved = form.rows[4];
-    EXPECT_TRUE(moved.Combo1.Is(ed::GirderLine::kFlaredGirderLine));
-    EXPECT_EQ(moved.Combo3Items, kLolHcl);
-    EXPECT_TRUE(moved.TerminalEnabled);
-    EXPECT_EQ(moved.Combo3.chosen, 2);  // "Bent from HCL"
-    EXPECT_EQ(moved.Combo2.chosen, 1);  // "Norm. from LOL"
-    EXPECT_EQ(moved.Text2, "3.5");
+    EXPECT_TRUE(moved.lineType.Is(ed::GirderLine::kFlaredGirderLine));
+    EXPECT_EQ(moved.initialOffsetTypeItems, kLolHcl);
+    EXPECT_TRUE(moved.terminalEnabled);
+    EXPECT_EQ(moved.initialOffsetType.chosen, 2);   // "Bent from HCL"
+    EXPECT_EQ(moved.terminalOffsetType.chosen, 1);  // "Norm. from LOL"
+    EXPECT_EQ(moved.terminalOffset, "3.5");
 }
 
 TEST(GirderLineRowMove, SegmentedRowMovedOntoFlaredRowDisablesTheTerminal) {
     ed::GirderLine form;
     ed::ChooseLineType(form.rows[4], ed::GirderLine::kSegmented);
-    form.rows[4].Combo3.Choose(0);
+    form.rows[4].initialOffsetType.Choose(0);
     ed::ChooseLineType(form.rows[5], ed::GirderLine::kFlaredGirderLine);
-    form.CurrentRow = 4;
+    form.currentRow = 4;
 
     ed::InsertRow(form);
 
     const ed::GirderLineRow& moved = form.rows[5];
-    EXPECT_TRUE(moved.Combo1.Is(ed::GirderLine::kSegmented));
-    EXPECT_EQ(moved.Combo3Items, kSegmented);
-    EXPECT_EQ(moved.Combo3.chosen, 0);  // "Normal from base"
-    EXPECT_FALSE(moved.TerminalEnabled);
-    EXPECT_TRUE(form.rows[6].Combo1.Is(ed::GirderLine::kFlaredGirderLine));
-    EXPECT_TRUE(form.rows[6].TerminalEnabled);
+    EXPECT_TRUE(moved.lineType.Is(ed::GirderLine::kSegmented));
+    EXPECT_EQ(moved.initialOffsetTypeItems, kSegmented);
+    EXPECT_EQ(moved.initialOffsetType.chosen, 0);  // "Normal from base"
+    EXPECT_FALSE(moved.terminalEnabled);
+    EXPECT_TRUE(form.rows[6].lineType.Is(ed::GirderLine::kFlaredGirderLine));
+    EXPECT_TRUE(form.rows[6].terminalEnabled);
 }
 
 TEST(GirderLineRowMove, RowWithoutLineTypeComesAsItStood) {
     ed::GirderLine form;
-    form.rows[1].Combo1.Keep('8');  // a card's line type that is no item
-    form.rows[1].Combo3.Choose(3);
-    form.rows[1].Combo2.Keep('7');
+    form.rows[1].lineType.Keep('8');  // a card's line type that is no item
+    form.rows[1].initialOffsetType.Choose(3);
+    form.rows[1].terminalOffsetType.Keep('7');
     ed::ChooseLineType(form.rows[2], ed::GirderLine::kSegmented);
-    form.CurrentRow = 1;
+    form.currentRow = 1;
 
     ed::InsertRow(form);
 
     const ed::GirderLineRow& moved = form.rows[2];
-    EXPECT_FALSE(moved.Combo1.chosen.has_value());
-    EXPECT_EQ(moved.Combo1.keptCode, '8');
-    EXPECT_EQ(moved.Combo3.chosen, 3);
-    EXPECT_EQ(moved.Combo2.keptCode, '7');
-    EXPECT_EQ(moved.Combo3Items, kLolHcl);
-    EXPECT_TRUE(moved.TerminalEnabled);
+    EXPECT_FALSE(moved.lineType.chosen.has_value());
+    EXPECT_EQ(moved.lineType.keptCode, '8');
+    EXPECT_EQ(moved.initialOffsetType.chosen, 3);
+    EXPECT_EQ(moved.terminalOffsetType.keptCode, '7');
+    EXPECT_EQ(moved.initialOffsetTypeItems, kLolHcl);
+    EXPECT_TRUE(moved.terminalEnabled);
 }
 
 // Emptying shows the prompts with no item chosen and keeps no card character.
@@ -294,26 +294,26 @@ TEST(EmptiedRow, KeepsNothingOfTheRowThatStoodThere) {
     FillBentLines(deck.bentLine);
     FillGirderLines(deck.girderLine);
     FillDeadLoads(deck.deadLoad);
-    deck.bentLine.CurrentRow = 1;    // its distance type keeps '8'
-    deck.girderLine.CurrentRow = 3;  // a segmented row keeping a terminal type '9'
+    deck.bentLine.currentRow = 1;    // its distance type keeps '8'
+    deck.girderLine.currentRow = 3;  // a segmented row keeping a terminal type '9'
     ed::InsertRow(deck.bentLine);
     ed::InsertRow(deck.girderLine);
     ed::InsertRow(deck.deadLoad);
 
     const ed::BentLineRow& bent = deck.bentLine.rows[1];
-    EXPECT_FALSE(bent.Combo1.chosen.has_value());
-    EXPECT_FALSE(bent.Combo1.keptCode.has_value());
-    EXPECT_EQ(bent.HiddenCodes, "");
-    EXPECT_EQ(bent.Text7, "");
-    EXPECT_EQ(bent.List1, (std::array<bool, 4>{}));
+    EXPECT_FALSE(bent.distanceType.chosen.has_value());
+    EXPECT_FALSE(bent.distanceType.keptCode.has_value());
+    EXPECT_EQ(bent.hiddenCodes, "");
+    EXPECT_EQ(bent.skewDirection, "");
+    EXPECT_EQ(bent.options, (std::array<bool, 4>{}));
     const ed::GirderLineRow& girder = deck.girderLine.rows[3];
-    EXPECT_FALSE(girder.Combo1.chosen.has_value());
-    EXPECT_FALSE(girder.Combo2.keptCode.has_value());
-    EXPECT_EQ(girder.Combo3Items, kLolHcl);
-    EXPECT_TRUE(girder.TerminalEnabled);
-    EXPECT_EQ(girder.List1, (std::array<bool, 5>{}));
+    EXPECT_FALSE(girder.lineType.chosen.has_value());
+    EXPECT_FALSE(girder.terminalOffsetType.keptCode.has_value());
+    EXPECT_EQ(girder.initialOffsetTypeItems, kLolHcl);
+    EXPECT_TRUE(girder.terminalEnabled);
+    EXPECT_EQ(girder.options, (std::array<bool, 5>{}));
     EXPECT_TRUE(deck.deadLoad.rows[0].IsEmpty());
-    EXPECT_EQ(deck.deadLoad.rows[0].HiddenCode, ' ');
+    EXPECT_EQ(deck.deadLoad.rows[0].hiddenCode, ' ');
 }
 
 // A row read from a deck is written back without a description: its mark
@@ -322,7 +322,7 @@ TEST(ReadFromDeckMark, MovesWithItsRowAndLeavesTheEmptiedRow) {
     ed::DeckModel deck;
     deck.girderLine.rows[2].readFromDeck = true;
     deck.bentLine.rows[2].readFromDeck = true;
-    deck.girderLine.CurrentRow = deck.bentLine.CurrentRow = 2;
+    deck.girderLine.currentRow = deck.bentLine.currentRow = 2;
     ed::InsertRow(deck.girderLine);
     ed::InsertRow(deck.bentLine);
     EXPECT_FALSE(deck.girderLine.rows[2].readFromDeck);
@@ -346,18 +346,18 @@ std::string Field(const std::string& line, const cards::CardLayout& layout, cons
 TEST(InsertThenSave, WritesTheCardsInTheirNewOrder) {
     ed::DeckModel deck;
     for (std::size_t i = 0; i < 3; ++i) {
-        deck.girderLine.rows[i].Text4 = Numbered("G", i);
-        deck.bentLine.rows[i].Text4 = Numbered("B", i);
-        deck.deadLoad.rows[i].Text1 = Numbered("", i);
-        deck.deadLoad.rows[i].Text3 = "1";
+        deck.girderLine.rows[i].description = Numbered("G", i);
+        deck.bentLine.rows[i].description = Numbered("B", i);
+        deck.deadLoad.rows[i].girderCode = Numbered("", i);
+        deck.deadLoad.rows[i].deflections[0] = "1";
     }
-    deck.girderLine.CurrentRow = deck.bentLine.CurrentRow = deck.deadLoad.CurrentRow = 1;
+    deck.girderLine.currentRow = deck.bentLine.currentRow = deck.deadLoad.currentRow = 1;
     ed::InsertRow(deck.girderLine);
     ed::InsertRow(deck.bentLine);
     ed::InsertRow(deck.deadLoad);
-    deck.girderLine.rows[1].Text4 = "NEW";
-    deck.bentLine.rows[1].Text4 = "NEW";
-    deck.deadLoad.rows[1].Text1 = "N";
+    deck.girderLine.rows[1].description = "NEW";
+    deck.bentLine.rows[1].description = "NEW";
+    deck.deadLoad.rows[1].girderCode = "N";
 
     const ed::WrittenCards girders = ed::WriteGirderLineCards(deck);
     const ed::WrittenCards bents = ed::WriteBentLineCards(deck);

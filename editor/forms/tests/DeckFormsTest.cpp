@@ -143,7 +143,7 @@ void DeckFormsTest::InsertOnDeadLoadThenSaveWritesEveryFilledRow() {
     QWidget* deadLoad = ShowActive(*forms_, Form::DeadLoad);
     ClickCell(Find(deadLoad, "Text3(2)"));
     QTest::mouseClick(Find<QPushButton>(deadLoad, "Insert"), Qt::LeftButton);
-    QCOMPARE(deck_->deadLoad.CurrentRow, 2);
+    QCOMPARE(deck_->deadLoad.currentRow, 2);
     QCOMPARE(Find<QLineEdit>(deadLoad, "Text1(2)")->text(), QString());
 
     // The girder and bent line codes of the saved 07 cards, in their order.
@@ -186,7 +186,7 @@ void DeckFormsTest::MetricThenEnglishKeepsEveryStation() {
 
     QWidget* description = ShowActive(*forms_, Form::Description);
     QTest::mouseClick(Find<QRadioButton>(description, "Option1"), Qt::LeftButton);
-    QVERIFY(deck_->MetricFlag);
+    QVERIFY(deck_->metric);
     QCOMPARE(Find<QLineEdit>(vertical, "PISta1")->text(), QString("2+450.000"));
     QCOMPARE(Find<QLineEdit>(vertical, "PISta2")->text(), QString("3+200.000"));
     QCOMPARE(Find<QLineEdit>(vertical, "PIElev1")->text(), QString("632.5"));
@@ -209,7 +209,7 @@ void DeckFormsTest::MetricThenEnglishKeepsEveryStation() {
 
     QTest::mouseClick(Find<QRadioButton>(ShowActive(*forms_, Form::Description), "Option2"),
                       Qt::LeftButton);
-    QVERIFY(!deck_->MetricFlag);
+    QVERIFY(!deck_->metric);
     QCOMPARE(Find<QLineEdit>(vertical, "PISta1")->text(), QString("24+50.00"));
     QCOMPARE(saved("back.dat"), unedited);
 }

@@ -81,32 +81,32 @@ void FillRows(DeckModel& deck, Form form) {
         if (form == Form::GirderLine) {
             GirderLineRow& row = deck.girderLine.rows[static_cast<size_t>(i)];
             ChooseLineType(row, i % 5);
-            row.Text1 = n + ".5";
-            row.Combo3.Choose(i % 4 == 1 ? 0 : i % 4);
-            row.Text2 = "2" + n;
-            row.Combo2.Choose((i + 1) % 4);
-            row.Text3 = "3." + n;
-            row.Text4 = "GIRDER " + n;
-            row.Text13 = n.substr(0, 2);
-            row.Text16 = std::string(1, static_cast<char>('A' + i));
-            for (size_t k = 0; k < row.List1.size(); ++k) row.List1[k] = (i >> k) & 1;
+            row.initialOffset = n + ".5";
+            row.initialOffsetType.Choose(i % 4 == 1 ? 0 : i % 4);
+            row.terminalOffset = "2" + n;
+            row.terminalOffsetType.Choose((i + 1) % 4);
+            row.elevationShift = "3." + n;
+            row.description = "GIRDER " + n;
+            row.xTypeFractionalPoints = n.substr(0, 2);
+            row.deadLoadCode = std::string(1, static_cast<char>('A' + i));
+            for (size_t k = 0; k < row.options.size(); ++k) row.options[k] = (i >> k) & 1;
         } else if (form == Form::BentLine) {
             BentLineRow& row = deck.bentLine.rows[static_cast<size_t>(i)];
-            row.Text1 = "1" + n;
-            row.Combo1.Choose(i % 7);
-            row.Text7 = i % 2 ? "R" : "L";
-            row.Text2 = "12 " + n;
-            row.Combo2.Choose(i % 5);
-            row.Text3 = "4." + n;
-            row.Text4 = "BENT " + n;
-            row.Text5 = n.substr(0, 1);
-            row.Text8 = "AB";
-            for (size_t k = 0; k < row.List1.size(); ++k) row.List1[k] = (i >> k) & 1;
+            row.distance = "1" + n;
+            row.distanceType.Choose(i % 7);
+            row.skewDirection = i % 2 ? "R" : "L";
+            row.skewAngle = "12 " + n;
+            row.skewType.Choose(i % 5);
+            row.fractionalPoints = "4." + n;
+            row.description = "BENT " + n;
+            row.selectedIntersection = n.substr(0, 1);
+            row.secondaryReference = "AB";
+            for (size_t k = 0; k < row.options.size(); ++k) row.options[k] = (i >> k) & 1;
         } else {
             DeadLoadRow& row = deck.deadLoad.rows[static_cast<size_t>(i)];
-            row.Text1 = std::string(1, static_cast<char>('A' + i));
-            row.Text2 = n.substr(0, 1);
-            row.Text14 = "I";
+            row.girderCode = std::string(1, static_cast<char>('A' + i));
+            row.bentLineCode = n.substr(0, 1);
+            row.deflectionUnits = "I";
             for (int k = 0; k < DeadLoad::kTenthPoints; ++k)
                 row.Deflection(k) = n + "." + std::to_string(k);
         }
@@ -114,9 +114,9 @@ void FillRows(DeckModel& deck, Form form) {
 }
 
 int CurrentRow(const DeckModel& deck, Form form) {
-    return form == Form::GirderLine ? deck.girderLine.CurrentRow
-           : form == Form::BentLine ? deck.bentLine.CurrentRow
-                                    : deck.deadLoad.CurrentRow;
+    return form == Form::GirderLine ? deck.girderLine.currentRow
+           : form == Form::BentLine ? deck.bentLine.currentRow
+                                    : deck.deadLoad.currentRow;
 }
 
 const QStringList kLolHcl = {"Bent from LOL", "Norm. from LOL", "Bent from HCL", "Norm. from HCL"};
@@ -198,7 +198,7 @@ void RowFormsTest::AddRow() {
     const size_t modelRows = form == Form::GirderLine ? deck_->girderLine.rows.size()
                              : form == Form::BentLine ? deck_->bentLine.rows.size()
                              : form == Form::DeadLoad ? deck_->deadLoad.rows.size()
-                                                      : deck_->crossTrans.OverRows.size();
+                                                      : deck_->crossTrans.overrides.size();
     QCOMPARE(modelRows, static_cast<size_t>(rows + 2));
     if (form == Form::BentLine) {
         auto* combo = Find<QComboBox>(window, "Combo1(21)");
@@ -240,8 +240,8 @@ void SetRowOptions(DeckModel& deck, Form form, int row) {
         list.front() = true;
         list.back() = false;
     };
-    if (form == Form::GirderLine) set(deck.girderLine.rows[static_cast<size_t>(row)].List1);
-    if (form == Form::BentLine) set(deck.bentLine.rows[static_cast<size_t>(row)].List1);
+    if (form == Form::GirderLine) set(deck.girderLine.rows[static_cast<size_t>(row)].options);
+    if (form == Form::BentLine) set(deck.bentLine.rows[static_cast<size_t>(row)].options);
 }
 
 // What the 20 rows show before Insert or Delete, on a form of its own.
@@ -344,11 +344,11 @@ void RowFormsTest::LineType() {
     QWidget* window = ShowActive(*forms_, Form::GirderLine);
     TypeInto(Find<QLineEdit>(window, "Text2(3)"), "7.5");
     ChooseByKeyboard(Find<QComboBox>(window, "Combo3(3)"), 2);
-    QCOMPARE(deck_->girderLine.rows[3].Combo3.chosen, std::optional<int>(2));
+    QCOMPARE(deck_->girderLine.rows[3].initialOffsetType.chosen, std::optional<int>(2));
 
     ChooseByKeyboard(Find<QComboBox>(window, "Combo1(3)"), lineType);
 
-    QCOMPARE(deck_->girderLine.rows[3].Combo1.chosen, std::optional<int>(lineType));
+    QCOMPARE(deck_->girderLine.rows[3].lineType.chosen, std::optional<int>(lineType));
     auto* combo3 = Find<QComboBox>(window, "Combo3(3)");
     QCOMPARE(Items(combo3), offsetTypes);
     QCOMPARE(Shown(combo3), QString("Offset Type"));
@@ -374,7 +374,7 @@ void RowFormsTest::LineTypeChosenTwice() {
     ChooseByKeyboard(lineType, GirderLine::kOffsetVaries);
     QCOMPARE(Shown(lineType), QString("Offset Varies"));
     QCOMPARE(Shown(combo3), QString("Offset Type"));
-    QVERIFY(!deck_->girderLine.rows[3].Combo3.chosen.has_value());
+    QVERIFY(!deck_->girderLine.rows[3].initialOffsetType.chosen.has_value());
 }
 
 namespace {
@@ -479,7 +479,7 @@ void RowFormsTest::TabScrollsTheFocusedCellIntoView() {
     Settle();
     QVERIFY(InView(Find(form, "Text13(0)")));
     QTest::keyClicks(QApplication::focusWidget(), "AB");
-    QCOMPARE(deck_->girderLine.rows[0].Text13, std::string("AB"));
+    QCOMPARE(deck_->girderLine.rows[0].xTypeFractionalPoints, std::string("AB"));
     // Back to the first cell of the row with a click: it comes into view too.
     ClickCell(Find(form, "Combo1(1)"));
     QVERIFY(InView(Find(form, "Combo1(1)")));

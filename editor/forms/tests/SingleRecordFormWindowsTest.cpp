@@ -62,24 +62,24 @@ const std::vector<TypingCase>& TypingCases() {
     static const std::vector<TypingCase> cases = {
         // Four implied decimals in a deck in feet, right-justified in 3-13.
         {"StationBox", Form::RefLine, "RefLineSta", "12+34.5678", "12+34.5678",
-         [](const DeckModel& d) { return d.refLine.RefLineSta; }, WriteReferenceLineCard,
+         [](const DeckModel& d) { return d.refLine.referenceStation; }, WriteReferenceLineCard,
          &cards::kReferenceLineCard, "RefLine.RefLineSta", "   12345678"},
         // Degrees and minutes in two columns each, seconds with two implied decimals.
         {"AngleBox", Form::RefLine, "SkewAngle", "12 30 15", "12 30 15",
-         [](const DeckModel& d) { return d.refLine.SkewAngle; }, WriteReferenceLineCard,
+         [](const DeckModel& d) { return d.refLine.skewAngle; }, WriteReferenceLineCard,
          &cards::kReferenceLineCard, "RefLine.SkewAngle", "12301500"},
         // -12.5 with four implied decimals is -125000 in eight columns.
         {"LengthBox", Form::Horizontal, "ProfOffset", "-12.5", "-12.5",
-         [](const DeckModel& d) { return d.horizontal.ProfOffset; },
+         [](const DeckModel& d) { return d.horizontal.profileOffset; },
          [](const DeckModel& d) { return WriteHorizontalCard(d); },
          &cards::kHorizontalAlignmentCard, "Horizontal.ProfOffset", " -125000"},
         // A percent with six implied decimals: -1.25 is -1250000 in nine columns.
         {"PercentBox", Form::Vertical, "GradeIn", "-1.25", "-1.25",
-         [](const DeckModel& d) { return d.vertical.GradeIn; }, WriteVerticalCard,
+         [](const DeckModel& d) { return d.vertical.gradeIn; }, WriteVerticalCard,
          &cards::kVerticalAlignmentCard, "Vertical.GradeIn", " -1250000"},
         // Ten characters at most, blanks kept.
         {"CharacterBox", Form::Description, "StructureID", "BR-101 EAST", "BR-101 EAS",
-         [](const DeckModel& d) { return d.description.StructureID; },
+         [](const DeckModel& d) { return d.description.structureId; },
          [](const DeckModel& d) {
              const WrittenCards written = WriteDescriptionCards(d);
              return WrittenCard{written.lines.empty() ? "" : written.lines.front(),
@@ -88,27 +88,28 @@ const std::vector<TypingCase>& TypingCases() {
          &cards::kDescriptionCard, "Description.StructureID", "BR-101 EAS"},
         // An override station with two implied decimals: 1+50 is 15000.
         {"OverrideRowBox", Form::CrossTrans, "OverSta(0)", "1+50", "1+50",
-         [](const DeckModel& d) { return d.crossTrans.OverRows[0].OverSta; },
+         [](const DeckModel& d) { return d.crossTrans.overrides[0].station; },
          [](const DeckModel& d) { return WriteOverrideCard(d, 0); },
          &cards::kCrossSlopeOverrideCard, "CrossTrans.OverSta", "    15000"},
         // A deflection in inches with three implied decimals: 1.25 is 1250.
         {"DeflectionBox", Form::DeadLoad, "Text3(4)", "1.25", "1.25",
-         [](const DeckModel& d) { return d.deadLoad.rows[4].Text3; },
+         [](const DeckModel& d) { return d.deadLoad.rows[4].deflections[0]; },
          [](const DeckModel& d) { return WriteDeadLoadCard(d, 4); }, &cards::kDeadLoadCard,
          "Deflection0", "  1250"},
         // Twenty characters of a girder line's description.
         {"DescriptionBox", Form::GirderLine, "Text4(2)", "G1 LEFT EXTERIOR GIRDER",
-         "G1 LEFT EXTERIOR GIR", [](const DeckModel& d) { return d.girderLine.rows[2].Text4; },
+         "G1 LEFT EXTERIOR GIR",
+         [](const DeckModel& d) { return d.girderLine.rows[2].description; },
          [](const DeckModel& d) { return WriteGirderLineCard(d, 2); }, &cards::kGirderLineCard,
          "GirderDescription", "G1 LEFT EXTERIOR GIR"},
         // One column: the skew direction typed over the design row's "L".
         {"OneColumnBox", Form::BentLine, "Text7(6)", "RX", "R",
-         [](const DeckModel& d) { return d.bentLine.rows[6].Text7; },
+         [](const DeckModel& d) { return d.bentLine.rows[6].skewDirection; },
          [](const DeckModel& d) { return WriteBentLineCard(d, 6); }, &cards::kBentLineCard,
          "SkewDirection", "R"},
         // Two columns in the fixed-pitch font.
         {"TwoColumnBox", Form::GirderLine, "Text13(0)", "123", "12",
-         [](const DeckModel& d) { return d.girderLine.rows[0].Text13; },
+         [](const DeckModel& d) { return d.girderLine.rows[0].xTypeFractionalPoints; },
          [](const DeckModel& d) { return WriteGirderLineCard(d, 0); }, &cards::kGirderLineCard,
          "XTypeFracPoints", "12"},
     };
@@ -168,7 +169,7 @@ void SingleRecordFormWindowsTest::Typing() {
 void SingleRecordFormWindowsTest::NumberBoxTakesAnyTextAndSaveNamesIt() {
     auto* radius = Find<QLineEdit>(ShowActive(*forms_, Form::Horizontal), "Radius");
     TypeInto(radius, "12a");
-    QCOMPARE(deck_->horizontal.Radius, std::string("12a"));
+    QCOMPARE(deck_->horizontal.radius, std::string("12a"));
     const WrittenCard written = WriteHorizontalCard(*deck_);
     QVERIFY(!written.ok());
     QCOMPARE(written.failure->field, std::string("Radius"));
@@ -181,9 +182,9 @@ void SingleRecordFormWindowsTest::TypedLinesOfTheDescription() {
     QTest::mouseClick(genDesc->viewport(), Qt::LeftButton);
     QTest::keyClicks(genDesc, "SPAN OVER CREEK");
     QTest::keyClick(genDesc, Qt::Key_Return);
-    QCOMPARE(deck_->description.GenDesc, (std::vector<std::string>{"SPAN OVER CREEK"}));
+    QCOMPARE(deck_->description.generalDescription, (std::vector<std::string>{"SPAN OVER CREEK"}));
     QTest::keyClicks(genDesc, "THREE GIRDERS");
-    QCOMPARE(deck_->description.GenDesc,
+    QCOMPARE(deck_->description.generalDescription,
              (std::vector<std::string>{"SPAN OVER CREEK", "THREE GIRDERS"}));
     QCOMPARE(genDesc->toPlainText(), QString("SPAN OVER CREEK\nTHREE GIRDERS"));
     const WrittenCards written = WriteDescriptionCards(*deck_);
@@ -209,13 +210,13 @@ void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
     QTest::mouseClick(genDesc->viewport(), Qt::LeftButton);
     TypeCharacters(genDesc, QString::fromUtf8("A\u20ACB\u00B0C"));
     QCOMPARE(genDesc->toPlainText(), QString::fromUtf8("AB\u00B0C"));
-    QCOMPARE(deck_->description.GenDesc, (std::vector<std::string>{"AB\xB0"
-                                                                   "C"}));
+    QCOMPARE(deck_->description.generalDescription, (std::vector<std::string>{"AB\xB0"
+                                                                              "C"}));
     auto* structure = Find<QLineEdit>(description, "StructureID");
     ClickCell(structure);
     TypeCharacters(structure, QString::fromUtf8("B\u2013R"));
     QCOMPARE(structure->text(), QString("BR"));
-    QCOMPARE(deck_->description.StructureID, std::string("BR"));
+    QCOMPARE(deck_->description.structureId, std::string("BR"));
 }
 
 // A ";" would end a key value on its card: the five key boxes refuse it as
@@ -227,10 +228,10 @@ void SingleRecordFormWindowsTest::KeyBoxesRefuseASemicolonAndKeepTrailingBlanks(
         TypeInto(box, "A;B");
         QCOMPARE(box->text(), QString("AB"));
     }
-    QCOMPARE(deck_->description.Location, std::string("AB"));
+    QCOMPARE(deck_->description.location, std::string("AB"));
     // Other boxes take it.
     TypeInto(Find<QLineEdit>(description, "StructureID"), "B;1");
-    QCOMPARE(deck_->description.StructureID, std::string("B;1"));
+    QCOMPARE(deck_->description.structureId, std::string("B;1"));
 
     TypeInto(Find<QLineEdit>(description, "Location"), "Route 12 over Mill Creek ");
     const WrittenCards written = WriteDescriptionCards(*deck_);
@@ -240,28 +241,28 @@ void SingleRecordFormWindowsTest::KeyBoxesRefuseASemicolonAndKeepTrailingBlanks(
     ReadFirstCard(again, written.lines.at(0), warnings);
     for (size_t i = 1; i < written.lines.size(); ++i)
         ReadDescriptionCard(again, written.lines[i], warnings);
-    QCOMPARE(again.description.Location, std::string("Route 12 over Mill Creek "));
-    QCOMPARE(again.description.Designer, std::string("AB"));
+    QCOMPARE(again.description.location, std::string("Route 12 over Mill Creek "));
+    QCOMPARE(again.description.designer, std::string("AB"));
 }
 
 // Drop-down items chosen by the keyboard, a list row and buttons clicked.
 void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     QWidget* refLine = ShowActive(*forms_, Form::RefLine);
     ChooseByKeyboard(Find<QComboBox>(refLine, "StaOn"), 1);
-    QCOMPARE(deck_->refLine.StaOn.chosen, std::optional<int>(1));  // "Back Tangent"
+    QCOMPARE(deck_->refLine.stationIsOn.chosen, std::optional<int>(1));  // "Back Tangent"
     auto* skewRespTo = Find<QComboBox>(refLine, "SkewRespTo");
     skewRespTo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(skewRespTo, Qt::Key_Down);  // from nothing to the first item
     QTest::keyClick(skewRespTo, Qt::Key_Down);
     QCOMPARE(Shown(skewRespTo), QString("Layout Line"));
-    QCOMPARE(deck_->refLine.SkewRespTo.chosen, std::optional<int>(1));
+    QCOMPARE(deck_->refLine.skewWithRespectTo.chosen, std::optional<int>(1));
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option4"), Qt::LeftButton);
     QTest::mouseClick(Find<QCheckBox>(refLine, "Check3"), Qt::LeftButton);
-    QVERIFY(deck_->refLine.Option2 && !deck_->refLine.Option1);
-    QVERIFY(deck_->refLine.Option4 && !deck_->refLine.Option3);
+    QCOMPARE(deck_->refLine.skewSide, Side::Right);
+    QCOMPARE(deck_->refLine.defaultBentSkew, BentSkew::SameAsRefLine);
     QVERIFY(!Find<QRadioButton>(refLine, "Option1")->isChecked());
-    QVERIFY(deck_->refLine.Check3);
+    QVERIFY(deck_->refLine.patternShiftOffset);
     // The item index is the code: "Station is on" from 0, "With Respect to" from 1.
     const WrittenCard card = WriteReferenceLineCard(*deck_);
     QVERIFY(card.ok());
@@ -270,12 +271,12 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     // Clicking the option that is on leaves it on.
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
     QVERIFY(Find<QRadioButton>(refLine, "Option2")->isChecked());
-    QVERIFY(deck_->refLine.Option2);
+    QCOMPARE(deck_->refLine.skewSide, Side::Right);
 
     auto* crown = Find<QListWidget>(ShowActive(*forms_, Form::CrossTrans), "CrownType");
     QTest::mouseClick(crown->viewport(), Qt::LeftButton, {},
                       crown->visualItemRect(crown->item(2)).center());
-    QCOMPARE(deck_->crossTrans.CrownType.chosen, std::optional<int>(2));
+    QCOMPARE(deck_->crossTrans.crownType.chosen, std::optional<int>(2));
     const WrittenCard cross = WriteCrossSectionCard(*deck_);
     QVERIFY(cross.ok());
     QCOMPARE(Columns(cross.line, cards::kCrossSlopeCard, "CrossTrans.CrownType"), std::string("C"));
@@ -290,15 +291,15 @@ void SingleRecordFormWindowsTest::UnitsSetMetricFlagAndDegreeFollows() {
     auto* metric = Find<QRadioButton>(description, "Option1");
     auto* english = Find<QRadioButton>(description, "Option2");
     QTest::mouseClick(metric, Qt::LeftButton);
-    QVERIFY(deck_->MetricFlag);
+    QVERIFY(deck_->metric);
     QVERIFY(metric->isChecked() && !english->isChecked());
     QVERIFY(!degree->isEnabled() && !degreeLabel->isEnabled());
     QTest::mouseClick(english, Qt::LeftButton);
-    QVERIFY(!deck_->MetricFlag);
+    QVERIFY(!deck_->metric);
     QVERIFY(degree->isEnabled() && degreeLabel->isEnabled());
     QTest::mouseClick(metric, Qt::LeftButton);
     QTest::mouseClick(metric, Qt::LeftButton);  // a second click leaves it on
-    QVERIFY(deck_->MetricFlag && metric->isChecked());
+    QVERIFY(deck_->metric && metric->isChecked());
 }
 
 // A metric deck neither reads nor writes the degree of curve: the box takes
@@ -309,7 +310,7 @@ void SingleRecordFormWindowsTest::DegreeOfAFormCreatedWhileMetric() {
     QWidget* horizontal = ShowActive(*forms_, Form::Horizontal);
     QVERIFY(!Find(horizontal, "Degree")->isEnabled());
     QVERIFY(!Find(horizontal, "Label5")->isEnabled());
-    deck_->MetricFlag = false;  // an English deck was read
+    deck_->metric = false;  // an English deck was read
     forms_->DeckOpened();
     QVERIFY(Find(horizontal, "Degree")->isEnabled());
     QVERIFY(Find<QRadioButton>(forms_->Created(Form::Description), "Option2")->isChecked());
@@ -348,7 +349,7 @@ void SingleRecordFormWindowsTest::HideKeepsEverything() {
     QVERIFY(Find(girders, "Combo1(25)") && !Find(girders, "Combo1(26)"));
     QCOMPARE(scroll->value(), position);
     QCOMPARE(deck_->girderLine.rows.size(), size_t(26));
-    QCOMPARE(deck_->girderLine.CurrentRow, 25);
+    QCOMPARE(deck_->girderLine.currentRow, 25);
 }
 
 // The model changed under the forms, as when a deck is read: they show it,
@@ -362,15 +363,15 @@ void SingleRecordFormWindowsTest::FormsShowTheModelWhenADeckIsOpened() {
     scroll->setValue(scroll->maximum());
 
     deck_->Reset();
-    deck_->MetricFlag = true;
-    deck_->description.StructureID = "BRIDGE 7";
-    deck_->description.GenDesc = {"ONE", "TWO"};
-    deck_->crossTrans.CrownType.Choose(3);
-    deck_->crossTrans.AddOverRecord();
-    deck_->crossTrans.OverRows[6].OverSta = "5+00";
-    for (int i = 0; i < 25; ++i) deck_->girderLine.AddRecord();
+    deck_->metric = true;
+    deck_->description.structureId = "BRIDGE 7";
+    deck_->description.generalDescription = {"ONE", "TWO"};
+    deck_->crossTrans.crownType.Choose(3);
+    deck_->crossTrans.AddOverride();
+    deck_->crossTrans.overrides[6].station = "5+00";
+    for (int i = 0; i < 25; ++i) deck_->girderLine.AddRow();
     ChooseLineType(deck_->girderLine.rows[30], GirderLine::kSegmented);
-    deck_->girderLine.rows[30].Combo3.Choose(0);
+    deck_->girderLine.rows[30].initialOffsetType.Choose(0);
     forms_->DeckOpened();
 
     QCOMPARE(Find<QLineEdit>(description, "StructureID")->text(), QString("BRIDGE 7"));

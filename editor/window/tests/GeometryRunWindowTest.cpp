@@ -110,7 +110,7 @@ void GeometryRunWindowTest::ProgramsAndArguments() {
     InstallFakeProgram(app, "QlMetr", {"write 1"});
     Editor editor(Editor::Runner::Processes);
     MainWindow& window = Shown(editor);
-    editor.session.deck.MetricFlag = !metric;
+    editor.session.deck.metric = !metric;
 
     const QString chosen = decks_->filePath(deck);
     const QString stem = decks_->filePath(base);
@@ -139,7 +139,7 @@ void GeometryRunWindowTest::ProgramsAndArguments() {
         QCOMPARE(window.Output()->toPlainText(), QStringLiteral("written by QlEngl\n"));
     }
     // The forms' units are the forms' own.
-    QCOMPARE(editor.session.deck.MetricFlag, !metric);
+    QCOMPARE(editor.session.deck.metric, !metric);
 }
 
 void GeometryRunWindowTest::M2eAbortedNamesItsLog() {

@@ -298,9 +298,9 @@ void MainWindowTest::DataEntryShowsAndTicks() {
     QTRY_COMPARE(editor.forms.shown, std::vector<int>{index});
     QVERIFY(window.Item(item)->isChecked());
     const DataEntryTicks& ticks = editor.session.deck.ticks;
-    const bool modelTicks[] = {ticks.mnuFormDesc,  ticks.mnuFormHoriz, ticks.mnuFormVert,
-                               ticks.mnuFormCross, ticks.mnuFormRef,   ticks.mnuFormGird,
-                               ticks.mnuFormBent,  ticks.mnuFormDead,  ticks.mnuFormRoadApp};
+    const bool modelTicks[] = {ticks.description, ticks.horizontal, ticks.vertical,
+                               ticks.crossTrans,  ticks.refLine,    ticks.girderLine,
+                               ticks.bentLine,    ticks.deadLoad,   ticks.roadAppr};
     for (int i = 0; i < 9; ++i) QCOMPARE(modelTicks[i], i == index);
 
     // Chosen again: shown again, still ticked.
@@ -557,7 +557,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     editor.session.deck.modified = true;
-    editor.session.deck.description.StructureID = "EDITED";
+    editor.session.deck.description.structureId = "EDITED";
     editor.session.CurrentFileName = "/nowhere/edited.dat";
     editor.question.answer = UnsavedEditsAnswer::Cancel;
     editor.chooser.answers = {SourceFile("samples/bridge.dat").toStdString()};
@@ -570,7 +570,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     QTRY_COMPARE(editor.question.asked, 1);
     QVERIFY(window.isVisible());
     QVERIFY(editor.chooser.shown.empty());
-    QCOMPARE(editor.session.deck.description.StructureID, std::string("EDITED"));
+    QCOMPARE(editor.session.deck.description.structureId, std::string("EDITED"));
     QCOMPARE(editor.session.CurrentFileName, std::string("/nowhere/edited.dat"));
     QVERIFY(editor.session.deck.modified);
     QCOMPARE(editor.forms.closed, 0);
@@ -666,7 +666,7 @@ void MainWindowTest::RealFormsShowTickAndKeepTheirRows() {
     QVERIFY(distance != nullptr);
     QTest::mouseClick(distance, Qt::LeftButton);
     QTest::keyClicks(distance, "123.5");
-    QCOMPARE(editor.session.deck.bentLine.rows.at(2).Text1, std::string("123.5"));
+    QCOMPARE(editor.session.deck.bentLine.rows.at(2).distance, std::string("123.5"));
     QVERIFY(editor.session.deck.modified);
 
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -699,7 +699,7 @@ void MainWindowTest::AnEditInAFormAsksBeforeClosing() {
     QVERIFY(!window.close());
     QCOMPARE(editor.question.asked, 1);
     QVERIFY(form && form->isVisible());
-    QCOMPARE(editor.session.deck.description.StructureID, std::string("BR 9"));
+    QCOMPARE(editor.session.deck.description.structureId, std::string("BR 9"));
 
     editor.question.answer = UnsavedEditsAnswer::Discard;
     QVERIFY(window.close());

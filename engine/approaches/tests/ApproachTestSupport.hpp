@@ -47,9 +47,9 @@ inline std::string ApproachCard(const std::string& begin, const std::string& end
     put("RoadAppr.BegStr", begin);
     put("RoadAppr.EndStr", end);
     put("RoadAppr.Length", length);
-    const cards::FieldName offsetNames[] = {"RoadAppr.Off1", "RoadAppr.Off2", "RoadAppr.Off3",
-                                            "RoadAppr.Off4", "RoadAppr.Off5", "RoadAppr.Off6",
-                                            "RoadAppr.Off7"};
+    const cards::FieldName offsetNames[] = {
+        "RoadAppr.Offset1", "RoadAppr.Offset2", "RoadAppr.Offset3", "RoadAppr.Offset4",
+        "RoadAppr.Offset5", "RoadAppr.Offset6", "RoadAppr.Offset7"};
     for (size_t i = 0; i < 7; ++i) put(offsetNames[i], i < offsets.size() ? offsets[i] : "");
     return card.str();
 }
