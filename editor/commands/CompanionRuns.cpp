@@ -22,15 +22,20 @@ bool HoldsCamberProblem(const std::string& camberInput) {
     return file.ok && file.bytes.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+// After a run that did not reach its end: a crash has been reported and the
+// run is over; a program that did not start, or a cancelled wait, leaves the
+// form to try again.
+RunFormAfterOk AfterUnfinishedRun(const ProgramOutcome& outcome) {
+    return outcome.ending == ProgramOutcome::Ending::Crashed ? RunFormAfterOk::Close
+                                                             : RunFormAfterOk::StayOpen;
+}
+
 // Runs a program whose files the editor does not read and waits for it. A
 // failure status shows what the program printed; a normal run says nothing.
 RunFormAfterOk RunAndReport(CommandServices& services, const ProgramCall& call, int doneStatus) {
     ProgramOutcome outcome;
     if (!RunToItsEnd(services.runner, services.messages, call, outcome)) {
-        // A crash has been reported and the run is over; a program that did
-        // not start, or a cancelled wait, leaves the form to try again.
-        return outcome.ending == ProgramOutcome::Ending::Crashed ? RunFormAfterOk::Close
-                                                                 : RunFormAfterOk::StayOpen;
+        return AfterUnfinishedRun(outcome);
     }
     if (outcome.exitStatus != 0 && outcome.exitStatus != doneStatus) {
         const std::string_view said = ConsoleMessage(outcome.consoleText);
@@ -89,10 +94,7 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
         CallOf(session.AppFolder, kQl2Cmb,
                {ConverterFileName(base, "lis"), std::string(girderSelect)}, folder);
     if (!RunToItsEnd(services.runner, services.messages, toCamber, outcome)) {
-        // A crash has been reported and the run is over; a program that did
-        // not start, or a cancelled wait, leaves the form to try again.
-        return outcome.ending == ProgramOutcome::Ending::Crashed ? RunFormAfterOk::Close
-                                                                 : RunFormAfterOk::StayOpen;
+        return AfterUnfinishedRun(outcome);
     }
     const bool written = WrittenSince(before, camberInput);
     const bool failed = outcome.exitStatus == kAbortedStatus;
