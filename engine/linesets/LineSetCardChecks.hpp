@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/alignment/AlignmentCardReader.hpp"
+#include "engine/run/FieldFailure.hpp"
 #include "engine/alignment/AlignmentState.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/run/EngineRun.hpp"

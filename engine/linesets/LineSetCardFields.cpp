@@ -7,32 +7,6 @@ namespace quillon::engine {
 
 namespace {
 
-// A numeric field of a card and how the listing names it.
-struct Field {
-    const cards::Field& field;
-    const char* name;
-};
-
-void Note(FieldFailure& failure, const Field& field) {
-    if (failure.failed) return;  // the first failing field is the one named
-    failure.failed = true;
-    failure.firstColumn = field.field.first;
-    failure.lastColumn = field.field.last;
-    failure.name = field.name;
-}
-
-void Read(std::string_view card, const Field& field, double& out, FieldFailure& failure) {
-    const auto read = cards::Number(card, field.field);
-    out = read.ok() ? read.value : 0.0;
-    if (!read.ok()) Note(failure, field);
-}
-
-void Read(std::string_view card, const Field& field, int& out, FieldFailure& failure) {
-    const auto read = cards::Integer(card, field.field);
-    out = read.ok() ? read.value : 0;
-    if (!read.ok()) Note(failure, field);
-}
-
 char At(std::string_view card, const cards::Field& field) { return cards::Character(card, field); }
 
 constexpr const cards::CardLayout& k04 = cards::kReferenceLineCard;
@@ -40,38 +14,38 @@ constexpr const cards::CardLayout& k05 = cards::kGirderLineCard;
 constexpr const cards::CardLayout& k06 = cards::kBentLineCard;
 constexpr const cards::CardLayout& k07 = cards::kDeadLoadCard;
 
-constexpr Field kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
-constexpr Field kStationOn{k04["RefLine.StaOn"], "STATION ON"};
-constexpr Field kReferenceSkewDegrees{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"};
-constexpr Field kReferenceSkewMinutes{k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"};
-constexpr Field kReferenceSkewSeconds{k04["RefLine.SkewAngle seconds"], "SKEW SECONDS"};
-constexpr Field kSkewRespTo{k04["RefLine.SkewRespTo"], "SKEW WITH RESPECT TO"};
-constexpr Field kDefaultSkewField{k04["RefLine.DefaultBentSkew"], "BENT LINE DEFAULT SKEW"};
-constexpr Field kLayoutLineIs{k04["RefLine.LayoutLineIs"], "LAYOUT LINE"};
-constexpr Field kTransX{k04["RefLine.TransX"], "TRANSFORM X"};
-constexpr Field kTransY{k04["RefLine.TransY"], "TRANSFORM Y"};
+constexpr NamedField kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
+constexpr NamedField kStationOn{k04["RefLine.StaOn"], "STATION ON"};
+constexpr NamedField kReferenceSkewDegrees{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"};
+constexpr NamedField kReferenceSkewMinutes{k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"};
+constexpr NamedField kReferenceSkewSeconds{k04["RefLine.SkewAngle seconds"], "SKEW SECONDS"};
+constexpr NamedField kSkewRespTo{k04["RefLine.SkewRespTo"], "SKEW WITH RESPECT TO"};
+constexpr NamedField kDefaultSkewField{k04["RefLine.DefaultBentSkew"], "BENT LINE DEFAULT SKEW"};
+constexpr NamedField kLayoutLineIs{k04["RefLine.LayoutLineIs"], "LAYOUT LINE"};
+constexpr NamedField kTransX{k04["RefLine.TransX"], "TRANSFORM X"};
+constexpr NamedField kTransY{k04["RefLine.TransY"], "TRANSFORM Y"};
 
-constexpr Field kLineType{k05["LineType"], "LINE TYPE"};
-constexpr Field kInitialOffset{k05["InitialOffset"], "INITIAL OFFSET"};
-constexpr Field kInitialOffsetType{k05["InitialOffsetType"], "INITIAL OFFSET TYPE"};
-constexpr Field kTerminalOffset{k05["TerminalOffset"], "TERMINAL OFFSET"};
-constexpr Field kTerminalOffsetType{k05["TerminalOffsetType"], "TERMINAL OFFSET TYPE"};
-constexpr Field kElevationShift{k05["ElevationShift"], "ELEVATION SHIFT"};
+constexpr NamedField kLineType{k05["LineType"], "LINE TYPE"};
+constexpr NamedField kInitialOffset{k05["InitialOffset"], "INITIAL OFFSET"};
+constexpr NamedField kInitialOffsetType{k05["InitialOffsetType"], "INITIAL OFFSET TYPE"};
+constexpr NamedField kTerminalOffset{k05["TerminalOffset"], "TERMINAL OFFSET"};
+constexpr NamedField kTerminalOffsetType{k05["TerminalOffsetType"], "TERMINAL OFFSET TYPE"};
+constexpr NamedField kElevationShift{k05["ElevationShift"], "ELEVATION SHIFT"};
 // The option columns 50-57 in column order.
 constexpr const cards::Field* kGirderCodes[] = {
     &k05["BaseLineFlag"],       &k05["ChordFlag"],          &k05["ExteriorGirderCode"],
     &k05["XTypeRequestCode"],   &k05["DeadLoadGirderCode"], &k05["CamberDiagramFlag"],
     &k05["ConstantOffsetFlag"], &k05["SuppressListingFlag"]};
 
-constexpr Field kBentDistance{k06["BentDistance"], "BENT DISTANCE"};
-constexpr Field kDistanceType{k06["DistanceType"], "DISTANCE TYPE"};
-constexpr Field kBentSkewDegrees{k06["BentSkew degrees"], "SKEW DEGREES"};
-constexpr Field kBentSkewMinutes{k06["BentSkew minutes"], "SKEW MINUTES"};
-constexpr Field kBentSkewSeconds{k06["BentSkew seconds"], "SKEW SECONDS"};
-constexpr Field kSkewType{k06["SkewType"], "SKEW TYPE"};
-constexpr Field kFractionalPoints{k06["FractionalPoints"], "FRACTIONAL POINTS"};
+constexpr NamedField kBentDistance{k06["BentDistance"], "BENT DISTANCE"};
+constexpr NamedField kDistanceType{k06["DistanceType"], "DISTANCE TYPE"};
+constexpr NamedField kBentSkewDegrees{k06["BentSkew degrees"], "SKEW DEGREES"};
+constexpr NamedField kBentSkewMinutes{k06["BentSkew minutes"], "SKEW MINUTES"};
+constexpr NamedField kBentSkewSeconds{k06["BentSkew seconds"], "SKEW SECONDS"};
+constexpr NamedField kSkewType{k06["SkewType"], "SKEW TYPE"};
+constexpr NamedField kFractionalPoints{k06["FractionalPoints"], "FRACTIONAL POINTS"};
 
-constexpr Field kDeflections[kTenthPoints] = {
+constexpr NamedField kDeflections[kTenthPoints] = {
     {k07["Deflection0"], "DEFLECTION 0"},  {k07["Deflection1"], "DEFLECTION 1"},
     {k07["Deflection2"], "DEFLECTION 2"},  {k07["Deflection3"], "DEFLECTION 3"},
     {k07["Deflection4"], "DEFLECTION 4"},  {k07["Deflection5"], "DEFLECTION 5"},
@@ -83,30 +57,30 @@ constexpr Field kDeflections[kTenthPoints] = {
 
 FieldFailure ReadReferenceLineFields(std::string_view card, ReferenceLineFields& out) {
     FieldFailure failure;
-    Read(card, kReferenceStation, out.station, failure);
-    Read(card, kStationOn, out.staOn, failure);
+    out.station = ReadNumberField(card, kReferenceStation, failure);
+    out.staOn = ReadIntegerField(card, kStationOn, failure);
     out.skewDirection = At(card, k04["RefLine.SkewDirection"]);
-    Read(card, kReferenceSkewDegrees, out.skewDegrees, failure);
-    Read(card, kReferenceSkewMinutes, out.skewMinutes, failure);
-    Read(card, kReferenceSkewSeconds, out.skewSeconds, failure);
-    Read(card, kSkewRespTo, out.skewRespTo, failure);
-    Read(card, kDefaultSkewField, out.defaultSkew, failure);
-    Read(card, kLayoutLineIs, out.layoutLineIs, failure);
+    out.skewDegrees = ReadNumberField(card, kReferenceSkewDegrees, failure);
+    out.skewMinutes = ReadNumberField(card, kReferenceSkewMinutes, failure);
+    out.skewSeconds = ReadNumberField(card, kReferenceSkewSeconds, failure);
+    out.skewRespTo = ReadIntegerField(card, kSkewRespTo, failure);
+    out.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.layoutLineIs = ReadIntegerField(card, kLayoutLineIs, failure);
     out.breakColumn = At(card, k04["RefLine.BreakAtReferenceLine"]);
     out.suppressColumn = At(card, k04["RefLine.SuppressListing"]);
     out.patternShiftColumn = At(card, k04["RefLine.PatternShiftOffset"]);
     out.reversedLayoutColumn = At(card, k04["RefLine.RevLayoutLine"]);
     out.xZeroColumn = At(card, k04["RefLine.XZeroPoints"]);
     out.column32 = At(card, k04["RefLine.SpareFlag"]);
-    Read(card, kTransX, out.transX, failure);
-    Read(card, kTransY, out.transY, failure);
+    out.transX = ReadNumberField(card, kTransX, failure);
+    out.transY = ReadNumberField(card, kTransY, failure);
     return failure;
 }
 
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
     FieldFailure failure;
-    Read(card, kStationOn, out.staOn, failure);
-    Read(card, kDefaultSkewField, out.defaultSkew, failure);
+    out.staOn = ReadIntegerField(card, kStationOn, failure);
+    out.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
     out.breakColumn = At(card, k04["RefLine.BreakAtReferenceLine"]);
     out.suppressColumn = At(card, k04["RefLine.SuppressListing"]);
     out.patternShiftColumn = At(card, k04["RefLine.PatternShiftOffset"]);
@@ -115,12 +89,12 @@ FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
 
 FieldFailure ReadGirderLineFields(std::string_view card, GirderLineFields& out) {
     FieldFailure failure;
-    Read(card, kLineType, out.lineType, failure);
-    Read(card, kInitialOffset, out.initialOffset, failure);
-    Read(card, kInitialOffsetType, out.initialOffsetType, failure);
-    Read(card, kTerminalOffset, out.terminalOffset, failure);
-    Read(card, kTerminalOffsetType, out.terminalOffsetType, failure);
-    Read(card, kElevationShift, out.elevationShift, failure);
+    out.lineType = ReadIntegerField(card, kLineType, failure);
+    out.initialOffset = ReadNumberField(card, kInitialOffset, failure);
+    out.initialOffsetType = ReadIntegerField(card, kInitialOffsetType, failure);
+    out.terminalOffset = ReadNumberField(card, kTerminalOffset, failure);
+    out.terminalOffsetType = ReadIntegerField(card, kTerminalOffsetType, failure);
+    out.elevationShift = ReadNumberField(card, kElevationShift, failure);
     const std::string description = cards::Text(card, k05["GirderDescription"]);
     out.description = {description.substr(0, 10), description.substr(10, 10)};
     out.codes.clear();
@@ -130,14 +104,14 @@ FieldFailure ReadGirderLineFields(std::string_view card, GirderLineFields& out) 
 
 FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     FieldFailure failure;
-    Read(card, kBentDistance, out.distance, failure);
-    Read(card, kDistanceType, out.distanceType, failure);
+    out.distance = ReadNumberField(card, kBentDistance, failure);
+    out.distanceType = ReadIntegerField(card, kDistanceType, failure);
     out.skewDirection = At(card, k06["SkewDirection"]);
-    Read(card, kBentSkewDegrees, out.skewDegrees, failure);
-    Read(card, kBentSkewMinutes, out.skewMinutes, failure);
-    Read(card, kBentSkewSeconds, out.skewSeconds, failure);
-    Read(card, kSkewType, out.skewType, failure);
-    Read(card, kFractionalPoints, out.fractionalPoints, failure);
+    out.skewDegrees = ReadNumberField(card, kBentSkewDegrees, failure);
+    out.skewMinutes = ReadNumberField(card, kBentSkewMinutes, failure);
+    out.skewSeconds = ReadNumberField(card, kBentSkewSeconds, failure);
+    out.skewType = ReadIntegerField(card, kSkewType, failure);
+    out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
     out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
     out.description = cards::Text(card, k06["BentDescription"]);
     out.options = cards::Text(card, k06["BentOptions"]);
@@ -149,9 +123,9 @@ FieldFailure ReadDeadLoadFields(std::string_view card, DeadLoadFields& out) {
     FieldFailure failure;
     out.label = cards::Text(card, k07["DeadLoadLabel"]);
     for (size_t k = 0; k < static_cast<size_t>(kTenthPoints); ++k) {
-        const Field& field = kDeflections[k];
+        const NamedField& field = kDeflections[k];
         out.blank[k] = cards::IsBlank(card, field.field);
-        Read(card, field, out.deflections[k], failure);
+        out.deflections[k] = ReadNumberField(card, field, failure);
     }
     return failure;
 }

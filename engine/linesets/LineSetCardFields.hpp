@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/alignment/AlignmentCardReader.hpp"
 #include "engine/linesets/LineSetState.hpp"
+#include "engine/run/FieldFailure.hpp"
 
 namespace quillon::engine {
 

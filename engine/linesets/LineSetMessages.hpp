@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/alignment/AlignmentCardReader.hpp"
+#include "engine/run/FieldFailure.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/run/EngineRun.hpp"
 
