@@ -1,5 +1,7 @@
 // The BentLineIntersectionTable: where the bent lines cross the horizontal
 // control, and their points on the layout line and the two tangents.
+#include "engine/points/BentLineIntersectionTable.hpp"
+
 #include <cmath>
 
 #include "engine/alignment/PointElevation.hpp"
@@ -7,7 +9,6 @@
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -34,7 +35,7 @@ double ReferenceStation(const PointsWork& w) {
 // The unit direction of the ahead tangent, station increasing.
 Pair AheadDirection(const PointsWork& w) { return Pair(0.0, 1.0) * w.H().aheadNormal; }
 
-// A bent line's own point (its point on the layout line) as point kind 1.
+// A bent line's own point (its point on the layout line), a BentOnLayout point.
 void StoreBentOnLayout(PointsWork& w, int position) {
     const BentLine& bent = w.BentAt(position);
     geometry::KernelStatus status;
@@ -42,8 +43,8 @@ void StoreBentOnLayout(PointsWork& w, int position) {
     StoredPoint p;
     p.kind = PointKind::BentOnLayout;
     p.position = position;
-    p.qs = qs;
-    p.z = bent.layoutPoint;
+    p.offsetStation = qs;
+    p.point = bent.layoutPoint;
     p.direction = bent.foot * w.lineSet.layout.dir;
     StoreLinePoint(w, p);
 }
@@ -85,8 +86,8 @@ void WriteControlRows(PointsWork& w) {
     }
 }
 
-// Every bent line's crossing with a tangent (foot form `tangent`) as point
-// kind 2, its girder length from the reference line's crossing `from`
+// Every bent line's crossing with a tangent (foot form `tangent`) as a
+// BentOnTangent point, its girder length from the reference line's crossing `from`
 // along `along`.
 void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
     for (int k = 1; k <= w.Positions(); ++k) {
@@ -99,8 +100,8 @@ void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
         StoredPoint p;
         p.kind = PointKind::BentOnTangent;
         p.position = k;
-        p.qs = qs;
-        p.z = c;
+        p.offsetStation = qs;
+        p.point = c;
         p.direction = bent.foot * w.lineSet.layout.dir;
         p.girderLength = geometry::Dot2(c - from, along);
         StoreLinePoint(w, p);

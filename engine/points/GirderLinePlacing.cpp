@@ -12,7 +12,6 @@
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 
 namespace quillon::engine::girder_walk {
 

@@ -1,6 +1,8 @@
 // The walk of a girder line: from bent line to bent line with its
 // fractional points and X points, segment by segment for a segmented line,
 // and listed in its own table.
+#include "engine/points/GirderLineWalk.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,6 @@
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 
 namespace quillon::engine {
 
@@ -52,8 +53,8 @@ StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long
     p.position = position;
     p.letter = letter;
     p.count = count;
-    p.qs = c.qs;
-    p.z = c.point;
+    p.offsetStation = c.qs;
+    p.point = c.point;
     p.elevationShift = c.elevationShift;
     return p;
 }
@@ -100,18 +101,18 @@ void GirderWalk::Walk(int first, int last) {
             StoredPoint p;
             p.kind = Parallel() ? PointKind::BentOnParallel : PointKind::BentOnStraight;
             p.position = k;
-            p.qs = at.qs;
-            p.z = at.point;
+            p.offsetStation = at.qs;
+            p.point = at.point;
             p.skew = at.skew;
             p.direction = bent.foot * (Pair(0.0, 1.0) / walk_.direction);
             p.girderLength = g;
             p.elevationShift = at.elevationShift;
-            p.a = at.point - (kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint);
-            p.b = walk_.direction;
+            p.along = at.point - (kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint);
+            p.alongSense = walk_.direction;
             if (kind_ == Kind::Segmented) {
                 // Summed along the segments: the sign of a against b stays.
-                p.a = Pair(std::fabs(g), 0.0);
-                p.b = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
+                p.along = Pair(std::fabs(g), 0.0);
+                p.alongSense = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
             }
             if (!StoreLinePoint(w_, p)) return;
         }
@@ -252,12 +253,12 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
             WriteX(static_cast<int>(count), walk_.chained, CrossLineThrough(point, u), point);
         StoredPoint p =
             FractionalPoint(PointKind::FractionalOnStraight, position, letter, count, c);
-        p.a = point - walk_.startPoint;
-        p.b = u;
+        p.along = point - walk_.startPoint;
+        p.alongSense = u;
         if (kind_ == Kind::Segmented) {
             const double g = GirderLengthTo(c);
-            p.a = Pair(std::fabs(g), 0.0);
-            p.b = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
+            p.along = Pair(std::fabs(g), 0.0);
+            p.alongSense = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
         }
         if (!StoreLinePoint(w_, p)) return;
     }
@@ -292,20 +293,20 @@ void GirderWalk::ProjectXPoints(int limit) {
         StoredPoint p;
         p.count = record.count;
         p.position = record.bentPosition;
-        p.qs = c.qs;
-        p.z = c.point;
+        p.offsetStation = c.qs;
+        p.point = c.point;
         p.elevationShift = c.elevationShift;
-        p.a = a;
+        p.along = a;
         if (Parallel()) {
             p.kind = PointKind::XPoint;
-            p.b = c.normal;
+            p.alongSense = c.normal;
             p.girderLength = GirderLengthTo(c);
             if (girder_.exteriorCode != 0)
                 WriteX(record.count, record.bentPosition, CrossLineAcrossControl(c.point, c.normal),
                        c.point);
         } else {
             p.kind = PointKind::XPointOnStraight;
-            p.b = Pair(0.0, -1.0) * walk_.direction;  // the line's normal
+            p.alongSense = Pair(0.0, -1.0) * walk_.direction;  // the line's normal
             if (girder_.exteriorCode != 0)
                 WriteX(record.count, record.bentPosition,
                        CrossLineThrough(c.point, walk_.direction), c.point);
@@ -386,17 +387,6 @@ void GirderWalk::Run() {
 }
 
 }  // namespace girder_walk
-
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet) {
-    const Type4Values& t = lineSet.type4;
-    Type4TitleValues v;
-    v.baseOffset = t.baseOffset;
-    v.addedOffset = t.pivotOffset;
-    v.f1 = t.firstRowFactor;
-    v.f2 = t.firstRowSlope;
-    v.unit = t.unit;
-    return v;
-}
 
 void ComputeGirderLinePoints(PointsWork& w) {
     GirderLineTable& girders = w.lineSet.girders;

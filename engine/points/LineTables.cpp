@@ -124,7 +124,7 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLin
     const double x = line.elevationShift;
     double d = line.initialOffset - v.baseOffset;
     if (line.initialOffsetType > kNormalFromLayoutLine) d += v.addedOffset;
-    if (line.initialOffsetType % 2 == 1) d = v.f1 * d - v.f2 * x;
+    if (line.initialOffsetType % 2 == 1) d = v.firstRowFactor * d - v.firstRowSlope * x;
     line.initialOffset = line.terminalOffset;
     std::string unit = "-U-";
     if (line.terminalOffsetType != kType4TerminalOffset) {
@@ -181,6 +181,17 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
 }
 
 }  // namespace
+
+Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet) {
+    const Type4Values& t = lineSet.type4;
+    Type4TitleValues v;
+    v.baseOffset = t.baseOffset;
+    v.addedOffset = t.pivotOffset;
+    v.firstRowFactor = t.firstRowFactor;
+    v.firstRowSlope = t.firstRowSlope;
+    v.unit = t.unit;
+    return v;
+}
 
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup) {
     out.WritePageHeading(-1, 8);

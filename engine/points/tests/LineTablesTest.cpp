@@ -221,8 +221,8 @@ TEST(LongitudinalTitle, Type4LineOffsetFollowsTheAverageSlope) {
     Type4TitleValues v;
     v.baseOffset = 5.0;
     v.addedOffset = 2.0;
-    v.f1 = std::sqrt(1.0 + 0.02 * 0.02);
-    v.f2 = 0.02;
+    v.firstRowFactor = std::sqrt(1.0 + 0.02 * 0.02);
+    v.firstRowSlope = 0.02;
     v.unit = {std::cos(std::atan(0.06)), std::sin(std::atan(0.06))};
     GirderLine metric = line;
     EXPECT_EQ(TitleOf(line, EngineVariant::English, v),

@@ -7,7 +7,7 @@
 
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
+#include "engine/points/BentLineIntersectionTable.hpp"
 #include "engine/points/tests/PointsTestSupport.hpp"
 
 namespace quillon::engine {
@@ -94,7 +94,7 @@ struct OpenSpan {
         p.position = 1;
         p.letter = 'F';
         p.count = 1;
-        p.qs = Pair(0.0, g);
+        p.offsetStation = Pair(0.0, g);
         p.girderLength = g;
         EXPECT_TRUE(StoreLinePoint(work, p));
         return std::string(work.points.records.back().Slots(PointRecord::kElevPlusDl));
