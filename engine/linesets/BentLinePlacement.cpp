@@ -84,15 +84,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
 void MergeIntoReference(LineSetState& lineSet, int other) {
     BentLine& reference = lineSet.bents.Slot(1);
     const BentLine& bent = lineSet.bents.Slot(other);
-    reference.description = bent.description;
-    reference.fractionalPoints = bent.fractionalPoints;
-    reference.fractionalPointKind = bent.fractionalPointKind;
-    reference.selection = bent.selection;
-    reference.selectionCode = bent.selectionCode;
-    reference.deadLoadCode = bent.deadLoadCode;
-    reference.definesReference = bent.definesReference;
-    reference.column47Code = bent.column47Code;
-    reference.suppressed = bent.suppressed;
+    static_cast<BentLineDesignation&>(reference) = bent;
     reference.noBreak = reference.noBreak && bent.noBreak;
     const int letter = bent.definesReference;
     if (IsLetterCode(letter)) {
@@ -155,8 +147,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     if (reference.suppressed) suppressed.Add(1);
     for (int k = 2; k <= last; ++k) {
         BentLine& bent = bents.Slot(k);
-        const bool fromLetter =
-            bent.distanceType == kNormalOffset || bent.distanceType == kSegmentChordLength;
+        const bool fromLetter = FromSecondaryReference(bent.distanceType);
         if (!fromLetter && PlaceBentLine(run, alignment, lineSet, placement, k) &&
             IsLetterCode(bent.definesReference)) {
             int appended = 0;
@@ -166,7 +157,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     }
 
     if (alignment.horizontal.horizontalTangent) lineSet.tangentsUsed = 0;
-    if (lineSet.reference.layoutLineIs == kAheadTangentLayout)
+    if (lineSet.reference.layoutLineIs == LayoutLineIs::AheadTangent)
         lineSet.tangentsUsed &= ~kAheadTangentMark;
 
     reference.station = lineSet.reference.station;
@@ -218,7 +209,10 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
 
     if (lineSet.bentLineOrder.empty()) return;
     BentLine& lastBent = bents.Slot(lineSet.bentLineOrder.back().slot);
-    lastBent.fractionalPointKind = std::clamp(lastBent.fractionalPointKind, -1, 0);
+    // No points lie beyond the last bent line.
+    lastBent.fractionalPointKind = HasFractionalPoints(lastBent.fractionalPointKind)
+                                       ? FractionalPointKind::Single
+                                       : FractionalPointKind::SpanEnd;
 }
 
 }  // namespace quillon::engine

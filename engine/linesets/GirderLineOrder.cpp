@@ -60,7 +60,8 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
         int& owner = d.owner[static_cast<size_t>(code)];
         if (owner == 0) {
             owner = i;
-            weight += line.lineType == kParallelToControl ? kCurvedExteriorWeight : 1;
+            weight +=
+                line.lineType == GirderLineType::ParallelToControl ? kCurvedExteriorWeight : 1;
             continue;
         }
         line.exteriorCode = 0;
@@ -93,8 +94,8 @@ void TakeRequests(EngineRun& run, Designations& d) {
             d.takesFrom[static_cast<size_t>(i)] = e;
             d.owner[static_cast<size_t>(code)] = -e;
             GirderLine& exterior = d.Line(e);
-            if (exterior.suppressCode != 0 && line.suppressCode == 0) {
-                exterior.suppressCode = 0;
+            if (exterior.suppressListing && !line.suppressListing) {
+                exterior.suppressListing = false;
                 WriteGirderBox(run, exterior,
                                {{"SUPPRESS LISTING CANNOT BE USED WHEN"},
                                 {"X-TYPE POINTS ARE PROJECTED TO A"},
@@ -183,14 +184,13 @@ void ListSuppressedGirders(EngineRun& run, const LineSetState& lineSet, GirderLi
     const GirderLineTable& girders = lineSet.girders;
     int count = 0;
     for (int i = 1; i <= girders.count; ++i)
-        if (girders.Line(i).suppressCode != 0) ++count;
+        if (girders.Line(i).suppressListing) ++count;
     if (count == 0) return;
     run.listing.WritePageHeading(count + kSuppressRoom, count + kSuppressRoom);
     WriteSuppressTitle(run);
     WriteSuppressHeading(run, "GIRDER");
     for (int i = 1; i <= girders.count; ++i)
-        if (girders.Line(i).suppressCode != 0)
-            WriteSuppressedName(run, Designation(girders.Line(i)));
+        if (girders.Line(i).suppressListing) WriteSuppressedName(run, Designation(girders.Line(i)));
     scan.suppressedListed = true;
 }
 
@@ -230,7 +230,7 @@ GirderLineScan OrderGirderLines(EngineRun& run, const AlignmentState& alignment,
     for (int i = 1; i <= girders.count; ++i) {
         GirderLine& line = girders.Line(i);
         line.xPointRequest = 0;
-        if (line.lineType == kSegmentedLine)
+        if (line.lineType == GirderLineType::Segmented)
             scan.largestSegmentedOffset =
                 std::max(scan.largestSegmentedOffset, std::abs(line.initialOffset));
         if (line.xTypeRequestCode != 0 && line.xTypeRequestCode != line.exteriorCode)

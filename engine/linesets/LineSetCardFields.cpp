@@ -1,7 +1,9 @@
 #include "engine/linesets/LineSetCardFields.hpp"
 
+#include "angles/Angles.hpp"
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
+#include "engine/run/TextHelpers.hpp"
 
 namespace quillon::engine {
 
@@ -9,10 +11,134 @@ namespace {
 
 char At(std::string_view card, const cards::Field& field) { return cards::Character(card, field); }
 
+bool Punched(std::string_view card, const cards::Field& field) { return At(card, field) != ' '; }
+
+bool IsLeft(char direction) { return direction == 'L' || direction == 'l' || direction == '-'; }
+
+double SignedSkew(char direction, double degrees, double minutes, double seconds) {
+    const double skew = angles::AngleFromDegreesMinutesSeconds(degrees, minutes, seconds);
+    return IsLeft(direction) ? -skew : skew;
+}
+
+// The codes from their digits.
+
+StationOn StationOnOf(int digit) {
+    switch (digit) {
+        case 0:
+            return StationOn::Control;
+        case 1:
+            return StationOn::BackTangent;
+        case 2:
+            return StationOn::AheadTangent;
+        case 3:
+            return StationOn::SameReferenceLine;
+        default:
+            return StationOn::OutOfRange;
+    }
+}
+
+SkewType SkewTypeOf(int digit) {
+    switch (digit) {
+        case 0:
+            return SkewType::Default;
+        case 1:
+            return SkewType::FromControl;
+        case 2:
+            return SkewType::FromLayoutLine;
+        case 3:
+            return SkewType::FromBackTangent;
+        case 4:
+            return SkewType::FromAheadTangent;
+        default:
+            return SkewType::OutOfRange;
+    }
+}
+
+LayoutLineIs LayoutLineIsOf(int digit) {
+    switch (digit) {
+        case 1:
+            return LayoutLineIs::BackTangent;
+        case 2:
+            return LayoutLineIs::Chord;
+        case 3:
+            return LayoutLineIs::AheadTangent;
+        default:
+            return LayoutLineIs::OutOfRange;
+    }
+}
+
+GirderLineType GirderLineTypeOf(int digit) {
+    switch (digit) {
+        case 0:
+            return GirderLineType::ParallelToControl;
+        case 1:
+            return GirderLineType::Segmented;
+        case 2:
+            return GirderLineType::ParallelToLayout;
+        case 3:
+            return GirderLineType::Flared;
+        case 4:
+            return GirderLineType::OffsetVariesWithSuper;
+        default:
+            return GirderLineType::OutOfRange;
+    }
+}
+
+OffsetType OffsetTypeOf(int digit) {
+    switch (digit) {
+        case 0:
+            return OffsetType::None;
+        case 1:
+            return OffsetType::BentFromLayoutLine;
+        case 2:
+            return OffsetType::NormalFromLayoutLine;
+        case 3:
+            return OffsetType::BentFromControl;
+        case 4:
+            return OffsetType::NormalFromControl;
+        case 5:
+            return OffsetType::NormalFromBase;
+        case 8:
+            return OffsetType::Type4Terminal;
+        default:
+            return OffsetType::OutOfRange;
+    }
+}
+
+DistanceType DistanceTypeOf(int digit) {
+    switch (digit) {
+        case 0:
+            return DistanceType::OnControl;
+        case 1:
+            return DistanceType::OnLayoutLine;
+        case 2:
+            return DistanceType::OnBackTangent;
+        case 3:
+            return DistanceType::OnAheadTangent;
+        case 4:
+            return DistanceType::NormalToReference;
+        case 5:
+            return DistanceType::Reserved;
+        case 6:
+            return DistanceType::NormalOffset;
+        case 7:
+            return DistanceType::SegmentChordLength;
+        default:
+            return DistanceType::OutOfRange;
+    }
+}
+
 constexpr const cards::CardLayout& k04 = cards::kReferenceLineCard;
 constexpr const cards::CardLayout& k05 = cards::kGirderLineCard;
 constexpr const cards::CardLayout& k06 = cards::kBentLineCard;
 constexpr const cards::CardLayout& k07 = cards::kDeadLoadCard;
+
+// Columns 27-29 of a 04 card.
+void ReadOptionFlags(std::string_view card, ReferenceLineOptions& out) {
+    out.breaksSegmentedLines = Punched(card, k04["RefLine.BreakAtReferenceLine"]);
+    out.suppressed = Punched(card, k04["RefLine.SuppressListing"]);
+    out.patternShiftOffset = Punched(card, k04["RefLine.PatternShiftOffset"]);
+}
 
 constexpr NamedField kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
 constexpr NamedField kStationOn{k04["RefLine.StaOn"], "STATION ON"};
@@ -31,12 +157,6 @@ constexpr NamedField kInitialOffsetType{k05["InitialOffsetType"], "INITIAL OFFSE
 constexpr NamedField kTerminalOffset{k05["TerminalOffset"], "TERMINAL OFFSET"};
 constexpr NamedField kTerminalOffsetType{k05["TerminalOffsetType"], "TERMINAL OFFSET TYPE"};
 constexpr NamedField kElevationShift{k05["ElevationShift"], "ELEVATION SHIFT"};
-// The option columns 50-57 in column order.
-constexpr const cards::Field* kGirderCodes[] = {
-    &k05["BaseLineFlag"],       &k05["ChordFlag"],          &k05["ExteriorGirderCode"],
-    &k05["XTypeRequestCode"],   &k05["DeadLoadGirderCode"], &k05["CamberDiagramFlag"],
-    &k05["ConstantOffsetFlag"], &k05["SuppressListingFlag"]};
-
 constexpr NamedField kBentDistance{k06["BentDistance"], "BENT DISTANCE"};
 constexpr NamedField kDistanceType{k06["DistanceType"], "DISTANCE TYPE"};
 constexpr NamedField kBentSkewDegrees{k06["BentSkew degrees"], "SKEW DEGREES"};
@@ -55,62 +175,71 @@ constexpr NamedField kDeflections[kTenthPoints] = {
 
 }  // namespace
 
-FieldFailure ReadReferenceLineFields(std::string_view card, ReferenceLineFields& out) {
+FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     FieldFailure failure;
-    out.station = ReadNumberField(card, kReferenceStation, failure);
-    out.staOn = ReadIntegerField(card, kStationOn, failure);
-    out.skewDirection = At(card, k04["RefLine.SkewDirection"]);
-    out.skewDegrees = ReadNumberField(card, kReferenceSkewDegrees, failure);
-    out.skewMinutes = ReadNumberField(card, kReferenceSkewMinutes, failure);
-    out.skewSeconds = ReadNumberField(card, kReferenceSkewSeconds, failure);
-    out.skewRespTo = ReadIntegerField(card, kSkewRespTo, failure);
-    out.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
-    out.layoutLineIs = ReadIntegerField(card, kLayoutLineIs, failure);
-    out.breakColumn = At(card, k04["RefLine.BreakAtReferenceLine"]);
-    out.suppressColumn = At(card, k04["RefLine.SuppressListing"]);
-    out.patternShiftColumn = At(card, k04["RefLine.PatternShiftOffset"]);
-    out.reversedLayoutColumn = At(card, k04["RefLine.RevLayoutLine"]);
-    out.xZeroColumn = At(card, k04["RefLine.XZeroPoints"]);
-    out.column32 = At(card, k04["RefLine.SpareFlag"]);
+    out = ReferenceLine{};
+    out.cardStation = ReadNumberField(card, kReferenceStation, failure);
+    out.staOn = StationOnOf(ReadIntegerField(card, kStationOn, failure));
+    const char direction = At(card, k04["RefLine.SkewDirection"]);
+    const double degrees = ReadNumberField(card, kReferenceSkewDegrees, failure);
+    const double minutes = ReadNumberField(card, kReferenceSkewMinutes, failure);
+    const double seconds = ReadNumberField(card, kReferenceSkewSeconds, failure);
+    out.skew = SignedSkew(direction, degrees, minutes, seconds);
+    out.skewRespTo = SkewTypeOf(ReadIntegerField(card, kSkewRespTo, failure));
+    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.layoutLineIs = LayoutLineIsOf(ReadIntegerField(card, kLayoutLineIs, failure));
+    ReadOptionFlags(card, out.options);
+    out.revLayoutLine = CharacterCode(At(card, k04["RefLine.RevLayoutLine"])) - 27;
+    out.xZeroPoints = Punched(card, k04["RefLine.XZeroPoints"]);
+    out.spareFlag = Punched(card, k04["RefLine.SpareFlag"]);
     out.transX = ReadNumberField(card, kTransX, failure);
     out.transY = ReadNumberField(card, kTransY, failure);
+    const int rev = out.revLayoutLine;
+    out.decreasing = rev > 0 && rev != 3;
+    if (rev > 0 && rev != 2) out.axisSign = Pair(-1.0, 0.0);
     return failure;
 }
 
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
     FieldFailure failure;
-    out.staOn = ReadIntegerField(card, kStationOn, failure);
-    out.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
-    out.breakColumn = At(card, k04["RefLine.BreakAtReferenceLine"]);
-    out.suppressColumn = At(card, k04["RefLine.SuppressListing"]);
-    out.patternShiftColumn = At(card, k04["RefLine.PatternShiftOffset"]);
+    out.staOn = StationOnOf(ReadIntegerField(card, kStationOn, failure));
+    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    ReadOptionFlags(card, out.options);
     return failure;
 }
 
-FieldFailure ReadGirderLineFields(std::string_view card, GirderLineFields& out) {
+FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     FieldFailure failure;
-    out.lineType = ReadIntegerField(card, kLineType, failure);
+    out = GirderLine{};
+    out.lineType = GirderLineTypeOf(ReadIntegerField(card, kLineType, failure));
     out.initialOffset = ReadNumberField(card, kInitialOffset, failure);
-    out.initialOffsetType = ReadIntegerField(card, kInitialOffsetType, failure);
+    out.initialOffsetType = OffsetTypeOf(ReadIntegerField(card, kInitialOffsetType, failure));
     out.terminalOffset = ReadNumberField(card, kTerminalOffset, failure);
-    out.terminalOffsetType = ReadIntegerField(card, kTerminalOffsetType, failure);
+    out.terminalOffsetType = OffsetTypeOf(ReadIntegerField(card, kTerminalOffsetType, failure));
     out.elevationShift = ReadNumberField(card, kElevationShift, failure);
     const std::string description = cards::Text(card, k05["GirderDescription"]);
     out.description = {description.substr(0, 10), description.substr(10, 10)};
-    out.codes.clear();
-    for (const cards::Field* code : kGirderCodes) out.codes += At(card, *code);
+    out.baseLine = Punched(card, k05["BaseLineFlag"]);
+    out.chordOfLayout = Punched(card, k05["ChordFlag"]);
+    out.exteriorCode = CharacterCode(At(card, k05["ExteriorGirderCode"]));
+    out.xTypeRequestCode = CharacterCode(At(card, k05["XTypeRequestCode"]));
+    out.deadLoadCode = CharacterCode(At(card, k05["DeadLoadGirderCode"]));
+    out.camberDiagram = Punched(card, k05["CamberDiagramFlag"]);
+    out.constantOffset = Punched(card, k05["ConstantOffsetFlag"]);
+    out.suppressListing = Punched(card, k05["SuppressListingFlag"]);
     return failure;
 }
 
 FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     FieldFailure failure;
     out.distance = ReadNumberField(card, kBentDistance, failure);
-    out.distanceType = ReadIntegerField(card, kDistanceType, failure);
-    out.skewDirection = At(card, k06["SkewDirection"]);
-    out.skewDegrees = ReadNumberField(card, kBentSkewDegrees, failure);
-    out.skewMinutes = ReadNumberField(card, kBentSkewMinutes, failure);
-    out.skewSeconds = ReadNumberField(card, kBentSkewSeconds, failure);
-    out.skewType = ReadIntegerField(card, kSkewType, failure);
+    out.distanceType = DistanceTypeOf(ReadIntegerField(card, kDistanceType, failure));
+    const char direction = At(card, k06["SkewDirection"]);
+    const double degrees = ReadNumberField(card, kBentSkewDegrees, failure);
+    const double minutes = ReadNumberField(card, kBentSkewMinutes, failure);
+    const double seconds = ReadNumberField(card, kBentSkewSeconds, failure);
+    out.skew = SignedSkew(direction, degrees, minutes, seconds);
+    out.skewType = SkewTypeOf(ReadIntegerField(card, kSkewType, failure));
     out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
     out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
     out.description = cards::Text(card, k06["BentDescription"]);

@@ -166,7 +166,8 @@ struct BreakPass {
         for (int j = 2; j <= bents.Count(); ++j) {
             BentLine& bent = bents.Slot(j);
             const int letter = bent.hangsOnReference;
-            if (bent.distanceType != kSegmentChordLength || bent.noBreak || !IsLetterCode(letter))
+            if (bent.distanceType != DistanceType::SegmentChordLength || bent.noBreak ||
+                !IsLetterCode(letter))
                 continue;
             int& owner = lineSet.letterOwners[static_cast<size_t>(letter)];
             const int from = std::abs(owner);
@@ -232,8 +233,9 @@ struct BreakPass {
             }
             previous = b;
             previousSkew = skew;
-            if (!lineSet.segments.chords.empty() && bent.fractionalPointKind < -1)
-                bent.fractionalPointKind = -1;
+            if (!lineSet.segments.chords.empty() &&
+                bent.fractionalPointKind == FractionalPointKind::None)
+                bent.fractionalPointKind = FractionalPointKind::SpanEnd;
             if (PlaceChordDistanceBents()) return true;
         }
         return false;
@@ -306,7 +308,7 @@ void SetBaseChordOffset(AlignmentState& alignment, LineSetState& lineSet) {
                                            line.initialOffset, line.initialOffsetType, status);
         if (status.failed) offset = line.initialOffset;
         line.initialOffset = offset;
-        line.initialOffsetType = kNormalFromControl;
+        line.initialOffsetType = OffsetType::NormalFromControl;
     }
     lineSet.segments.baseChordOffset = offset;
 }
@@ -330,7 +332,7 @@ SkewVerdict BuildSegmentChords(EngineRun& run, AlignmentState& alignment, LineSe
         run.state.runErrorFlag = true;
         int keep = std::min(girders.count, 1);
         if (!lineSet.girderOrder.empty() &&
-            girders.Line(lineSet.girderOrder.front()).lineType == kSegmentedLine)
+            girders.Line(lineSet.girderOrder.front()).lineType == GirderLineType::Segmented)
             keep = 0;
         girders.count = keep;
         return SkewVerdict::Suitable;

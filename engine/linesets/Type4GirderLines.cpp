@@ -48,14 +48,15 @@ bool Duplicated(const LineSetState& lineSet, const std::vector<int>& kAfter, int
     const BentLine& bent = AtPosition(lineSet, i);
     const std::string name = Squeezed(bent.description);
     const bool early = kAfter[static_cast<size_t>(i)] == 0 && i <= kEarlyPositions &&
-                       bent.fractionalPointKind <= 0;
+                       !DividesSpan(bent.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
         if (!Compared(other) || !SelectionsMeet(bent.selectionCode, other.selectionCode)) continue;
         if (early && j >= count - kLateComparisons) {
             bool pointsFollow = false;
             for (int p = j - 1; p <= count - 1; ++p)
-                pointsFollow = pointsFollow || AtPosition(lineSet, p).fractionalPointKind > 0;
+                pointsFollow =
+                    pointsFollow || DividesSpan(AtPosition(lineSet, p).fractionalPointKind);
             if (!pointsFollow) return false;
         }
         const std::string otherName = Squeezed(other.description);
@@ -104,7 +105,7 @@ double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetSt
                                               line.initialOffset, line.initialOffsetType, status);
     if (status.failed) offset = line.initialOffset;
     line.initialOffset = offset;
-    line.initialOffsetType = kNormalFromControl;
+    line.initialOffsetType = OffsetType::NormalFromControl;
     const bool metric = run.state.variant == EngineVariant::Metric;
     WriteCounted(
         run, -1,
@@ -182,16 +183,17 @@ std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
     std::vector<int> kAfter(static_cast<size_t>(count + 1), 0);
     int first = -1, last = -1, k = 0;
     for (int i = 1; i <= count; ++i) {
-        const int kind = AtPosition(lineSet, i).fractionalPointKind;
-        if (kind >= 0) {
+        const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
+        if (HasFractionalPoints(kind)) {
             if (lineSet.constantOffsetLine >= 0 && i == count) {
                 if (first == -1) first = 1;
                 last = count;
-                if (k > 0 && AtPosition(lineSet, k + 1).fractionalPointKind <= 0) last = k + 1;
+                if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
+                    last = k + 1;
             }
             for (int p = k + 1; p <= i; ++p) spans.next[static_cast<size_t>(p)] = i;
             k = i - 1;
-            if (first == -1 && kind > 0) first = i;
+            if (first == -1 && DividesSpan(kind)) first = i;
         }
         kAfter[static_cast<size_t>(i)] = k;
     }

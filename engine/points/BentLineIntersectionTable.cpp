@@ -23,7 +23,8 @@ constexpr double kCountRound = 0.0004;  // a count is the integer part of v + 0.
 constexpr double kLargestCount = 9999.0;
 
 bool LayoutGroupsListed(const PointsWork& w) {
-    return !(w.H().horizontalTangent && w.lineSet.reference.layoutLineIs == kBackTangentLayout);
+    return !(w.H().horizontalTangent &&
+             w.lineSet.reference.layoutLineIs == LayoutLineIs::BackTangent);
 }
 
 double ReferenceStation(const PointsWork& w) {
@@ -118,21 +119,22 @@ void WriteFurtherGroups(PointsWork& w) {
     ListingWriter& out = w.run.listing;
     const ReferenceLine& reference = w.lineSet.reference;
     const Pair aheadFoot = w.H().aheadFoot;
-    WriteBentLineGroupTitle(out, w.tables, -1);
+    WriteBentLineGroupTitle(out, w.tables, BentLineGroup::LayoutLine);
     geometry::KernelStatus back;
     const Pair backCrossing = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), back);
-    if (!back.failed && !w.H().horizontalTangent && reference.layoutLineIs == kBackTangentLayout) {
+    if (!back.failed && !w.H().horizontalTangent &&
+        reference.layoutLineIs == LayoutLineIs::BackTangent) {
         StoreCurveEnd(w, true, -backCrossing.imag());
         ListSortedLinePoints(w, false);
     } else {
         geometry::KernelStatus ahead;
-        ahead.failed = reference.layoutLineIs < kAheadTangentLayout;
+        ahead.failed = reference.layoutLineIs != LayoutLineIs::AheadTangent;
         const Pair aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot, ahead);
         if (!ahead.failed) StoreCurveEnd(w, false, StGirderLength(w, aheadCrossing));
         ListSortedLinePoints(w, false);
         if (!back.failed && (w.lineSet.tangentsUsed & kBackTangentMark) != 0) {
             StoreTangentCrossings(w, Pair(0.0, 0.0), backCrossing, Pair(0.0, 1.0));
-            WriteBentLineGroupTitle(out, w.tables, 0);
+            WriteBentLineGroupTitle(out, w.tables, BentLineGroup::BackTangent);
             StoreCurveEnd(w, true, -backCrossing.imag());
             ListSortedLinePoints(w, false);
         }
@@ -142,7 +144,7 @@ void WriteFurtherGroups(PointsWork& w) {
         const Pair aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot, ahead);
         if (!ahead.failed) {
             StoreTangentCrossings(w, aheadFoot, aheadCrossing, AheadDirection(w));
-            WriteBentLineGroupTitle(out, w.tables, 1);
+            WriteBentLineGroupTitle(out, w.tables, BentLineGroup::AheadTangent);
             StoreCurveEnd(w, false, StGirderLength(w, aheadCrossing));
             ListSortedLinePoints(w, false);
         }
@@ -157,19 +159,20 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
     std::string text = code >= 0 ? "  (   )   " : std::string(10, ' ');
     const double v = bent.fractionalPoints;
     switch (bent.fractionalPointKind) {
-        case kSingleFractionalPoint:
+        case FractionalPointKind::Single:
             ReplaceCharacterAt(text, 4, ' ', '1');
             return text;
-        case kEqualParts: {
+        case FractionalPointKind::EqualParts: {
             const double whole = std::floor(v + kCountRound);
             text = (whole <= kLargestCount ? ff::FormatI(static_cast<long long>(whole), 4)
                                            : std::string(4, '*')) +
                    std::string(6, ' ');
             break;
         }
-        case kSpacingFromBent:
-        case kSpacingFromNextBent: {
-            const double sign = bent.fractionalPointKind == kSpacingFromBent ? 1.0 : -1.0;
+        case FractionalPointKind::SpacingFromBent:
+        case FractionalPointKind::SpacingFromNextBent: {
+            const double sign =
+                bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
             const double spacing =
                 state.variant == EngineVariant::Metric
                     ? ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, sign * v)

@@ -81,10 +81,10 @@ void GirderWalk::Walk(int first, int last) {
         if (!at.ok) continue;
         const double s = at.qs.imag();
         if (s > limits.end) continue;
-        if (bent.fractionalPointKind != kNoFractionalPoints) walk_.chained = 0;
+        if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
         const bool spanHere = k != positions && (kind_ != Kind::Segmented || k < last);
-        if (spanHere && bent.fractionalPointKind >= 0) {
+        if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
             kept_ = {j, next, w_.Frame()};
@@ -124,12 +124,11 @@ void GirderWalk::Walk(int first, int last) {
         }
         if (!spanHere && k != positions) continue;  // a segment's end: the next segment's start
         if (Parallel()) {
-            if (bent.fractionalPointKind >= 0 && k != walk_.spanEndedOn &&
+            if (HasFractionalPoints(bent.fractionalPointKind) && k != walk_.spanEndedOn &&
                 std::fabs(at.skew) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
                 s >= limits.begin)
                 WriteX(0, walk_.chained, CrossLineAcrossControl(at.point, at.normal), at.point);
-            const int fk = bent.fractionalPointKind;
-            if (walk_.chained != 0 && fk >= kEqualParts &&
+            if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
                 next.qs.imag() >= std::max(s + kOnNextBent, limits.begin))
                 ParallelFractionalPoints(k, at, next.qs.imag());
         } else {
@@ -148,10 +147,10 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     const double span = walk_.spanLength;
     char letter = 'D';
     double step = v;
-    if (bent.fractionalPointKind == kEqualParts) {
+    if (bent.fractionalPointKind == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (bent.fractionalPointKind == kSpacingFromNextBent) {
+    } else if (bent.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
@@ -177,8 +176,9 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         c.normal = w_.Frame().normal;
         if (kind_ == Kind::Type4 && !SolveType4(c, c.qs, true)) return;
         const bool atEnd = station == s2;
-        if (girder_.exteriorCode != 0 && !(atEnd && (end.fractionalPointKind > 0 || !w_.CheckX0() ||
-                                                     std::fabs(end.skewUsed) < kLeastXSkew))) {
+        if (girder_.exteriorCode != 0 &&
+            !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+                        std::fabs(end.skewUsed) < kLeastXSkew))) {
             if (atEnd) walk_.spanEndedOn = walk_.chained;
             WriteX(static_cast<int>(atEnd ? -count : count), walk_.chained,
                    CrossLineAcrossControl(c.point, c.normal), c.point);
@@ -201,12 +201,12 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
-    if (bent.fractionalPointKind >= 0 && position != walk_.spanEndedOn &&
+    if (HasFractionalPoints(bent.fractionalPointKind) && position != walk_.spanEndedOn &&
         std::fabs(crossingAngle) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
         s >= limits.begin)
         WriteX(0, walk_.chained, CrossLineThrough(at.point, u), at.point);
-    const int fk = bent.fractionalPointKind;
-    if (!next.ok || fk < kEqualParts || walk_.chained == 0 ||
+    const FractionalPointKind fk = bent.fractionalPointKind;
+    if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
         next.qs.imag() - kOnNextBent < std::max(s, limits.begin))
         return;
     const BentLine& end = w_.BentAt(walk_.chained);
@@ -217,10 +217,10 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     char letter = 'D';
     Pair step = v * along;
     Pair point = at.point;
-    if (fk == kEqualParts) {
+    if (fk == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (fk == kSpacingFromNextBent) {
+    } else if (fk == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         point -= (v - std::fmod(length, v)) * along;
         if (std::abs(point + step - at.point) < kOnNextBent) point += step;
@@ -239,8 +239,9 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         if (status.failed) return;
         const double station = c.qs.imag();
         if (station > next.qs.imag() - kOnNextBent) {
-            if (girder_.exteriorCode != 0 && !(end.fractionalPointKind > 0 || !w_.CheckX0() ||
-                                               std::fabs(end.skewUsed) < kLeastXSkew)) {
+            if (girder_.exteriorCode != 0 &&
+                !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+                  std::fabs(end.skewUsed) < kLeastXSkew)) {
                 walk_.spanEndedOn = walk_.chained;
                 WriteX(static_cast<int>(-count), walk_.chained, CrossLineThrough(next.point, u),
                        next.point);

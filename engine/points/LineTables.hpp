@@ -60,10 +60,13 @@ inline constexpr double kNoShift = 0.000008;
 // (rowsPerGroup + 4) and at least 1, and its first shift.
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup);
 
-// The title of a further group: kind < 0 layout line, 0 back tangent, > 0
-// ahead tangent; on a new page with the table heading again when the page
-// holds its groups per page.
-void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, int kind);
+// The further groups of the BentLineIntersectionTable, after the
+// horizontal control's.
+enum class BentLineGroup { LayoutLine, BackTangent, AheadTangent };
+
+// The title of a further group; on a new page with the table heading again
+// when the page holds its groups per page.
+void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, BentLineGroup group);
 
 // A new page with the title and header the last title writer left ("(CONT)"
 // in columns 31-36).

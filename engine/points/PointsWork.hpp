@@ -107,7 +107,7 @@ struct PointsWork {
         const ReferenceLine& r = lineSet.reference;
         return (z * lineSet.layout.dir + lineSet.layout.a) * r.axisSign + Pair(r.transX, r.transY);
     }
-    bool CheckX0() const { return lineSet.reference.xZeroColumn != ' '; }
+    bool CheckX0() const { return lineSet.reference.xZeroPoints; }
 };
 
 }  // namespace quillon::engine

@@ -35,7 +35,7 @@ TEST(GirderLineChecks, ColumnFiftySixOnALineNotParallelToTheControl) {
     ExpectBox(run, {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 56"}, {56, "COL 56 IGNORED"}});
     // No type 4 lines: no line of constant offset either.
     EXPECT_EQ(run.LineSet().constantOffsetLine, -1);
-    EXPECT_EQ(run.LineSet().girders.Line(1).constantOffsetCode, 0);
+    EXPECT_FALSE(run.LineSet().girders.Line(1).constantOffset);
 }
 
 TEST(GirderLineChecks, ColumnFiftySixNamesTheLineOfConstantOffset) {
@@ -59,7 +59,7 @@ TEST(GirderLineChecks, SegmentedLineTakesOffsetTypeFive) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run,
               {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 12"}, {52, "COL 12 ASSUMED TO BE 5"}});
-    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, kNormalFromBase);
+    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, OffsetType::NormalFromBase);
 }
 
 TEST(GirderLineChecks, ColumnFiftyOnALineNotParallelToTheControl) {
@@ -108,7 +108,7 @@ TEST(GirderLineChecks, TerminalOffsetOnALineThatIsNotFlared) {
         {kReference, Girder("0", "4", "GIRDER A", {{13, "    5.00"}, {21, "3"}}), kBent});
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 21"}, {54, "COLS 13-21 IGNORED"}});
-    EXPECT_EQ(run.LineSet().girders.Line(1).terminalOffsetType, 0);
+    EXPECT_EQ(run.LineSet().girders.Line(1).terminalOffsetType, OffsetType::None);
     EXPECT_EQ(run.LineSet().girders.Line(1).terminalOffset, 0.0);
     EXPECT_EQ(run.LineSet().girders.count, 1);
 }
@@ -119,7 +119,7 @@ TEST(GirderLineChecks, BlankLineIsTakenNormalToTheControl) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{46, "GIRDER LINE:                      "},
                     {45, "COL 12 OUT OF RANGE, ASSUMED TO BE 4"}});
-    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, kNormalFromControl);
+    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, OffsetType::NormalFromControl);
     EXPECT_EQ(run.LineSet().girders.count, 1);
     EXPECT_FALSE(run.run.state.runErrorFlag);
 }

@@ -81,9 +81,9 @@ TEST(ProcessLineSet, FollowingCardWithThreeInColumnFourteenIsConsumed) {
     const ReferenceLine& r = run.LineSet().reference;
     EXPECT_EQ(r.station, first.station);
     EXPECT_EQ(r.skew, first.skew);
-    EXPECT_EQ(r.skewRespTo, 1);
-    EXPECT_EQ(r.layoutLineIs, 1);
-    EXPECT_EQ(r.defaultSkewColumn, 1);
+    EXPECT_EQ(r.skewRespTo, SkewType::FromControl);
+    EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
+    EXPECT_EQ(r.options.defaultSkew, 1);
     EXPECT_EQ(run.LineSet().defaultSkewOption, 1);
     EXPECT_TRUE(run.LineSet().patternShift);
     EXPECT_EQ(run.LineSet().layout.a, layout.a);

@@ -76,7 +76,7 @@ TEST(Type4GirderLines, TheLineOfConstantOffsetByEachOffsetType) {
         EXPECT_EQ(lineSet.constantOffsetLine, 2);
         EXPECT_NEAR(lineSet.type4.baseOffset, c.offset, 1e-9);
         EXPECT_NEAR(lineSet.girders.Line(2).initialOffset, c.offset, 1e-9);
-        EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, kNormalFromControl);
+        EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, OffsetType::NormalFromControl);
         const std::string listed = c.listed;
         EXPECT_EQ(run->LineWith("FEET FROM HORIZONTAL CONTROL"),
                   At({{49 - static_cast<int>(listed.size()), listed},
@@ -183,12 +183,15 @@ TEST(Type4GirderLines, TheCrownValues) {
 }
 
 TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) {
-    // Kinds [-2, 1, -2, 2, 0] by position give [2, 4, 4, 5, 5]; the first
-    // position with points beyond the bent line is 2, the last 5.
+    // Kinds [none, equal parts, none, spacing, single] by position give
+    // [2, 4, 4, 5, 5]; the first position with points beyond the bent line
+    // is 2, the last 5.
     LineSetState lineSet;
     lineSet.constantOffsetLine = 0;
     lineSet.bents.slots.resize(5);
-    const int kinds[] = {-2, 1, -2, 2, 0};
+    using Kind = FractionalPointKind;
+    const Kind kinds[] = {Kind::None, Kind::EqualParts, Kind::None, Kind::SpacingFromBent,
+                          Kind::Single};
     for (int k = 1; k <= 5; ++k) {
         lineSet.bents.Slot(k).fractionalPointKind = kinds[k - 1];
         lineSet.bentLineOrder.push_back({k, 10.0 * k});
@@ -207,8 +210,8 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
     // A last position whose span starts after a position without points:
-    // kinds [-2, 2, 0, 0] end the span at k + 1 = 3.
-    const int more[] = {-2, 2, 0, 0};
+    // kinds [none, spacing, single, single] end the span at k + 1 = 3.
+    const Kind more[] = {Kind::None, Kind::SpacingFromBent, Kind::Single, Kind::Single};
     lineSet.constantOffsetLine = 0;
     lineSet.bents.slots.resize(4);
     lineSet.bentLineOrder.resize(4);
