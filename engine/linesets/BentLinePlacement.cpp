@@ -71,7 +71,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         run.state.runErrorFlag = true;
         lineSet.bentLineOrder.pop_back();
         bent.definesReference = 0;
-        placement.failed[static_cast<size_t>(k)] = true;
+        placement.failed[static_cast<size_t>(k - 1)] = true;
         return false;
     }
     lineSet.bentLineOrder.back().station = station;
@@ -136,7 +136,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     BentLineTable& bents = lineSet.bents;
     const int last = bents.Count();
     BentLinePlacement placement;
-    placement.failed.assign(static_cast<size_t>(last + 1), false);
+    placement.failed.assign(static_cast<size_t>(last), false);
 
     BentLine& reference = bents.Slot(1);
     reference.layoutPoint = PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, 0.0));
@@ -174,12 +174,12 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
 
 void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacement& placement) {
     BentLineTable& bents = lineSet.bents;
-    std::vector<bool> inOrder(static_cast<size_t>(bents.Count() + 1), false);
+    std::vector<bool> inOrder(static_cast<size_t>(bents.Count()), false);  // by slot from 1
     for (const BentOrderEntry& entry : lineSet.bentLineOrder)
-        inOrder[static_cast<size_t>(entry.slot)] = true;
+        inOrder[static_cast<size_t>(entry.slot - 1)] = true;
     std::vector<BoxText> names;
     for (int k = 2; k <= bents.Count(); ++k)
-        if (!inOrder[static_cast<size_t>(k)] && !placement.Failed(k) && k != placement.merged)
+        if (!inOrder[static_cast<size_t>(k - 1)] && !placement.Failed(k) && k != placement.merged)
             names.push_back({bents.Slot(k).description, kNameBlanks});
     const int waiting = static_cast<int>(names.size());
     if (waiting > 0) {
@@ -190,7 +190,7 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
         WriteLineSetBox(run, lines, waiting + 4);
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
-        lineSet.girders.count = std::min(lineSet.girders.count, 1);
+        lineSet.girders.CutTo(1);
     }
 
     for (int letter = 1; letter < kLetterCodes; ++letter) {

@@ -32,7 +32,7 @@ struct GirderDesignations {
 int BaseLine(const LineSetState& lineSet, const GirderDesignations& kept) {
     if (lineSet.baseGirderLine > 0) return lineSet.baseGirderLine;
     const GirderLineTable& girders = lineSet.girders;
-    for (int j = 1; j < kept.noBaseFrom && j <= static_cast<int>(girders.lines.size()); ++j) {
+    for (int j = 1; j < kept.noBaseFrom && j <= girders.Stored(); ++j) {
         const GirderLine& line = girders.Line(j);
         if (line.baseLine && line.lineType == GirderLineType::ParallelToControl) return j;
     }
@@ -49,7 +49,7 @@ void CutGirderLines(EngineRun& run, LineSetState& lineSet, GirderDesignations& k
     int keep = i == 1 ? 0 : 1;
     if (girders.Line(1).lineType == GirderLineType::Segmented && BaseLine(lineSet, kept) >= i)
         keep = 0;
-    girders.count = std::min(girders.count, keep);
+    girders.CutTo(keep);
     girders.Line(1).exteriorCode = girders.Line(1).xTypeRequestCode;
     if (kept.constantOffset == i) kept.constantOffset = 0;
     if (lineSet.chordGirderLine == i) lineSet.chordGirderLine = 0;
@@ -150,7 +150,7 @@ bool FlaredChordOffsetsDiffer(const LineSetState& lineSet) {
 void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
                       const std::vector<FieldFailure>& failures) {
     GirderLineTable& girders = lineSet.girders;
-    const int stored = static_cast<int>(girders.lines.size());
+    const int stored = girders.Stored();
     girders.typeCounts = {};
     for (int i = 1; i <= stored; ++i) {
         GirderLine& line = girders.Line(i);
@@ -184,7 +184,7 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
         if (stored > 0) {
             const int keep =
                 girders.Line(1).lineType == GirderLineType::OffsetVariesWithSuper ? 0 : 1;
-            girders.count = std::min(girders.count, keep);
+            girders.CutTo(keep);
             girders.Line(1).exteriorCode = girders.Line(1).xTypeRequestCode;
         }
         type4Processing = false;

@@ -32,7 +32,7 @@ std::optional<int> ReadGirderLineCards(EngineRun& run, LineSetState& lineSet,
     RunState& state = run.state;
     std::optional<int> type = state.currentCardType;
     while (type == kGirderLineCard) {
-        if (static_cast<int>(lineSet.girders.lines.size()) < kMostGirderLines) {
+        if (lineSet.girders.Stored() < kMostGirderLines) {
             GirderLine line;
             failures.girders.push_back(ReadGirderLineCard(state.cardImage, line));
             lineSet.girders.lines.push_back(line);
@@ -41,7 +41,6 @@ std::optional<int> ReadGirderLineCards(EngineRun& run, LineSetState& lineSet,
         }
         type = ReadNextCard(run);
     }
-    lineSet.girders.count = static_cast<int>(lineSet.girders.lines.size());
     return type;
 }
 

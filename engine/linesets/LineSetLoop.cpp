@@ -68,8 +68,7 @@ StepEnd ProcessLineSet(EngineRun& run, AlignmentState& alignment, LineSetState& 
     }
     if (deadLoadFailed) {
         // The line set goes on without dead load and with one girder line at most.
-        GirderLineTable& girders = lineSet.girders;
-        girders.count = std::min(girders.count, 1);
+        lineSet.girders.CutTo(1);
         state.runErrorFlag = true;
         state.fatalFlag = earlierFatal;
     }

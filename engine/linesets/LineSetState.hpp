@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -238,12 +239,34 @@ struct GirderLineTypeCounts {
     bool operator==(const GirderLineTypeCounts&) const = default;
 };
 
+// The girder lines of a line set in deck order, at most 99. A fault cuts
+// the lines in use to the first or to none; the lines cut off are kept
+// after them, as choices made before the cut (the chord girder line, the
+// line of constant offset) still name them by their deck index.
 struct GirderLineTable {
-    std::vector<GirderLine> lines;  // in deck order, at most 99
-    int count = 0;                  // lines in use (cut by faults)
+    std::vector<GirderLine> lines;     // the lines in use
+    std::vector<GirderLine> cutLines;  // the stored lines that follow them
     GirderLineTypeCounts typeCounts;
-    GirderLine& Line(int i) { return lines[static_cast<size_t>(i - 1)]; }
-    const GirderLine& Line(int i) const { return lines[static_cast<size_t>(i - 1)]; }
+
+    int Count() const { return static_cast<int>(lines.size()); }
+    int Stored() const { return Count() + static_cast<int>(cutLines.size()); }
+    // Line i, 1 to Stored().
+    GirderLine& Line(int i) {
+        const auto at = static_cast<size_t>(i - 1);
+        return at < lines.size() ? lines[at] : cutLines[at - lines.size()];
+    }
+    const GirderLine& Line(int i) const {
+        const auto at = static_cast<size_t>(i - 1);
+        return at < lines.size() ? lines[at] : cutLines[at - lines.size()];
+    }
+    // Keeps at most the first `keep` lines in use.
+    void CutTo(int keep) {
+        if (keep < 0 || keep >= Count()) return;
+        const auto cut = lines.begin() + keep;
+        cutLines.insert(cutLines.begin(), std::make_move_iterator(cut),
+                        std::make_move_iterator(lines.end()));
+        lines.erase(cut, lines.end());
+    }
 };
 
 // What names a bent line and what it asks for: a bent line that coincides

@@ -301,7 +301,7 @@ void WriteSection(EngineRun& run, const LineSetState& lineSet, SkewVerdict verdi
 void SetBaseChordOffset(AlignmentState& alignment, LineSetState& lineSet) {
     double offset = 0.0;
     const int base = lineSet.baseGirderLine;
-    if (base > 0 && base <= lineSet.girders.count) {
+    if (base > 0 && base <= lineSet.girders.Count()) {
         GirderLine& line = lineSet.girders.Line(base);
         geometry::KernelStatus status;
         offset = ControlOffsetOfGirderLine(alignment.horizontal, alignment.frame, lineSet,
@@ -330,11 +330,11 @@ SkewVerdict BuildSegmentChords(EngineRun& run, AlignmentState& alignment, LineSe
                         kNoChordBoxRoom);
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
-        int keep = std::min(girders.count, 1);
+        int keep = std::min(girders.Count(), 1);
         if (!lineSet.girderOrder.empty() &&
             girders.Line(lineSet.girderOrder.front()).lineType == GirderLineType::Segmented)
             keep = 0;
-        girders.count = keep;
+        girders.CutTo(keep);
         return SkewVerdict::Suitable;
     }
     if (alignment.horizontal.horizontalTangent) {

@@ -77,8 +77,8 @@ void WriteControlRows(PointsWork& w) {
         row.x = printed.real();
         row.y = printed.imag();
         const double distance = std::abs(z - bent.layoutPoint);
-        row.bentLength = (std::signbit(layout.real()) ? -distance : distance) +
-                         w.baseLength[static_cast<size_t>(w.SlotAt(position))];
+        row.bentLength =
+            (std::signbit(layout.real()) ? -distance : distance) + w.BaseLength(w.SlotAt(position));
         row.skew = MakeAngleText(bent.skewUsed);
         row.girderLength = s - referenceStation;
         row.crossSlope = e.crossSlopeText;

@@ -90,11 +90,11 @@ double GirderWalk::GirderLengthTo(const Crossing& c) const {
 }
 
 int GirderWalk::NextApplying(int position) const {
-    const std::vector<int>& next = w_.lineSet.spans.next;
-    auto step = [&next](int k) {
-        if (static_cast<size_t>(k) < next.size() && next[static_cast<size_t>(k)] > k)
-            return next[static_cast<size_t>(k)];
-        return next.empty() ? k + 1 : 0;
+    const FractionalSpans& spans = w_.lineSet.spans;
+    auto step = [&spans](int k) {
+        const int next = spans.NextAt(k);
+        if (next > k) return next;
+        return spans.next.empty() ? k + 1 : 0;
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))

@@ -393,8 +393,8 @@ void ComputeGirderLinePoints(PointsWork& w) {
     GirderLineTable& girders = w.lineSet.girders;
     std::vector<int> order = w.lineSet.girderOrder;
     if (order.empty())
-        for (int i = 1; i <= girders.count; ++i) order.push_back(i);
-    const int count = std::min<int>(girders.count, static_cast<int>(order.size()));
+        for (int i = 1; i <= girders.Count(); ++i) order.push_back(i);
+    const int count = std::min<int>(girders.Count(), static_cast<int>(order.size()));
     for (int n = 0; n < count; ++n) {
         LineWalk& walk = w.walk;
         walk = LineWalk{};

@@ -43,8 +43,7 @@ double SkewOf(Pair d) {
 double BentLength(PointsWork& w, int slot, Pair z) {
     const BentLine& bent = w.lineSet.bents.Slot(slot);
     const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
-    return Signed(std::abs(z - bent.layoutPoint), std::signbit(layout.real())) +
-           w.baseLength[static_cast<size_t>(slot)];
+    return Signed(std::abs(z - bent.layoutPoint), std::signbit(layout.real())) + w.BaseLength(slot);
 }
 
 const DeadLoadRecord* FindFit(const LineSetState& lineSet, int girderCode, int bentCode) {
@@ -175,7 +174,7 @@ bool StoreLinePoint(PointsWork& w, const StoredPoint& p) {
         if (p.kind == PointKind::BentOnLayout) {
             const ReferenceLine& ref = w.lineSet.reference;
             bentLength = ref.transX * ref.axisSign.real() / std::cos(skew);
-            w.baseLength[static_cast<size_t>(slot)] = bentLength;
+            w.BaseLength(slot) = bentLength;
         } else {
             bentLength = BentLength(w, slot, p.point);
         }

@@ -145,7 +145,7 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     ASSERT_TRUE(run.Run(NoSteps()));
     const GirderLineTable& g = run.LineSet().girders;
     ASSERT_EQ(g.lines.size(), 2u);
-    EXPECT_EQ(g.count, 2);
+    EXPECT_EQ(g.Count(), 2);
     const GirderLine& one = g.Line(1);
     EXPECT_EQ(one.lineType, GirderLineType::ParallelToControl);
     EXPECT_DOUBLE_EQ(one.initialOffset, -12.5);

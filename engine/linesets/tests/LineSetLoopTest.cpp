@@ -176,7 +176,7 @@ TEST(ProcessLineSet, DeadLoadFailureLeavesOneGirderLine) {
     EXPECT_EQ(recorder.deadLoad, 1);
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 0);
 }
 
@@ -186,7 +186,7 @@ TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_FALSE(run.run.state.runErrorFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 2);
+    EXPECT_EQ(run.LineSet().girders.Count(), 2);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 1);  // "A"
 }
 
@@ -199,7 +199,7 @@ TEST(ProcessLineSet, EarlierFatalFlagSurvivesTheDeadLoadStep) {
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_EQ(recorder.deadLoad, 1);
     EXPECT_TRUE(run.run.state.fatalFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 2);
+    EXPECT_EQ(run.LineSet().girders.Count(), 2);
 }
 
 TEST(ProcessLineSet, WithoutDeadLoadCardsEveryBentLineLosesItsDeadLoadCode) {
@@ -208,7 +208,7 @@ TEST(ProcessLineSet, WithoutDeadLoadCardsEveryBentLineLosesItsDeadLoadCode) {
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_EQ(recorder.deadLoad, 0);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 0);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_FALSE(run.run.state.runErrorFlag);
 }
 
@@ -223,7 +223,7 @@ TEST(ProcessLineSet, UnreadableDeadLoadCardGoesOnAsAFailedDeadLoad) {
     EXPECT_EQ(recorder.deadLoad, 0);
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 0);
     const auto lines = run.Lines();
     const int at = run.IndexOf("FATAL ERROR -- 07 CARD");

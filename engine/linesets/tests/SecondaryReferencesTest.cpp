@@ -176,7 +176,7 @@ TEST(SecondaryReferences, AnUndefinedLetterLeavesItsBentLineWaiting) {
     EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "BENT Z")).hangsOnReference, 26);
     EXPECT_TRUE(run->run.state.fatalFlag);
     EXPECT_TRUE(run->run.state.runErrorFlag);
-    EXPECT_EQ(lineSet.girders.count, 1);
+    EXPECT_EQ(lineSet.girders.Count(), 1);
     const auto lines = run->Lines();
     const int at = run->IndexOf("FATAL ERROR -- THE FOLLOWING");
     ASSERT_GE(at, 2);

@@ -291,7 +291,7 @@ TEST(SegmentedGirderLines, FewerThanTwoBreaksIsFatal) {
     EXPECT_TRUE(run->run.state.runErrorFlag);
     EXPECT_TRUE(lineSet.segments.chords.empty());
     // The first girder line of the order is segmented: no girder line left.
-    EXPECT_EQ(lineSet.girders.count, 0);
+    EXPECT_EQ(lineSet.girders.Count(), 0);
     const auto lines = run->Lines();
     const int at = run->IndexOf("NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 39");
     ASSERT_GE(at, 2);
@@ -309,7 +309,7 @@ TEST(SegmentedGirderLines, FewerThanTwoBreaksKeepsAFirstLineThatIsNotSegmented) 
     auto run = RunLineSet(CurvedAlignment(),
                           {Reference(), kOnControl, Segmented(), Break("  100.00", "PIER 1")});
     EXPECT_TRUE(run->run.state.fatalFlag);
-    EXPECT_EQ(run->LineSet().girders.count, 1);
+    EXPECT_EQ(run->LineSet().girders.Count(), 1);
 }
 
 TEST(SegmentedGirderLines, BreaksBeyondTheEndOfTheCurveEndTwoChordsAtMost) {

@@ -197,12 +197,10 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
         lineSet.bentLineOrder.push_back({k, 10.0 * k});
     }
     const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
-    EXPECT_EQ(std::vector<int>(lineSet.spans.next.begin() + 1, lineSet.spans.next.end()),
-              (std::vector<int>{2, 4, 4, 5, 5}));
+    EXPECT_EQ(lineSet.spans.next, (std::vector<int>{2, 4, 4, 5, 5}));
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
-    EXPECT_EQ(std::vector<int>(kAfter.begin() + 1, kAfter.end()),
-              (std::vector<int>{0, 1, 1, 3, 4}));
+    EXPECT_EQ(kAfter, (std::vector<int>{0, 1, 1, 3, 4}));
     // Without type 4 processing the last position does not set them: first
     // 2, last the bent count.
     lineSet.constantOffsetLine = -1;
@@ -246,7 +244,7 @@ TEST(Type4GirderLines, NamesAlikeWithoutBlanksAreDuplicates) {
                Bent("  200.00", "0", "PIER1", {{22, " 10"}}), kPier2});
     ExpectDescriptionBox(*run, "PIER 1");
     EXPECT_EQ(run->IndexOf("BENT LINE:  PIER1"), -1);
-    EXPECT_EQ(run->LineSet().girders.count, 1);
+    EXPECT_EQ(run->LineSet().girders.Count(), 1);
     EXPECT_FALSE(run->run.state.fatalFlag);
     EXPECT_GE(run->IndexOf("  TYPE 4  GIRDER LINE DATA"), 0);
 }

@@ -77,7 +77,6 @@ struct OpenSpan {
         l.bents.slots.resize(2);
         l.bentLineOrder = {{1, 0.0}, {2, 100.0}};
         l.girders.lines.resize(1);
-        l.girders.count = 1;
         return l;
     }();
     PointsWork work;
@@ -87,7 +86,7 @@ struct OpenSpan {
     // valid data are empty).
     std::string AtLength(double g, double spanLength) {
         alignment.limits.SetEmpty();
-        work.baseLength.assign(3, 0.0);
+        work.baseLength.assign(2, 0.0);
         work.walk.line = 1;
         work.walk.spanLength = spanLength;
         work.walk.deadLoad = {2, 0.0, 0.0, &curve};
