@@ -1,5 +1,7 @@
 #include "engine/linesets/LineSetCardFields.hpp"
 
+#include <array>
+
 #include "angles/Angles.hpp"
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
@@ -20,113 +22,37 @@ double SignedSkew(char direction, double degrees, double minutes, double seconds
     return IsLeft(direction) ? -skew : skew;
 }
 
-// The codes from their digits.
-
-StationOn StationOnOf(int digit) {
-    switch (digit) {
-        case 0:
-            return StationOn::Control;
-        case 1:
-            return StationOn::BackTangent;
-        case 2:
-            return StationOn::AheadTangent;
-        case 3:
-            return StationOn::SameReferenceLine;
-        default:
-            return StationOn::OutOfRange;
-    }
+// The code of a digit: the type its place in `byDigit` gives, OutOfRange
+// for a digit beyond them.
+template <class Code, size_t N>
+Code CodeOf(int digit, const std::array<Code, N>& byDigit) {
+    return digit >= 0 && digit < static_cast<int>(N) ? byDigit[static_cast<size_t>(digit)]
+                                                     : Code::OutOfRange;
 }
 
-SkewType SkewTypeOf(int digit) {
-    switch (digit) {
-        case 0:
-            return SkewType::Default;
-        case 1:
-            return SkewType::FromControl;
-        case 2:
-            return SkewType::FromLayoutLine;
-        case 3:
-            return SkewType::FromBackTangent;
-        case 4:
-            return SkewType::FromAheadTangent;
-        default:
-            return SkewType::OutOfRange;
-    }
-}
-
-LayoutLineIs LayoutLineIsOf(int digit) {
-    switch (digit) {
-        case 1:
-            return LayoutLineIs::BackTangent;
-        case 2:
-            return LayoutLineIs::Chord;
-        case 3:
-            return LayoutLineIs::AheadTangent;
-        default:
-            return LayoutLineIs::OutOfRange;
-    }
-}
-
-GirderLineType GirderLineTypeOf(int digit) {
-    switch (digit) {
-        case 0:
-            return GirderLineType::ParallelToControl;
-        case 1:
-            return GirderLineType::Segmented;
-        case 2:
-            return GirderLineType::ParallelToLayout;
-        case 3:
-            return GirderLineType::Flared;
-        case 4:
-            return GirderLineType::OffsetVariesWithSuper;
-        default:
-            return GirderLineType::OutOfRange;
-    }
-}
-
-OffsetType OffsetTypeOf(int digit) {
-    switch (digit) {
-        case 0:
-            return OffsetType::None;
-        case 1:
-            return OffsetType::BentFromLayoutLine;
-        case 2:
-            return OffsetType::NormalFromLayoutLine;
-        case 3:
-            return OffsetType::BentFromControl;
-        case 4:
-            return OffsetType::NormalFromControl;
-        case 5:
-            return OffsetType::NormalFromBase;
-        case 8:
-            return OffsetType::Type4Terminal;
-        default:
-            return OffsetType::OutOfRange;
-    }
-}
-
-DistanceType DistanceTypeOf(int digit) {
-    switch (digit) {
-        case 0:
-            return DistanceType::OnControl;
-        case 1:
-            return DistanceType::OnLayoutLine;
-        case 2:
-            return DistanceType::OnBackTangent;
-        case 3:
-            return DistanceType::OnAheadTangent;
-        case 4:
-            return DistanceType::NormalToReference;
-        case 5:
-            return DistanceType::Reserved;
-        case 6:
-            return DistanceType::NormalOffset;
-        case 7:
-            return DistanceType::SegmentChordLength;
-        default:
-            return DistanceType::OutOfRange;
-    }
-}
+constexpr std::array kStationOnByDigit{StationOn::Control, StationOn::BackTangent,
+                                       StationOn::AheadTangent, StationOn::SameReferenceLine};
+constexpr std::array kSkewTypeByDigit{SkewType::Default, SkewType::FromControl,
+                                      SkewType::FromLayoutLine, SkewType::FromBackTangent,
+                                      SkewType::FromAheadTangent};
+constexpr std::array kLayoutLineIsByDigit{LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
+                                          LayoutLineIs::Chord, LayoutLineIs::AheadTangent};
+constexpr std::array kLineTypeByDigit{GirderLineType::ParallelToControl, GirderLineType::Segmented,
+                                      GirderLineType::ParallelToLayout, GirderLineType::Flared,
+                                      GirderLineType::OffsetVariesWithSuper};
+constexpr std::array kOffsetTypeByDigit{OffsetType::None,
+                                        OffsetType::BentFromLayoutLine,
+                                        OffsetType::NormalFromLayoutLine,
+                                        OffsetType::BentFromControl,
+                                        OffsetType::NormalFromControl,
+                                        OffsetType::NormalFromBase,
+                                        OffsetType::OutOfRange,
+                                        OffsetType::OutOfRange,
+                                        OffsetType::Type4Terminal};
+constexpr std::array kDistanceTypeByDigit{
+    DistanceType::OnControl,      DistanceType::OnLayoutLine,      DistanceType::OnBackTangent,
+    DistanceType::OnAheadTangent, DistanceType::NormalToReference, DistanceType::Reserved,
+    DistanceType::NormalOffset,   DistanceType::SegmentChordLength};
 
 constexpr const cards::CardLayout& k04 = cards::kReferenceLineCard;
 constexpr const cards::CardLayout& k05 = cards::kGirderLineCard;
@@ -179,15 +105,15 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     FieldFailure failure;
     out = ReferenceLine{};
     out.cardStation = ReadNumberField(card, kReferenceStation, failure);
-    out.staOn = StationOnOf(ReadIntegerField(card, kStationOn, failure));
+    out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
     const char direction = At(card, k04["RefLine.SkewDirection"]);
     const double degrees = ReadNumberField(card, kReferenceSkewDegrees, failure);
     const double minutes = ReadNumberField(card, kReferenceSkewMinutes, failure);
     const double seconds = ReadNumberField(card, kReferenceSkewSeconds, failure);
     out.skew = SignedSkew(direction, degrees, minutes, seconds);
-    out.skewRespTo = SkewTypeOf(ReadIntegerField(card, kSkewRespTo, failure));
+    out.skewRespTo = CodeOf(ReadIntegerField(card, kSkewRespTo, failure), kSkewTypeByDigit);
     out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
-    out.layoutLineIs = LayoutLineIsOf(ReadIntegerField(card, kLayoutLineIs, failure));
+    out.layoutLineIs = CodeOf(ReadIntegerField(card, kLayoutLineIs, failure), kLayoutLineIsByDigit);
     ReadOptionFlags(card, out.options);
     out.revLayoutLine = CharacterCode(At(card, k04["RefLine.RevLayoutLine"])) - 27;
     out.xZeroPoints = Punched(card, k04["RefLine.XZeroPoints"]);
@@ -202,7 +128,7 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
 
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
     FieldFailure failure;
-    out.staOn = StationOnOf(ReadIntegerField(card, kStationOn, failure));
+    out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
     out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
     ReadOptionFlags(card, out.options);
     return failure;
@@ -211,11 +137,13 @@ FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
 FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     FieldFailure failure;
     out = GirderLine{};
-    out.lineType = GirderLineTypeOf(ReadIntegerField(card, kLineType, failure));
+    out.lineType = CodeOf(ReadIntegerField(card, kLineType, failure), kLineTypeByDigit);
     out.initialOffset = ReadNumberField(card, kInitialOffset, failure);
-    out.initialOffsetType = OffsetTypeOf(ReadIntegerField(card, kInitialOffsetType, failure));
+    out.initialOffsetType =
+        CodeOf(ReadIntegerField(card, kInitialOffsetType, failure), kOffsetTypeByDigit);
     out.terminalOffset = ReadNumberField(card, kTerminalOffset, failure);
-    out.terminalOffsetType = OffsetTypeOf(ReadIntegerField(card, kTerminalOffsetType, failure));
+    out.terminalOffsetType =
+        CodeOf(ReadIntegerField(card, kTerminalOffsetType, failure), kOffsetTypeByDigit);
     out.elevationShift = ReadNumberField(card, kElevationShift, failure);
     const std::string description = cards::Text(card, k05["GirderDescription"]);
     out.description = {description.substr(0, 10), description.substr(10, 10)};
@@ -233,13 +161,13 @@ FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
 FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     FieldFailure failure;
     out.distance = ReadNumberField(card, kBentDistance, failure);
-    out.distanceType = DistanceTypeOf(ReadIntegerField(card, kDistanceType, failure));
+    out.distanceType = CodeOf(ReadIntegerField(card, kDistanceType, failure), kDistanceTypeByDigit);
     const char direction = At(card, k06["SkewDirection"]);
     const double degrees = ReadNumberField(card, kBentSkewDegrees, failure);
     const double minutes = ReadNumberField(card, kBentSkewMinutes, failure);
     const double seconds = ReadNumberField(card, kBentSkewSeconds, failure);
     out.skew = SignedSkew(direction, degrees, minutes, seconds);
-    out.skewType = SkewTypeOf(ReadIntegerField(card, kSkewType, failure));
+    out.skewType = CodeOf(ReadIntegerField(card, kSkewType, failure), kSkewTypeByDigit);
     out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
     out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
     out.description = cards::Text(card, k06["BentDescription"]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LineSetTestSupport.hpp"
+#include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/problem/tests/EngineTestSupport.hpp"
 #include "testsupport/CaseName.hpp"
 
@@ -392,6 +393,72 @@ TEST(LineSetCards, StraightControlTurnsTangentDistancesAndSkewsToItsOwn) {
     EXPECT_EQ(b.Slot(4).skewType,
               SkewType::FromBackTangent);  // from the layout line, itself a tangent
     EXPECT_EQ(run.LineSet().defaultSkewOption, 0);
+}
+
+// Each code column's digit becomes its type once, as the card is read; a
+// digit with no meaning there reads as OutOfRange for the checks to refuse.
+TEST(CardCodes, EachDigitOfTheCodeColumnsReadsAsItsType) {
+    using LT = GirderLineType;
+    using OT = OffsetType;
+    using DT = DistanceType;
+    using ST = SkewType;
+    const LT lineTypes[] = {LT::ParallelToControl,
+                            LT::Segmented,
+                            LT::ParallelToLayout,
+                            LT::Flared,
+                            LT::OffsetVariesWithSuper,
+                            LT::OutOfRange,
+                            LT::OutOfRange,
+                            LT::OutOfRange,
+                            LT::OutOfRange,
+                            LT::OutOfRange};
+    const OT offsetTypes[] = {OT::None,
+                              OT::BentFromLayoutLine,
+                              OT::NormalFromLayoutLine,
+                              OT::BentFromControl,
+                              OT::NormalFromControl,
+                              OT::NormalFromBase,
+                              OT::OutOfRange,
+                              OT::OutOfRange,
+                              OT::Type4Terminal,
+                              OT::OutOfRange};
+    const DT distanceTypes[] = {DT::OnControl,      DT::OnLayoutLine,       DT::OnBackTangent,
+                                DT::OnAheadTangent, DT::NormalToReference,  DT::Reserved,
+                                DT::NormalOffset,   DT::SegmentChordLength, DT::OutOfRange,
+                                DT::OutOfRange};
+    const ST skewTypes[] = {ST::Default,         ST::FromControl,      ST::FromLayoutLine,
+                            ST::FromBackTangent, ST::FromAheadTangent, ST::OutOfRange,
+                            ST::OutOfRange,      ST::OutOfRange,       ST::OutOfRange,
+                            ST::OutOfRange};
+    const StationOn stations[] = {StationOn::Control,      StationOn::BackTangent,
+                                  StationOn::AheadTangent, StationOn::SameReferenceLine,
+                                  StationOn::OutOfRange,   StationOn::OutOfRange,
+                                  StationOn::OutOfRange,   StationOn::OutOfRange,
+                                  StationOn::OutOfRange,   StationOn::OutOfRange};
+    const LayoutLineIs layouts[] = {LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
+                                    LayoutLineIs::Chord,      LayoutLineIs::AheadTangent,
+                                    LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange,
+                                    LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange,
+                                    LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange};
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string d = std::to_string(digit);
+        const auto at = static_cast<size_t>(digit);
+        GirderLine line;
+        EXPECT_FALSE(ReadGirderLineCard(Card({{1, "05"}, {3, d}, {12, d}, {21, d}}), line).failed);
+        EXPECT_EQ(line.lineType, lineTypes[at]) << digit;
+        EXPECT_EQ(line.initialOffsetType, offsetTypes[at]) << digit;
+        EXPECT_EQ(line.terminalOffsetType, offsetTypes[at]) << digit;
+        BentLineFields bent;
+        EXPECT_FALSE(ReadBentLineFields(Card({{1, "06"}, {11, d}, {21, d}}), bent).failed);
+        EXPECT_EQ(bent.distanceType, distanceTypes[at]) << digit;
+        EXPECT_EQ(bent.skewType, skewTypes[at]) << digit;
+        ReferenceLine reference;
+        EXPECT_FALSE(
+            ReadReferenceLineCard(Card({{1, "04"}, {14, d}, {24, d}, {26, d}}), reference).failed);
+        EXPECT_EQ(reference.staOn, stations[at]) << digit;
+        EXPECT_EQ(reference.skewRespTo, skewTypes[at]) << digit;
+        EXPECT_EQ(reference.layoutLineIs, layouts[at]) << digit;
+    }
 }
 
 }  // namespace
