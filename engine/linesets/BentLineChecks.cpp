@@ -14,19 +14,6 @@ namespace {
 constexpr int kReferenceLineCard = 4;
 constexpr int kBentLineCard = 6;
 
-// The option columns 39-42 and the columns 43-46 of the selection text.
-constexpr size_t kBreakColumn = 0;         // 39
-constexpr size_t kFlaredOffsetColumn = 1;  // 40
-constexpr size_t kChordColumn = 2;         // 41
-constexpr size_t kSuppressColumn = 3;      // 42
-constexpr size_t kSelectionColumn = 0;     // 43
-constexpr size_t kDeadLoadColumn = 1;      // 44
-constexpr size_t kDefinesColumn = 2;       // 45
-constexpr size_t kHangsOnColumn = 3;       // 46
-constexpr size_t kColumn47 = 4;            // 47
-
-bool Punched(const std::string& text, size_t at) { return text[at] != ' '; }
-
 void WriteBentFatal(EngineRun& run, const std::string& message, const BentLine& bent) {
     WritePlainFatal(run, {message + " -- " + BentLineName(bent)}, kBentLineCard);
 }
@@ -35,7 +22,7 @@ void WriteChordEndIgnored(EngineRun& run, BentLine& bent) {
     WriteLineSetBox(
         run, {{BentLineName(bent)}, {"COL 41 CONFLICTS WITH COL 11 OR 21"}, {"COL 41 IGNORED"}},
         kLineBoxRoom);
-    bent.options[kChordColumn] = ' ';
+    bent.options.chordLayoutLine = false;
 }
 
 bool AtReferenceLine(const BentLine& bent) {
@@ -52,8 +39,7 @@ struct BentChoices {
 void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     BentLine& bent = lineSet.bents.Slot(k);
     if (choices.chordEnds >= 2 || lineSet.reusing ||
-        lineSet.reference.layoutLineIs != LayoutLineIs::Chord ||
-        !Punched(bent.options, kChordColumn))
+        lineSet.reference.layoutLineIs != LayoutLineIs::Chord || !bent.options.chordLayoutLine)
         return;
     const int chord = lineSet.chordGirderLine;
     if (chord > 0 && lineSet.girders.Line(chord).lineType == GirderLineType::Flared) return;
@@ -89,7 +75,7 @@ void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, i
 bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     const BentLine& bent = lineSet.bents.Slot(k);
     if (lineSet.girders.typeCounts.flared == 0 || choices.flaredBents >= 2 ||
-        !Punched(bent.options, kFlaredOffsetColumn) || AtReferenceLine(bent))
+        !bent.options.flaredGirderOffsets || AtReferenceLine(bent))
         return true;
     if (!FromReferenceLine(bent.distanceType)) {
         WriteBentFatal(run, "COL 11 CONFLICTS WITH COL 40", bent);
@@ -105,22 +91,22 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 
 // Step g: flags and codes.
 void SetBentCodes(BentLine& bent) {
-    bent.suppressed = bent.fractionalPointKind == FractionalPointKind::None &&
-                      Punched(bent.options, kSuppressColumn);
-    const char selection = bent.selection[kSelectionColumn];
+    bent.suppressed =
+        bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
+    const BentCodeColumns& columns = bent.codeColumns;
+    const char selection = columns.selIntersect;
     if (selection == '*') {
         bent.fractionalPointKind = FractionalPointKind::None;
         bent.selectionCode = kStarSelection;
     } else {
         bent.selectionCode = selection == ' ' ? kNoSelection : CharacterCode(selection);
     }
-    bent.noBreak = bent.suppressed || bent.selectionCode > kNoSelection ||
-                   !Punched(bent.options, kBreakColumn);
-    bent.deadLoadCode = HasFractionalPoints(bent.fractionalPointKind)
-                            ? CharacterCode(bent.selection[kDeadLoadColumn])
-                            : 0;
-    bent.definesReference = CharacterCode(bent.selection[kDefinesColumn]);
-    bent.hangsOnReference = CharacterCode(bent.selection[kHangsOnColumn]);
+    bent.noBreak =
+        bent.suppressed || bent.selectionCode > kNoSelection || !bent.options.breakGirderLines;
+    bent.deadLoadCode =
+        HasFractionalPoints(bent.fractionalPointKind) ? CharacterCode(columns.deadLoad) : 0;
+    bent.definesReference = CharacterCode(columns.defines);
+    bent.hangsOnReference = CharacterCode(columns.hangsOn);
 }
 
 BentTypeCode BentTypeCodeOf(char c) {
@@ -175,7 +161,7 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         return false;
     }
     SetBentCodes(bent);
-    const bool hangs = Punched(bent.selection, kHangsOnColumn);
+    const bool hangs = bent.codeColumns.hangsOn != ' ';
     const bool hangsOk = hangs ? FromSecondaryReference(bent.distanceType) &&
                                      bent.hangsOnReference != bent.definesReference
                                : FromReferenceLine(bent.distanceType);
@@ -183,7 +169,7 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;
     }
-    bent.bentTypeCode = BentTypeCodeOf(bent.selection[kColumn47]);
+    bent.bentTypeCode = BentTypeCodeOf(bent.codeColumns.bentType);
     if (!reference.fromLayoutLine && lineSet.defaultSkewOption == 1 &&
         bent.skewType == SkewType::Default) {
         bent.skewType = SkewType::FromControl;

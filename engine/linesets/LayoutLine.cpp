@@ -53,7 +53,7 @@ void SetUpReferenceSlot(LineSetState& lineSet) {
     designation.suppressed = reference.options.suppressed;
     static_cast<BentLineDesignation&>(slot) = designation;
     slot.noBreak = !reference.options.breaksSegmentedLines;
-    slot.options = "    ";
+    slot.options = {};
     slot.hangsOnReference = 0;
     if (lineSet.reusing) return;
     slot.distance = 0.0;

@@ -171,8 +171,15 @@ FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
     out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
     out.description = cards::Text(card, k06["BentDescription"]);
-    out.options = cards::Text(card, k06["BentOptions"]);
-    out.selection = cards::Text(card, k06["BentCodes"]);
+    out.options.breakGirderLines = Punched(card, k06["BreakGirderLines"]);
+    out.options.flaredGirderOffsets = Punched(card, k06["FlaredGirderOffsets"]);
+    out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
+    out.options.suppressListing = Punched(card, k06["SuppressListing"]);
+    out.codeColumns.selIntersect = At(card, k06["SelIntersect"]);
+    out.codeColumns.deadLoad = At(card, k06["DeadLoadFlag"]);
+    out.codeColumns.defines = At(card, k06["SecondaryRef defines"]);
+    out.codeColumns.hangsOn = At(card, k06["SecondaryRef hangs on"]);
+    out.codeColumns.bentType = At(card, k06["BentTypeCode"]);
     return failure;
 }
 

@@ -33,8 +33,8 @@ struct BentLineFields {
     double fractionalPoints = 0.0;
     bool fractionDecimalsBlank = true;
     std::string description = kBlankTen;
-    std::string options = "    ";
-    std::string selection = kBlankTen;
+    BentOptions options;
+    BentCodeColumns codeColumns;
 };
 
 struct DeadLoadFields {

@@ -56,7 +56,7 @@ void StoreBentLine(const BentLineFields& fields, bool readable, bool straight,
     bent.fractionalPoints = std::abs(fields.fractionalPoints);
     bent.description = fields.description;
     bent.options = fields.options;
-    bent.selection = fields.selection;
+    bent.codeColumns = fields.codeColumns;
     if (readable) {
         using Kind = FractionalPointKind;
         if (fields.fractionalPoints == 0.0)

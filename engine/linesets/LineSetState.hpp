@@ -269,16 +269,34 @@ struct GirderLineTable {
     }
 };
 
+// BentOptions, each set by any punch in its column.
+struct BentOptions {
+    bool breakGirderLines = false;     // breaks the segmented girder lines
+    bool flaredGirderOffsets = false;  // a bent line of the flared girder offsets
+    bool chordLayoutLine = false;      // an end of the chord layout line
+    bool suppressListing = false;
+};
+
+// The code columns of a bent line as punched, decoded by the bent-line
+// checks.
+struct BentCodeColumns {
+    char selIntersect = ' ';  // the girder lines it applies to ("*" none)
+    char deadLoad = ' ';      // the dead-load letter
+    char defines = ' ';       // the secondary reference letter it defines
+    char hangsOn = ' ';       // the secondary reference letter it hangs on
+    char bentType = ' ';
+};
+
 // What names a bent line and what it asks for: a bent line that coincides
 // with the reference line hands all of it to slot 1.
 struct BentLineDesignation {
     std::string description = kBlankTen;  // BentDescription
     double fractionalPoints = 0.0;        // absolute value
     FractionalPointKind fractionalPointKind = FractionalPointKind::None;
-    std::string selection = kBlankTen;  // columns 43-52
-    int selectionCode = kNoSelection;   // column 43
-    int deadLoadCode = 0;               // column 44
-    int definesReference = 0;           // column 45: the letter this bent line defines
+    BentCodeColumns codeColumns;
+    int selectionCode = kNoSelection;  // column 43
+    int deadLoadCode = 0;              // column 44
+    int definesReference = 0;          // column 45: the letter this bent line defines
     BentTypeCode bentTypeCode = BentTypeCode::None;
     bool suppressed = false;  // no-listing flag
 };
@@ -287,10 +305,10 @@ struct BentLine : BentLineDesignation {
     double distance = 0.0;  // BentDistance, feet
     DistanceType distanceType = DistanceType::OnControl;
     SkewType skewType = SkewType::Default;
-    double skew = 0.0;             // radians, signed
-    std::string options = "    ";  // columns 39-42
-    int hangsOnReference = 0;      // column 46: the letter it hangs on
-    bool noBreak = true;           // does not break the segmented girder lines
+    double skew = 0.0;  // radians, signed
+    BentOptions options;
+    int hangsOnReference = 0;  // column 46: the letter it hangs on
+    bool noBreak = true;       // does not break the segmented girder lines
 
     // Where the line lies, once located.
     Pair foot{0.0, 0.0};         // the line, foot form

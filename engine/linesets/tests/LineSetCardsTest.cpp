@@ -194,8 +194,15 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_EQ(bent.skewType, SkewType::FromControl);
     EXPECT_NEAR(Degrees(bent.skew), -(10.0 + (30.0 + 15.0 / 60.0) / 60.0), 1e-12);
     EXPECT_EQ(bent.description, " CL PIER 2");  // the leading "*" becomes a blank
-    EXPECT_EQ(bent.options, "X X ");
-    EXPECT_EQ(bent.selection, "AB        ");
+    EXPECT_TRUE(bent.options.breakGirderLines);
+    EXPECT_FALSE(bent.options.flaredGirderOffsets);
+    EXPECT_TRUE(bent.options.chordLayoutLine);
+    EXPECT_FALSE(bent.options.suppressListing);
+    EXPECT_EQ(bent.codeColumns.selIntersect, 'A');
+    EXPECT_EQ(bent.codeColumns.deadLoad, 'B');
+    EXPECT_EQ(bent.codeColumns.defines, ' ');
+    EXPECT_EQ(bent.codeColumns.hangsOn, ' ');
+    EXPECT_EQ(bent.codeColumns.bentType, ' ');
     EXPECT_EQ(bent.selectionCode, 1);  // "A"
     EXPECT_EQ(bent.deadLoadCode, 2);   // "B"
     EXPECT_EQ(bent.fractionalPointKind, FractionalPointKind::EqualParts);
