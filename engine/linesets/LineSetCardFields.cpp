@@ -17,9 +17,20 @@ bool Punched(std::string_view card, const cards::Field& field) { return At(card,
 
 bool IsLeft(char direction) { return direction == 'L' || direction == 'l' || direction == '-'; }
 
-double SignedSkew(char direction, double degrees, double minutes, double seconds) {
+// A skew: its direction column and its degrees, minutes and seconds.
+struct SkewFields {
+    const cards::Field& direction;
+    std::array<NamedField, 3> degreesMinutesSeconds;
+};
+
+// The skew in radians, negative to the left.
+double ReadSkew(std::string_view card, const SkewFields& fields, FieldFailure& failure) {
+    const auto& [d, m, s] = fields.degreesMinutesSeconds;
+    const double degrees = ReadNumberField(card, d, failure);
+    const double minutes = ReadNumberField(card, m, failure);
+    const double seconds = ReadNumberField(card, s, failure);
     const double skew = angles::AngleFromDegreesMinutesSeconds(degrees, minutes, seconds);
-    return IsLeft(direction) ? -skew : skew;
+    return IsLeft(At(card, fields.direction)) ? -skew : skew;
 }
 
 // The code of a digit: the type its place in `byDigit` gives, OutOfRange
@@ -68,9 +79,10 @@ void ReadOptionFlags(std::string_view card, ReferenceLineOptions& out) {
 
 constexpr NamedField kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
 constexpr NamedField kStationOn{k04["RefLine.StaOn"], "STATION ON"};
-constexpr NamedField kReferenceSkewDegrees{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"};
-constexpr NamedField kReferenceSkewMinutes{k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"};
-constexpr NamedField kReferenceSkewSeconds{k04["RefLine.SkewAngle seconds"], "SKEW SECONDS"};
+constexpr SkewFields kReferenceSkew{k04["RefLine.SkewDirection"],
+                                    {{{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"},
+                                      {k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"},
+                                      {k04["RefLine.SkewAngle seconds"], "SKEW SECONDS"}}}};
 constexpr NamedField kSkewRespTo{k04["RefLine.SkewRespTo"], "SKEW WITH RESPECT TO"};
 constexpr NamedField kDefaultSkewField{k04["RefLine.DefaultBentSkew"], "BENT LINE DEFAULT SKEW"};
 constexpr NamedField kLayoutLineIs{k04["RefLine.LayoutLineIs"], "LAYOUT LINE"};
@@ -85,9 +97,10 @@ constexpr NamedField kTerminalOffsetType{k05["TerminalOffsetType"], "TERMINAL OF
 constexpr NamedField kElevationShift{k05["ElevationShift"], "ELEVATION SHIFT"};
 constexpr NamedField kBentDistance{k06["BentDistance"], "BENT DISTANCE"};
 constexpr NamedField kDistanceType{k06["DistanceType"], "DISTANCE TYPE"};
-constexpr NamedField kBentSkewDegrees{k06["BentSkew degrees"], "SKEW DEGREES"};
-constexpr NamedField kBentSkewMinutes{k06["BentSkew minutes"], "SKEW MINUTES"};
-constexpr NamedField kBentSkewSeconds{k06["BentSkew seconds"], "SKEW SECONDS"};
+constexpr SkewFields kBentSkew{k06["SkewDirection"],
+                               {{{k06["BentSkew degrees"], "SKEW DEGREES"},
+                                 {k06["BentSkew minutes"], "SKEW MINUTES"},
+                                 {k06["BentSkew seconds"], "SKEW SECONDS"}}}};
 constexpr NamedField kSkewType{k06["SkewType"], "SKEW TYPE"};
 constexpr NamedField kFractionalPoints{k06["FractionalPoints"], "FRACTIONAL POINTS"};
 
@@ -106,11 +119,7 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     out = ReferenceLine{};
     out.cardStation = ReadNumberField(card, kReferenceStation, failure);
     out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
-    const char direction = At(card, k04["RefLine.SkewDirection"]);
-    const double degrees = ReadNumberField(card, kReferenceSkewDegrees, failure);
-    const double minutes = ReadNumberField(card, kReferenceSkewMinutes, failure);
-    const double seconds = ReadNumberField(card, kReferenceSkewSeconds, failure);
-    out.skew = SignedSkew(direction, degrees, minutes, seconds);
+    out.skew = ReadSkew(card, kReferenceSkew, failure);
     out.skewRespTo = CodeOf(ReadIntegerField(card, kSkewRespTo, failure), kSkewTypeByDigit);
     out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
     out.layoutLineIs = CodeOf(ReadIntegerField(card, kLayoutLineIs, failure), kLayoutLineIsByDigit);
@@ -162,11 +171,7 @@ FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     FieldFailure failure;
     out.distance = ReadNumberField(card, kBentDistance, failure);
     out.distanceType = CodeOf(ReadIntegerField(card, kDistanceType, failure), kDistanceTypeByDigit);
-    const char direction = At(card, k06["SkewDirection"]);
-    const double degrees = ReadNumberField(card, kBentSkewDegrees, failure);
-    const double minutes = ReadNumberField(card, kBentSkewMinutes, failure);
-    const double seconds = ReadNumberField(card, kBentSkewSeconds, failure);
-    out.skew = SignedSkew(direction, degrees, minutes, seconds);
+    out.skew = ReadSkew(card, kBentSkew, failure);
     out.skewType = CodeOf(ReadIntegerField(card, kSkewType, failure), kSkewTypeByDigit);
     out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
     out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
