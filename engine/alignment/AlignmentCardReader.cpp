@@ -37,14 +37,6 @@ struct OptionalField {
     double blankValue;
 };
 
-void NoteFailure(FieldFailure& failure, const cards::Field& field, const char* name) {
-    if (failure.failed) return;  // the first failing field is the one named
-    failure.failed = true;
-    failure.firstColumn = field.first;
-    failure.lastColumn = field.last;
-    failure.name = name;
-}
-
 bool Reads(std::string_view card, const cards::Field& field) {
     return cards::Number(card, field).ok();
 }
@@ -53,9 +45,7 @@ template <class Card, size_t N>
 void ReadNumbers(std::string_view card, const NumberField<Card> (&fields)[N], Card& out,
                  FieldFailure& failure) {
     for (const NumberField<Card>& field : fields) {
-        auto read = cards::Number(card, *field.field);
-        out.*field.member = read.ok() ? read.value : 0.0;
-        if (!read.ok()) NoteFailure(failure, *field.field, field.name);
+        out.*field.member = ReadNumberField(card, {*field.field, field.name}, failure);
     }
 }
 
@@ -72,7 +62,7 @@ void ReadOptional(std::string_view card, const OptionalField<Card>& field, Card&
     if (read.ok())
         out.*field.member = read.value;
     else
-        NoteFailure(failure, *field.field, field.name);
+        NoteFieldFailure(failure, {*field.field, field.name});
 }
 
 // Grades and transition percents are percents on the card, fractions once read.
@@ -177,11 +167,6 @@ void OneLengthServesBoth(double& before, double& after) {
 }
 
 }  // namespace
-
-std::string FieldFailureText(const FieldFailure& failure) {
-    return "INVALID NUMBER IN COLUMNS " + std::to_string(failure.firstColumn) + "-" +
-           std::to_string(failure.lastColumn) + " (" + failure.name + ")";
-}
 
 int CrownCodeOf(char crownType) {
     const int code = CharacterCode(crownType);

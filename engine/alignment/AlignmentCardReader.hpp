@@ -16,20 +16,9 @@
 #include <string_view>
 
 #include "engine/alignment/AlignmentCards.hpp"
+#include "engine/run/FieldFailure.hpp"
 
 namespace quillon::engine {
-
-// The first field of a card that did not read as a number.
-struct FieldFailure {
-    bool failed = false;
-    int firstColumn = 0;
-    int lastColumn = 0;
-    std::string name;  // upper case, as the listing names it ("PI STATION")
-};
-
-// The message line of the fatal box that names the field:
-// "INVALID NUMBER IN COLUMNS 13-23 (PI STATION)".
-std::string FieldFailureText(const FieldFailure& failure);
 
 // CrownCode of the crown type of the first 03 card: "A"/"a"/"1" 1,
 // "B"/"b"/"2" 2, "C"/"c"/"3" 3, "D"/"d"/"4" 4, any other character (blank

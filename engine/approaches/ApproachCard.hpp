@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/alignment/AlignmentCardReader.hpp"
+#include "engine/run/FieldFailure.hpp"
 
 namespace quillon::engine {
 

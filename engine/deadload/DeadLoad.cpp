@@ -281,12 +281,12 @@ bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, int girderCode)
 void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     const std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     const GirderLineTable& girders = lineSet.girders;
-    const bool hasGirders = girders.count > 0;
+    const bool hasGirders = girders.Count() > 0;
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
         if (bent.deadLoadCode < 1) continue;
         bool girderAsks = false;
-        for (int g = 1; hasGirders && g <= girders.count; ++g) {
+        for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);
             if (line.deadLoadCode < 1) continue;
             girderAsks = true;

@@ -14,19 +14,6 @@ namespace {
 constexpr int kReferenceLineCard = 4;
 constexpr int kBentLineCard = 6;
 
-// The option columns 39-42 and the columns 43-46 of the selection text.
-constexpr size_t kBreakColumn = 0;         // 39
-constexpr size_t kFlaredOffsetColumn = 1;  // 40
-constexpr size_t kChordColumn = 2;         // 41
-constexpr size_t kSuppressColumn = 3;      // 42
-constexpr size_t kSelectionColumn = 0;     // 43
-constexpr size_t kDeadLoadColumn = 1;      // 44
-constexpr size_t kDefinesColumn = 2;       // 45
-constexpr size_t kHangsOnColumn = 3;       // 46
-constexpr size_t kColumn47 = 4;            // 47
-
-bool Punched(const std::string& text, size_t at) { return text[at] != ' '; }
-
 void WriteBentFatal(EngineRun& run, const std::string& message, const BentLine& bent) {
     WritePlainFatal(run, {message + " -- " + BentLineName(bent)}, kBentLineCard);
 }
@@ -35,11 +22,11 @@ void WriteChordEndIgnored(EngineRun& run, BentLine& bent) {
     WriteLineSetBox(
         run, {{BentLineName(bent)}, {"COL 41 CONFLICTS WITH COL 11 OR 21"}, {"COL 41 IGNORED"}},
         kLineBoxRoom);
-    bent.options[kChordColumn] = ' ';
+    bent.options.chordLayoutLine = false;
 }
 
 bool AtReferenceLine(const BentLine& bent) {
-    return bent.distance == 0.0 && bent.skewType == kDefaultSkew;
+    return bent.distance == 0.0 && bent.skewType == SkewType::Default;
 }
 
 // What the step keeps while it goes through the slots.
@@ -52,13 +39,14 @@ struct BentChoices {
 void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     BentLine& bent = lineSet.bents.Slot(k);
     if (choices.chordEnds >= 2 || lineSet.reusing ||
-        lineSet.reference.layoutLineIs != kChordLayout || !Punched(bent.options, kChordColumn))
+        lineSet.reference.layoutLineIs != LayoutLineIs::Chord || !bent.options.chordLayoutLine)
         return;
     const int chord = lineSet.chordGirderLine;
-    if (chord > 0 && lineSet.girders.Line(chord).lineType == kFlaredLine) return;
-    if (bent.distanceType > kNotADistanceType ||
-        (bent.skewType == kSkewFromLayoutLine &&
-         (chord > 0 || bent.distanceType > kOnLayoutLine))) {
+    if (chord > 0 && lineSet.girders.Line(chord).lineType == GirderLineType::Flared) return;
+    const DistanceType type = bent.distanceType;
+    if (FromSecondaryReference(type) ||
+        (bent.skewType == SkewType::FromLayoutLine &&
+         (chord > 0 || !(type == DistanceType::OnControl || type == DistanceType::OnLayoutLine)))) {
         WriteChordEndIgnored(run, bent);
         return;
     }
@@ -70,7 +58,8 @@ void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, i
     }
     const int first = lineSet.chordBentLines[0];
     const BentLine& other = lineSet.bents.Slot(first);
-    if (other.distanceType == kOnLayoutLine || bent.distanceType == kOnLayoutLine) {
+    if (other.distanceType == DistanceType::OnLayoutLine ||
+        bent.distanceType == DistanceType::OnLayoutLine) {
         WriteChordEndIgnored(run, bent);
         return;
     }
@@ -85,10 +74,10 @@ void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, i
 // Step e: column 40. False when the line set is fatal.
 bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     const BentLine& bent = lineSet.bents.Slot(k);
-    if (lineSet.girders.typeCounts[kFlaredLine] == 0 || choices.flaredBents >= 2 ||
-        !Punched(bent.options, kFlaredOffsetColumn) || AtReferenceLine(bent))
+    if (lineSet.girders.typeCounts.flared == 0 || choices.flaredBents >= 2 ||
+        !bent.options.flaredGirderOffsets || AtReferenceLine(bent))
         return true;
-    if (bent.distanceType >= kNotADistanceType) {
+    if (!FromReferenceLine(bent.distanceType)) {
         WriteBentFatal(run, "COL 11 CONFLICTS WITH COL 40", bent);
         return false;
     }
@@ -103,26 +92,27 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 // Step g: flags and codes.
 void SetBentCodes(BentLine& bent) {
     bent.suppressed =
-        bent.fractionalPointKind == kNoFractionalPoints && Punched(bent.options, kSuppressColumn);
-    const char selection = bent.selection[kSelectionColumn];
+        bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
+    const BentCodeColumns& columns = bent.codeColumns;
+    const char selection = columns.selIntersect;
     if (selection == '*') {
-        bent.fractionalPointKind = kNoFractionalPoints;
+        bent.fractionalPointKind = FractionalPointKind::None;
         bent.selectionCode = kStarSelection;
     } else {
         bent.selectionCode = selection == ' ' ? kNoSelection : CharacterCode(selection);
     }
-    bent.noBreak = bent.suppressed || bent.selectionCode > kNoSelection ||
-                   !Punched(bent.options, kBreakColumn);
+    bent.noBreak =
+        bent.suppressed || bent.selectionCode > kNoSelection || !bent.options.breakGirderLines;
     bent.deadLoadCode =
-        bent.fractionalPointKind < 0 ? 0 : CharacterCode(bent.selection[kDeadLoadColumn]);
-    bent.definesReference = CharacterCode(bent.selection[kDefinesColumn]);
-    bent.hangsOnReference = CharacterCode(bent.selection[kHangsOnColumn]);
+        HasFractionalPoints(bent.fractionalPointKind) ? CharacterCode(columns.deadLoad) : 0;
+    bent.definesReference = CharacterCode(columns.defines);
+    bent.hangsOnReference = CharacterCode(columns.hangsOn);
 }
 
-int Column47Code(char c) {
-    if (c == 'B' || c == 'b') return 1;
-    if (c == 'S' || c == 's') return 2;
-    return 0;
+BentTypeCode BentTypeCodeOf(char c) {
+    if (c == 'B' || c == 'b') return BentTypeCode::B;
+    if (c == 'S' || c == 's') return BentTypeCode::S;
+    return BentTypeCode::None;
 }
 
 // Steps a-j for slot k. False when the line set is fatal.
@@ -131,29 +121,28 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
     BentLine& bent = lineSet.bents.Slot(k);
     const ReferenceLine& reference = lineSet.reference;
     if (!failure.failed) {
-        if (bent.skewType != kDefaultSkew) {
-            if (bent.skewType == kSkewFromLayoutLine && reference.layoutLineIs != kChordLayout)
-                bent.skewType = std::min(reference.layoutLineIs + 2, int{kSkewFromAheadTangent});
+        if (bent.skewType != SkewType::Default) {
+            if (bent.skewType == SkewType::FromLayoutLine &&
+                reference.layoutLineIs != LayoutLineIs::Chord)
+                bent.skewType = SkewFromTangentLayout(reference.layoutLineIs);
             if (straight && !lineSet.reusing &&
-                !(bent.skewType == kSkewFromLayoutLine && FlaredChordOffsetsDiffer(lineSet)))
-                bent.skewType = kSkewFromBackTangent;
+                !(bent.skewType == SkewType::FromLayoutLine && FlaredChordOffsetsDiffer(lineSet)))
+                bent.skewType = SkewType::FromBackTangent;
         }
         if (bent.skewType == reference.skewRespTo && std::abs(bent.distance) <= kZeroLength &&
             std::abs(bent.skew - reference.skew) <= kSameSkew) {
-            if (bent.distanceType == kOnBackTangent) lineSet.tangentsUsed |= kBackTangentMark;
-            if (bent.distanceType == kOnAheadTangent) lineSet.tangentsUsed |= kAheadTangentMark;
+            MarkTangentUsed(lineSet, bent.distanceType);
             bent.distance = 0.0;
-            bent.distanceType = kOnControl;
-            bent.skewType = kDefaultSkew;
+            bent.distanceType = DistanceType::OnControl;
+            bent.skewType = SkewType::Default;
         }
     }
     if (failure.failed) {
         WriteBentFatal(run, FieldFailureText(failure), bent);
         return false;
     }
-    if (bent.skewType < kDefaultSkew || bent.skewType > kSkewFromAheadTangent ||
-        bent.distanceType < kOnControl || bent.distanceType > kSegmentChordLength ||
-        bent.distanceType == kNotADistanceType) {
+    if (bent.skewType == SkewType::OutOfRange ||
+        !(FromReferenceLine(bent.distanceType) || FromSecondaryReference(bent.distanceType))) {
         WriteBentFatal(run, "COL 11 OR 21 OUT OF RANGE", bent);
         return false;
     }
@@ -161,29 +150,29 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
     if (!TakeFlaredBent(run, lineSet, choices, k)) return false;
 
     const bool heldFirstOnLayout = choices.chordEnds > 0 && lineSet.chordBentLines[0] == k &&
-                                   bent.distanceType == kOnLayoutLine;
-    const bool allowed = heldFirstOnLayout ||
-                         (lineSet.defaultSkewOption == 0 && bent.skewType == kDefaultSkew) ||
-                         bent.skewType > kSkewFromControl || bent.distanceType == kOnControl ||
-                         bent.distanceType > kNotADistanceType;
+                                   bent.distanceType == DistanceType::OnLayoutLine;
+    const bool allowed =
+        heldFirstOnLayout ||
+        (lineSet.defaultSkewOption == 0 && bent.skewType == SkewType::Default) ||
+        !(bent.skewType == SkewType::Default || bent.skewType == SkewType::FromControl) ||
+        bent.distanceType == DistanceType::OnControl || FromSecondaryReference(bent.distanceType);
     if (!allowed) {
         WriteBentFatal(run, "COL 11 CONFLICTS WITH COL 21", bent);
         return false;
     }
     SetBentCodes(bent);
-    const bool hangs = Punched(bent.selection, kHangsOnColumn);
-    const bool hangsOk =
-        hangs ? (bent.distanceType == kNormalOffset || bent.distanceType == kSegmentChordLength) &&
-                    bent.hangsOnReference != bent.definesReference
-              : bent.distanceType < kNotADistanceType;
+    const bool hangs = bent.codeColumns.hangsOn != ' ';
+    const bool hangsOk = hangs ? FromSecondaryReference(bent.distanceType) &&
+                                     bent.hangsOnReference != bent.definesReference
+                               : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;
     }
-    bent.column47Code = Column47Code(bent.selection[kColumn47]);
+    bent.bentTypeCode = BentTypeCodeOf(bent.codeColumns.bentType);
     if (!reference.fromLayoutLine && lineSet.defaultSkewOption == 1 &&
-        bent.skewType <= kDefaultSkew) {
-        bent.skewType = kSkewFromControl;
+        bent.skewType == SkewType::Default) {
+        bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;
     }
     return true;
@@ -207,13 +196,13 @@ bool CheckChordDefinition(EngineRun& run, const AlignmentState& alignment,
     if (lineSet.chordBentLines[1] > 1) return true;  // two chord ends
     const int chord = lineSet.chordGirderLine;
     const bool applies =
-        (lineSet.reference.layoutLineIs == kChordLayout && lineSet.chordBentLines[0] == 0) ||
-        (chord > 0 && lineSet.reference.skewRespTo == kSkewFromLayoutLine);
+        (lineSet.reference.layoutLineIs == LayoutLineIs::Chord && lineSet.chordBentLines[0] == 0) ||
+        (chord > 0 && lineSet.reference.skewRespTo == SkewType::FromLayoutLine);
     if (!applies) return true;
     if (chord > 0) {
-        const int type = lineSet.girders.Line(chord).lineType;
-        if (type == kFlaredLine ||
-            (type == kParallelToControl && alignment.horizontal.horizontalTangent))
+        const GirderLineType type = lineSet.girders.Line(chord).lineType;
+        if (type == GirderLineType::Flared ||
+            (type == GirderLineType::ParallelToControl && alignment.horizontal.horizontalTangent))
             return true;
     }
     WritePlainFatal(run,
@@ -224,7 +213,7 @@ bool CheckChordDefinition(EngineRun& run, const AlignmentState& alignment,
 }
 
 bool CheckFlaredOffsetBents(EngineRun& run, LineSetState& lineSet) {
-    if (lineSet.girders.typeCounts[kFlaredLine] == 0) return true;
+    if (lineSet.girders.typeCounts.flared == 0) return true;
     if (lineSet.flaredInitialBent == 0) {
         WritePlainFatal(run, {"NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 40"}, kBentLineCard);
         return false;

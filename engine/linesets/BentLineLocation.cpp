@@ -31,20 +31,20 @@ void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentF
 
     Pair base;
     switch (bent.distanceType) {
-        case kOnLayoutLine:
+        case DistanceType::OnLayoutLine:
             base = PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, bent.distance));
             break;
-        case kOnBackTangent:
+        case DistanceType::OnBackTangent:
             base = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), status) +
                    Pair(0.0, bent.distance);
             lineSet.tangentsUsed |= kBackTangentMark;
             break;
-        case kOnAheadTangent:
+        case DistanceType::OnAheadTangent:
             base = geometry::IntersectLines(reference.foot, h.aheadFoot, status) +
                    bent.distance * AheadTangentDirection(h);
             lineSet.tangentsUsed |= kAheadTangentMark;
             break;
-        case kNormalToReference:
+        case DistanceType::NormalToReference:
             base = reference.foot + bent.distance * reference.sigma * reference.foot;
             break;
         default:
@@ -54,29 +54,29 @@ void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentF
     }
     if (status.failed) return;
 
-    if (bent.skewType == kDefaultSkew && bent.distanceType < kNormalToReference &&
+    if (bent.skewType == SkewType::Default && AlongALine(bent.distanceType) &&
         lineSet.defaultSkewOption == 1) {
-        bent.skewType = kSkewFromControl;
+        bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;
     }
     Pair direction;
     switch (bent.skewType) {
-        case kDefaultSkew:
+        case SkewType::Default:
             direction = DirectionOfLine(reference.foot);
             break;
-        case kSkewFromControl:
-            if (bent.distanceType != kOnControl)
+        case SkewType::FromControl:
+            if (bent.distanceType != DistanceType::OnControl)
                 geometry::StationOffsetOfPoint(h, frame, base, status);
             direction = TurnedBySkew(geometry::UnitAt(-frame.phi), bent.skew);
             break;
-        case kSkewFromLayoutLine:
+        case SkewType::FromLayoutLine:
             direction = TurnedBySkew(-std::conj(lineSet.layout.dir), bent.skew);
             break;
-        case kSkewFromBackTangent:
+        case SkewType::FromBackTangent:
             direction = TurnedBySkew(Pair(1.0, 0.0), bent.skew);
             lineSet.tangentsUsed |= kBackTangentMark;
             break;
-        case kSkewFromAheadTangent:
+        case SkewType::FromAheadTangent:
             direction = TurnedBySkew(h.aheadNormal, bent.skew);
             lineSet.tangentsUsed |= kAheadTangentMark;
             break;
@@ -87,11 +87,11 @@ void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentF
     bent.skewUsed = bent.skew;
     const Pair foot = geometry::LineThroughPointAndDirection(base, direction, status);
 
-    if (bent.distanceType != kOnControl) geometry::LocatePoint(h, frame, base, status);
+    if (bent.distanceType != DistanceType::OnControl) geometry::LocatePoint(h, frame, base, status);
     double skewUsed = bent.skewUsed;
     const Pair crossing =
         geometry::IntersectLineWithParallelSkew(h, frame, foot, Pair(0.0, 0.0), skewUsed, status);
-    if (bent.distanceType != kOnControl)
+    if (bent.distanceType != DistanceType::OnControl)
         station = geometry::StationOffsetOfPoint(h, frame, crossing, status).imag();
     if (!(std::abs(station) < kFarthestCrossing)) status.failed = true;
     if (status.failed) return;

@@ -62,15 +62,17 @@ inline Pair PointOfLayoutCoordinates(const LayoutLine& layout, Pair w) {
 }
 
 // Locates bent line `slot` (2 on) of the line set: does nothing when
-// `status` has failed already. Base point by DistanceType: 1 the layout
-// point (0, distance); 2 and 3 the reference line's crossing with the back
-// or ahead tangent moved `distance` along it; 4 the reference line's foot
-// moved `distance` along its oriented normal; 0, 6, 7 the control's point at
-// the reference station + distance. Direction by SkewType: 0 parallel to the
-// reference line (for distance types 4 on, or default-skew option not 1;
-// otherwise it becomes skew type 1 with the reference line's skew used); 1
-// the control's normal at the base point, 2 the layout line's normal, 3 and
-// 4 the back and ahead tangent's normal, each turned by the skew. Marks the
+// `status` has failed already. Base point by DistanceType: OnLayoutLine the
+// layout point (0, distance); OnBackTangent and OnAheadTangent the reference
+// line's crossing with that tangent moved `distance` along it;
+// NormalToReference the reference line's foot moved `distance` along its
+// oriented normal; the others the control's point at the reference station
+// + distance. Direction by SkewType: Default parallel to the reference line
+// (for a distance not along a line, or default-skew option not 1; otherwise
+// it becomes FromControl with the reference line's skew used); FromControl
+// the control's normal at the base point, FromLayoutLine the layout line's
+// normal, FromBackTangent and FromAheadTangent the tangent's normal, each
+// turned by the skew. Marks the
 // tangents it uses in TangentsUsed. Stores the line, its skew and crossing,
 // its station and orientation sign in the slot; `station` and `point` are
 // the crossing's station and point. A crossing at kFarthestCrossing or

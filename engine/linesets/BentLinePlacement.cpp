@@ -71,7 +71,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         run.state.runErrorFlag = true;
         lineSet.bentLineOrder.pop_back();
         bent.definesReference = 0;
-        placement.failed[static_cast<size_t>(k)] = true;
+        placement.failed[static_cast<size_t>(k - 1)] = true;
         return false;
     }
     lineSet.bentLineOrder.back().station = station;
@@ -84,15 +84,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
 void MergeIntoReference(LineSetState& lineSet, int other) {
     BentLine& reference = lineSet.bents.Slot(1);
     const BentLine& bent = lineSet.bents.Slot(other);
-    reference.description = bent.description;
-    reference.fractionalPoints = bent.fractionalPoints;
-    reference.fractionalPointKind = bent.fractionalPointKind;
-    reference.selection = bent.selection;
-    reference.selectionCode = bent.selectionCode;
-    reference.deadLoadCode = bent.deadLoadCode;
-    reference.definesReference = bent.definesReference;
-    reference.column47Code = bent.column47Code;
-    reference.suppressed = bent.suppressed;
+    static_cast<BentLineDesignation&>(reference) = bent;
     reference.noBreak = reference.noBreak && bent.noBreak;
     const int letter = bent.definesReference;
     if (IsLetterCode(letter)) {
@@ -144,7 +136,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     BentLineTable& bents = lineSet.bents;
     const int last = bents.Count();
     BentLinePlacement placement;
-    placement.failed.assign(static_cast<size_t>(last + 1), false);
+    placement.failed.assign(static_cast<size_t>(last), false);
 
     BentLine& reference = bents.Slot(1);
     reference.layoutPoint = PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, 0.0));
@@ -155,8 +147,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     if (reference.suppressed) suppressed.Add(1);
     for (int k = 2; k <= last; ++k) {
         BentLine& bent = bents.Slot(k);
-        const bool fromLetter =
-            bent.distanceType == kNormalOffset || bent.distanceType == kSegmentChordLength;
+        const bool fromLetter = FromSecondaryReference(bent.distanceType);
         if (!fromLetter && PlaceBentLine(run, alignment, lineSet, placement, k) &&
             IsLetterCode(bent.definesReference)) {
             int appended = 0;
@@ -166,7 +157,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     }
 
     if (alignment.horizontal.horizontalTangent) lineSet.tangentsUsed = 0;
-    if (lineSet.reference.layoutLineIs == kAheadTangentLayout)
+    if (lineSet.reference.layoutLineIs == LayoutLineIs::AheadTangent)
         lineSet.tangentsUsed &= ~kAheadTangentMark;
 
     reference.station = lineSet.reference.station;
@@ -183,12 +174,12 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
 
 void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacement& placement) {
     BentLineTable& bents = lineSet.bents;
-    std::vector<bool> inOrder(static_cast<size_t>(bents.Count() + 1), false);
+    std::vector<bool> inOrder(static_cast<size_t>(bents.Count()), false);  // by slot from 1
     for (const BentOrderEntry& entry : lineSet.bentLineOrder)
-        inOrder[static_cast<size_t>(entry.slot)] = true;
+        inOrder[static_cast<size_t>(entry.slot - 1)] = true;
     std::vector<BoxText> names;
     for (int k = 2; k <= bents.Count(); ++k)
-        if (!inOrder[static_cast<size_t>(k)] && !placement.Failed(k) && k != placement.merged)
+        if (!inOrder[static_cast<size_t>(k - 1)] && !placement.Failed(k) && k != placement.merged)
             names.push_back({bents.Slot(k).description, kNameBlanks});
     const int waiting = static_cast<int>(names.size());
     if (waiting > 0) {
@@ -199,7 +190,7 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
         WriteLineSetBox(run, lines, waiting + 4);
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
-        lineSet.girders.count = std::min(lineSet.girders.count, 1);
+        lineSet.girders.CutTo(1);
     }
 
     for (int letter = 1; letter < kLetterCodes; ++letter) {
@@ -218,7 +209,10 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
 
     if (lineSet.bentLineOrder.empty()) return;
     BentLine& lastBent = bents.Slot(lineSet.bentLineOrder.back().slot);
-    lastBent.fractionalPointKind = std::clamp(lastBent.fractionalPointKind, -1, 0);
+    // No points lie beyond the last bent line.
+    lastBent.fractionalPointKind = HasFractionalPoints(lastBent.fractionalPointKind)
+                                       ? FractionalPointKind::Single
+                                       : FractionalPointKind::SpanEnd;
 }
 
 }  // namespace quillon::engine

@@ -22,9 +22,9 @@ inline constexpr double kSameBentFoot = 1e-18;
 
 // What placing leaves for the report of unplaced bent lines.
 struct BentLinePlacement {
-    std::vector<bool> failed;  // by slot: did not cross the control or the layout line
+    std::vector<bool> failed;  // by slot from 1: did not cross the control or the layout line
     int merged = 0;            // the bent line merged into the reference line (0 none)
-    bool Failed(int slot) const { return failed[static_cast<size_t>(slot)]; }
+    bool Failed(int slot) const { return failed[static_cast<size_t>(slot - 1)]; }
 };
 
 // Sorts the bent-line order by station (the tagged Shell sort, so bent

@@ -32,9 +32,9 @@ struct GirderDesignations {
 int BaseLine(const LineSetState& lineSet, const GirderDesignations& kept) {
     if (lineSet.baseGirderLine > 0) return lineSet.baseGirderLine;
     const GirderLineTable& girders = lineSet.girders;
-    for (int j = 1; j < kept.noBaseFrom && j <= static_cast<int>(girders.lines.size()); ++j) {
+    for (int j = 1; j < kept.noBaseFrom && j <= girders.Stored(); ++j) {
         const GirderLine& line = girders.Line(j);
-        if (line.baseLineCode != 0 && line.lineType == kParallelToControl) return j;
+        if (line.baseLine && line.lineType == GirderLineType::ParallelToControl) return j;
     }
     return 0;
 }
@@ -47,8 +47,9 @@ void CutGirderLines(EngineRun& run, LineSetState& lineSet, GirderDesignations& k
     GirderLineTable& girders = lineSet.girders;
     run.state.runErrorFlag = true;
     int keep = i == 1 ? 0 : 1;
-    if (girders.Line(1).lineType == kSegmentedLine && BaseLine(lineSet, kept) >= i) keep = 0;
-    girders.count = std::min(girders.count, keep);
+    if (girders.Line(1).lineType == GirderLineType::Segmented && BaseLine(lineSet, kept) >= i)
+        keep = 0;
+    girders.CutTo(keep);
     girders.Line(1).exteriorCode = girders.Line(1).xTypeRequestCode;
     if (kept.constantOffset == i) kept.constantOffset = 0;
     if (lineSet.chordGirderLine == i) lineSet.chordGirderLine = 0;
@@ -57,71 +58,75 @@ void CutGirderLines(EngineRun& run, LineSetState& lineSet, GirderDesignations& k
 }
 
 bool InRange(const GirderLine& line) {
-    const int type = line.lineType;
-    const int terminal = line.terminalOffsetType;
-    const bool terminalOk = (terminal >= kNoTerminalOffset && terminal <= kNormalFromControl) ||
-                            (type == kOffsetVariesWithSuper && terminal == kType4TerminalOffset);
-    return type >= kParallelToControl && type <= kOffsetVariesWithSuper &&
-           line.initialOffsetType >= kBentFromLayoutLine &&
-           line.initialOffsetType <= kNormalFromControl && terminalOk &&
-           !(type == kFlaredLine && terminal == kNoTerminalOffset);
+    const GirderLineType type = line.lineType;
+    const OffsetType terminal = line.terminalOffsetType;
+    const bool terminalOk =
+        terminal == OffsetType::None || IsOffsetFromLine(terminal) ||
+        (type == GirderLineType::OffsetVariesWithSuper && terminal == OffsetType::Type4Terminal);
+    return type != GirderLineType::OutOfRange && IsOffsetFromLine(line.initialOffsetType) &&
+           terminalOk && !(type == GirderLineType::Flared && terminal == OffsetType::None);
 }
 
 // Steps a-f for line i.
 void CheckGirderLine(EngineRun& run, LineSetState& lineSet, GirderDesignations& kept, int i) {
     GirderLine& line = lineSet.girders.Line(i);
-    const int type = line.lineType;
-    if (kept.constantOffset == 0 && line.constantOffsetCode != 0) {
-        if (type == kParallelToControl) {
+    const GirderLineType type = line.lineType;
+    if (kept.constantOffset == 0 && line.constantOffset) {
+        if (type == GirderLineType::ParallelToControl) {
             kept.constantOffset = i;
         } else {
             WriteGirderBox(run, line, "COL 3 CONFLICTS WITH COL 56", "COL 56 IGNORED");
-            line.constantOffsetCode = 0;
+            line.constantOffset = false;
         }
     }
-    if (type == kSegmentedLine && line.initialOffsetType != kNormalFromBase) {
+    if (type == GirderLineType::Segmented && line.initialOffsetType != OffsetType::NormalFromBase) {
         WriteGirderBox(run, line, "COL 3 CONFLICTS WITH COL 12", "COL 12 ASSUMED TO BE 5");
-        line.initialOffsetType = kNormalFromBase;
+        line.initialOffsetType = OffsetType::NormalFromBase;
     }
-    if (lineSet.baseGirderLine == 0 && i < kept.noBaseFrom && line.baseLineCode != 0) {
-        if (type == kParallelToControl) {
+    if (lineSet.baseGirderLine == 0 && i < kept.noBaseFrom && line.baseLine) {
+        if (type == GirderLineType::ParallelToControl) {
             lineSet.baseGirderLine = i;
         } else {
             WriteGirderBox(run, line, "COL 3 CONFLICTS WITH COL 50", "COL 50 IGNORED");
-            line.baseLineCode = 0;
+            line.baseLine = false;
         }
     }
     if (!kept.chordSearchEnded && !lineSet.reusing &&
-        lineSet.reference.layoutLineIs == kChordLayout && line.chordCode != 0) {
-        const int initial = line.initialOffsetType;
-        const int terminal = line.terminalOffsetType;
-        const bool valid = (type == kParallelToControl || type == kFlaredLine) &&
-                           (initial == kBentFromControl || initial == kNormalFromControl) &&
-                           (terminal == kNoTerminalOffset || terminal == kBentFromControl ||
-                            terminal == kNormalFromControl);
+        lineSet.reference.layoutLineIs == LayoutLineIs::Chord && line.chordOfLayout) {
+        const OffsetType initial = line.initialOffsetType;
+        const OffsetType terminal = line.terminalOffsetType;
+        const bool valid =
+            (type == GirderLineType::ParallelToControl || type == GirderLineType::Flared) &&
+            MeasuredFromControl(initial) &&
+            (terminal == OffsetType::None || MeasuredFromControl(terminal));
         if (valid) {
             double size = std::abs(line.initialOffset);
-            if (type == kFlaredLine) size = std::max(size, std::abs(line.terminalOffset));
+            if (type == GirderLineType::Flared)
+                size = std::max(size, std::abs(line.terminalOffset));
             if (size > kZeroLength) lineSet.chordGirderLine = i;
             kept.chordSearchEnded = true;
         } else {
             WriteGirderBox(run, line, "COL 51 CONFLICTS WITH COL 3, 12 OR 21", "COL 51 IGNORED");
-            line.chordCode = 0;
+            line.chordOfLayout = false;
         }
     }
-    if (type != kFlaredLine && line.terminalOffsetType != kNoTerminalOffset &&
-        !(type == kOffsetVariesWithSuper && line.terminalOffsetType == kType4TerminalOffset)) {
+    if (type != GirderLineType::Flared && line.terminalOffsetType != OffsetType::None &&
+        !(type == GirderLineType::OffsetVariesWithSuper &&
+          line.terminalOffsetType == OffsetType::Type4Terminal)) {
         WriteGirderBox(run, line, "COL 3 CONFLICTS WITH COL 21", "COLS 13-21 IGNORED");
-        line.terminalOffsetType = kNoTerminalOffset;
+        line.terminalOffsetType = OffsetType::None;
         line.terminalOffset = 0.0;
     }
-    if (type == kSegmentedLine || InRange(line)) return;
-    const double size = std::abs(line.lineType) + std::abs(line.initialOffsetType) +
-                        std::abs(line.terminalOffsetType) + std::abs(line.initialOffset);
-    if (ff::IsBlank(line.description[0]) && size <= kZeroLength) {
+    if (type == GirderLineType::Segmented || InRange(line)) return;
+    // A line left all blank and zero stands on the control.
+    const bool allZero = line.lineType == GirderLineType::ParallelToControl &&
+                         line.initialOffsetType == OffsetType::None &&
+                         line.terminalOffsetType == OffsetType::None &&
+                         std::abs(line.initialOffset) <= kZeroLength;
+    if (ff::IsBlank(line.description[0]) && allZero) {
         WriteLineSetBox(run, {{GirderLineName(line)}, {"COL 12 OUT OF RANGE, ASSUMED TO BE 4"}},
                         kLineBoxRoom);
-        line.initialOffsetType = kNormalFromControl;
+        line.initialOffsetType = OffsetType::NormalFromControl;
         return;
     }
     WriteLineSetBox(run,
@@ -136,7 +141,7 @@ void CheckGirderLine(EngineRun& run, LineSetState& lineSet, GirderDesignations& 
 bool FlaredChordOffsetsDiffer(const LineSetState& lineSet) {
     if (lineSet.chordGirderLine == 0) return false;
     const GirderLine& line = lineSet.girders.Line(lineSet.chordGirderLine);
-    return line.lineType == kFlaredLine &&
+    return line.lineType == GirderLineType::Flared &&
            std::abs(line.initialOffset) + std::abs(line.terminalOffset) > kZeroLength &&
            (line.initialOffsetType != line.terminalOffsetType ||
             std::abs(line.initialOffset - line.terminalOffset) > kZeroLength);
@@ -145,15 +150,13 @@ bool FlaredChordOffsetsDiffer(const LineSetState& lineSet) {
 void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
                       const std::vector<FieldFailure>& failures) {
     GirderLineTable& girders = lineSet.girders;
-    const int stored = static_cast<int>(girders.lines.size());
+    const int stored = girders.Stored();
     girders.typeCounts = {};
     for (int i = 1; i <= stored; ++i) {
         GirderLine& line = girders.Line(i);
         const bool readable = !failures[static_cast<size_t>(i - 1)].failed;
-        if (readable && line.lineType >= kParallelToControl &&
-            line.lineType <= kOffsetVariesWithSuper)
-            ++girders.typeCounts[static_cast<size_t>(line.lineType)];
-        if (line.lineType < kOffsetVariesWithSuper) line.elevationShift /= 12.0;
+        if (readable) girders.typeCounts.Add(line.lineType);
+        if (ShiftPunchedInInches(line.lineType)) line.elevationShift /= 12.0;
     }
 
     GirderDesignations kept;
@@ -170,7 +173,7 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
         CheckGirderLine(run, lineSet, kept, i);
     }
 
-    bool type4Processing = girders.typeCounts[kOffsetVariesWithSuper] > 0;
+    bool type4Processing = girders.typeCounts.offsetVariesWithSuper > 0;
     if (type4Processing && alignment.cards.crossSlope.crownCode >= kCrownTypeC) {
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- 05 CARDS"},
@@ -179,14 +182,15 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
                         kLineBoxRoom);
         run.state.runErrorFlag = true;
         if (stored > 0) {
-            const int keep = girders.Line(1).lineType == kOffsetVariesWithSuper ? 0 : 1;
-            girders.count = std::min(girders.count, keep);
+            const int keep =
+                girders.Line(1).lineType == GirderLineType::OffsetVariesWithSuper ? 0 : 1;
+            girders.CutTo(keep);
             girders.Line(1).exteriorCode = girders.Line(1).xTypeRequestCode;
         }
         type4Processing = false;
     }
     lineSet.constantOffsetLine = type4Processing ? kept.constantOffset : -1;
-    if (girders.typeCounts[kSegmentedLine] == 0) lineSet.baseGirderLine = 0;
+    if (girders.typeCounts.segmented == 0) lineSet.baseGirderLine = 0;
 }
 
 }  // namespace quillon::engine

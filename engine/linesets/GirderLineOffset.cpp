@@ -10,18 +10,19 @@ using geometry::Pair;
 
 double ControlOffsetOfGirderLine(const geometry::HorizontalAlignment& h,
                                  geometry::AlignmentFrame& frame, const LineSetState& lineSet,
-                                 double distance, int offsetType, geometry::KernelStatus& status) {
+                                 double distance, OffsetType offsetType,
+                                 geometry::KernelStatus& status) {
     if (status.failed) return 0.0;
-    if (offsetType == kNormalFromControl) return distance;
+    if (offsetType == OffsetType::NormalFromControl) return distance;
     const ReferenceLine& reference = lineSet.reference;
     const LayoutLine& layout = lineSet.layout;
     const Pair along = Pair(0.0, -1.0) * reference.sigma * reference.foot;
     Pair point;
     switch (offsetType) {
-        case kBentFromControl:
+        case OffsetType::BentFromControl:
             point = reference.point + distance * along;
             break;
-        case kNormalFromLayoutLine:
+        case OffsetType::NormalFromLayoutLine:
             point = geometry::IntersectLines(layout.foot + distance / layout.dir, reference.foot,
                                              status);
             break;

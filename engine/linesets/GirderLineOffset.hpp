@@ -16,15 +16,17 @@
 namespace quillon::engine {
 
 // By the offset type of `distance`:
-//   4 "Norm. from HCL": the distance itself;
-//   3 "Bent from HCL": the reference line's point on the control + distance u;
-//   2 "Norm. from LOL": the reference line's crossing with the parallel of
-//     the layout line at layout X = distance;
-//   1 "Bent from LOL" and any other code: P + distance u.
-// For types other than 4 the offset of that point is measured; a kernel
+//   NormalFromControl ("Norm. from HCL"): the distance itself;
+//   BentFromControl ("Bent from HCL"): the reference line's point on the
+//     control + distance u;
+//   NormalFromLayoutLine ("Norm. from LOL"): the reference line's crossing
+//     with the parallel of the layout line at layout X = distance;
+//   BentFromLayoutLine ("Bent from LOL") and any other: P + distance u.
+// For types other than NormalFromControl the offset of that point is measured; a kernel
 // failure sets `status` (the result is then 0).
 double ControlOffsetOfGirderLine(const geometry::HorizontalAlignment& h,
                                  geometry::AlignmentFrame& frame, const LineSetState& lineSet,
-                                 double distance, int offsetType, geometry::KernelStatus& status);
+                                 double distance, OffsetType offsetType,
+                                 geometry::KernelStatus& status);
 
 }  // namespace quillon::engine

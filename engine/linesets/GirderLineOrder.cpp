@@ -40,10 +40,11 @@ void WriteGirderBox(EngineRun& run, const GirderLine& line, std::vector<BoxText>
 struct Designations {
     LineSetState& lineSet;
     std::array<int, kDesignationCodes> owner{};  // line of each code, negated once used
-    std::vector<int> takesFrom;                  // by line: the exterior line it takes from
+    std::vector<int> takesFrom;                  // by line from 1: the exterior line it takes from
 
     GirderLine& Line(int i) { return lineSet.girders.Line(i); }
-    int Count() const { return lineSet.girders.count; }
+    int& TakesFrom(int i) { return takesFrom[static_cast<size_t>(i - 1)]; }
+    int Count() const { return lineSet.girders.Count(); }
     bool IsExterior(int i) const {
         const int code = lineSet.girders.Line(i).exteriorCode;
         return IsDesignation(code) && std::abs(owner[static_cast<size_t>(code)]) == i;
@@ -60,7 +61,8 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
         int& owner = d.owner[static_cast<size_t>(code)];
         if (owner == 0) {
             owner = i;
-            weight += line.lineType == kParallelToControl ? kCurvedExteriorWeight : 1;
+            weight +=
+                line.lineType == GirderLineType::ParallelToControl ? kCurvedExteriorWeight : 1;
             continue;
         }
         line.exteriorCode = 0;
@@ -90,11 +92,11 @@ void TakeRequests(EngineRun& run, Designations& d) {
         if (code == 0) continue;
         const int e = IsDesignation(code) ? std::abs(d.owner[static_cast<size_t>(code)]) : 0;
         if (e != 0 && e != i) {
-            d.takesFrom[static_cast<size_t>(i)] = e;
+            d.TakesFrom(i) = e;
             d.owner[static_cast<size_t>(code)] = -e;
             GirderLine& exterior = d.Line(e);
-            if (exterior.suppressCode != 0 && line.suppressCode == 0) {
-                exterior.suppressCode = 0;
+            if (exterior.suppressListing && !line.suppressListing) {
+                exterior.suppressListing = false;
                 WriteGirderBox(run, exterior,
                                {{"SUPPRESS LISTING CANNOT BE USED WHEN"},
                                 {"X-TYPE POINTS ARE PROJECTED TO A"},
@@ -123,7 +125,7 @@ void TakeRequests(EngineRun& run, Designations& d) {
 // The lines a line takes no more points from: column 53 cleared with the
 // nesting box.
 void DropRequest(EngineRun& run, Designations& d, int i) {
-    d.takesFrom[static_cast<size_t>(i)] = 0;
+    d.TakesFrom(i) = 0;
     d.Line(i).xTypeRequestCode = 0;
     WriteGirderBox(run, d.Line(i),
                    {{"IMPROPER NESTING OF EXTERIOR GIRDER"},
@@ -139,15 +141,14 @@ void AppendChain(EngineRun& run, Designations& d, std::vector<bool>& appended, i
     std::vector<int>& order = d.lineSet.girderOrder;
     for (int at = root; at != 0;) {
         order.push_back(at);
-        appended[static_cast<size_t>(at)] = true;
+        appended[static_cast<size_t>(at - 1)] = true;
         if (!d.IsExterior(at)) return;
         int next = 0;
         for (int i = 1; i <= d.Count(); ++i) {
-            if (appended[static_cast<size_t>(i)] || d.takesFrom[static_cast<size_t>(i)] != at)
-                continue;
+            if (appended[static_cast<size_t>(i - 1)] || d.TakesFrom(i) != at) continue;
             if (!d.IsExterior(i)) {
                 order.push_back(i);
-                appended[static_cast<size_t>(i)] = true;
+                appended[static_cast<size_t>(i - 1)] = true;
             } else if (next == 0) {
                 next = i;
             } else {
@@ -161,36 +162,34 @@ void AppendChain(EngineRun& run, Designations& d, std::vector<bool>& appended, i
 void OrderByDesignations(EngineRun& run, Designations& d) {
     std::vector<int>& order = d.lineSet.girderOrder;
     order.clear();
-    std::vector<bool> appended(static_cast<size_t>(d.Count() + 1), false);
+    std::vector<bool> appended(static_cast<size_t>(d.Count()), false);  // by line from 1
     while (static_cast<int>(order.size()) < d.Count()) {
         for (int i = 1; i <= d.Count(); ++i)
-            if (!appended[static_cast<size_t>(i)] && d.takesFrom[static_cast<size_t>(i)] == 0)
+            if (!appended[static_cast<size_t>(i - 1)] && d.TakesFrom(i) == 0)
                 AppendChain(run, d, appended, i);
         if (static_cast<int>(order.size()) == d.Count()) break;
         // What is left takes its points round a cycle: the first such line
         // in deck order takes none.
         for (int i = 1; i <= d.Count(); ++i)
-            if (!appended[static_cast<size_t>(i)]) {
+            if (!appended[static_cast<size_t>(i - 1)]) {
                 DropRequest(run, d, i);
                 break;
             }
     }
-    for (int i = 1; i <= d.Count(); ++i)
-        d.Line(i).xPointRequest = d.takesFrom[static_cast<size_t>(i)];
+    for (int i = 1; i <= d.Count(); ++i) d.Line(i).xPointRequest = d.TakesFrom(i);
 }
 
 void ListSuppressedGirders(EngineRun& run, const LineSetState& lineSet, GirderLineScan& scan) {
     const GirderLineTable& girders = lineSet.girders;
     int count = 0;
-    for (int i = 1; i <= girders.count; ++i)
-        if (girders.Line(i).suppressCode != 0) ++count;
+    for (int i = 1; i <= girders.Count(); ++i)
+        if (girders.Line(i).suppressListing) ++count;
     if (count == 0) return;
     run.listing.WritePageHeading(count + kSuppressRoom, count + kSuppressRoom);
     WriteSuppressTitle(run);
     WriteSuppressHeading(run, "GIRDER");
-    for (int i = 1; i <= girders.count; ++i)
-        if (girders.Line(i).suppressCode != 0)
-            WriteSuppressedName(run, Designation(girders.Line(i)));
+    for (int i = 1; i <= girders.Count(); ++i)
+        if (girders.Line(i).suppressListing) WriteSuppressedName(run, Designation(girders.Line(i)));
     scan.suppressedListed = true;
 }
 
@@ -227,10 +226,10 @@ GirderLineScan OrderGirderLines(EngineRun& run, const AlignmentState& alignment,
     GirderLineTable& girders = lineSet.girders;
     bool requests = false;
     lineSet.girderOrder.clear();
-    for (int i = 1; i <= girders.count; ++i) {
+    for (int i = 1; i <= girders.Count(); ++i) {
         GirderLine& line = girders.Line(i);
         line.xPointRequest = 0;
-        if (line.lineType == kSegmentedLine)
+        if (line.lineType == GirderLineType::Segmented)
             scan.largestSegmentedOffset =
                 std::max(scan.largestSegmentedOffset, std::abs(line.initialOffset));
         if (line.xTypeRequestCode != 0 && line.xTypeRequestCode != line.exteriorCode)
@@ -238,7 +237,7 @@ GirderLineScan OrderGirderLines(EngineRun& run, const AlignmentState& alignment,
         lineSet.girderOrder.push_back(i);
     }
     if (requests) {
-        Designations d{lineSet, {}, std::vector<int>(static_cast<size_t>(girders.count + 1), 0)};
+        Designations d{lineSet, {}, std::vector<int>(static_cast<size_t>(girders.Count()), 0)};
         MapExteriorGirders(run, alignment, d);
         TakeRequests(run, d);
         OrderByDesignations(run, d);

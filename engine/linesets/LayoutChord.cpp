@@ -36,11 +36,11 @@ bool SecondChordPoint(LayoutLineWork& layout, int slot, double q, Pair& point) {
         return !layout.status.failed;
     }
     const BentLine& bent = layout.lineSet.bents.Slot(slot);
-    if (q == 0.0 && bent.distanceType == kOnControl) {
+    if (q == 0.0 && bent.distanceType == DistanceType::OnControl) {
         point = layout.At(0.0, reference.station + bent.distance);
         return !layout.status.failed;
     }
-    if (bent.skewType == kSkewFromLayoutLine) return false;
+    if (bent.skewType == SkewType::FromLayoutLine) return false;
     double station = 0.0;
     LocateBentLine(layout.h, layout.frame, layout.lineSet, slot, layout.status, station, point);
     if (q != 0.0) point = OnParallel(layout, bent.foot, station, q);
@@ -52,13 +52,13 @@ bool SecondChordPoint(LayoutLineWork& layout, int slot, double q, Pair& point) {
 bool FirstChordPoint(LayoutLineWork& layout, int slot, double q, Pair second, Pair& point) {
     const BentLine& bent = layout.lineSet.bents.Slot(slot);
     const ReferenceLine& reference = layout.Reference();
-    if (bent.distanceType == kOnLayoutLine) {
+    if (bent.distanceType == DistanceType::OnLayoutLine) {
         point = geometry::PointAtChordDistance(layout.h, layout.frame, q, bent.distance, second,
                                                layout.status);
-    } else if (q == 0.0 && bent.distanceType == kOnControl) {
+    } else if (q == 0.0 && bent.distanceType == DistanceType::OnControl) {
         point = layout.At(0.0, reference.station + bent.distance);
     } else {
-        if (bent.skewType == kSkewFromLayoutLine) return false;
+        if (bent.skewType == SkewType::FromLayoutLine) return false;
         double station = 0.0;
         LocateBentLine(layout.h, layout.frame, layout.lineSet, slot, layout.status, station, point);
         point = OnParallel(layout, bent.foot, station, q);
@@ -77,10 +77,12 @@ bool ChordBetweenBents(LayoutLineWork& layout, double q, Pair& chord) {
     WriteChordBentNames(layout.run, one.description, two.description);
     Pair p1;
     Pair p2;
-    if (reference.fromLayoutLine && !(second == 1 && one.distanceType == kOnLayoutLine)) {
+    if (reference.fromLayoutLine &&
+        !(second == 1 && one.distanceType == DistanceType::OnLayoutLine)) {
         // The reference line waits for the layout line: the chord ends are
         // placed by station alone.
-        if (one.distanceType != kOnControl || two.distanceType != kOnControl ||
+        if (one.distanceType != DistanceType::OnControl ||
+            two.distanceType != DistanceType::OnControl ||
             std::abs(one.distance - two.distance) < kSameChordDistance)
             return false;
         p1 = layout.At(q, reference.station + one.distance);
@@ -105,10 +107,11 @@ bool LocateFlaredBent(LayoutLineWork& layout, int slot, bool forChord, double& s
     }
     const BentLine& bent = layout.lineSet.bents.Slot(slot);
     if (forChord) {
-        if (bent.distanceType == kOnLayoutLine || bent.skewType == kSkewFromLayoutLine)
+        if (bent.distanceType == DistanceType::OnLayoutLine ||
+            bent.skewType == SkewType::FromLayoutLine)
             return false;
         if (reference.fromLayoutLine &&
-            !(bent.distanceType == kOnControl && bent.skewType > kDefaultSkew))
+            !(bent.distanceType == DistanceType::OnControl && bent.skewType != SkewType::Default))
             return false;
     }
     Pair point;
@@ -140,9 +143,9 @@ namespace {
 
 // A flared girder line's end on a located bent line: normal offset from the
 // control (type 4) or a distance along the bent line.
-Pair FlaredEnd(LayoutLineWork& layout, int slot, double offset, int offsetType) {
+Pair FlaredEnd(LayoutLineWork& layout, int slot, double offset, OffsetType offsetType) {
     const BentLine& bent = layout.lineSet.bents.Slot(slot);
-    if (offsetType == kNormalFromControl)
+    if (offsetType == OffsetType::NormalFromControl)
         return OnParallel(layout, bent.foot, bent.station, offset);
     return AlongBentLine(bent, offset);
 }
@@ -168,20 +171,20 @@ bool FlaredChord(LayoutLineWork& layout, Pair& chord) {
 bool BuildChord(LayoutLineWork& layout, Pair& chord) {
     LineSetState& lineSet = layout.lineSet;
     const int girder = lineSet.chordGirderLine;
-    if (girder > 0 && lineSet.girders.Line(girder).lineType == kFlaredLine)
+    if (girder > 0 && lineSet.girders.Line(girder).lineType == GirderLineType::Flared)
         return FlaredChord(layout, chord);
     double q = 0.0;
     if (girder > 0) {
         GirderLine& line = lineSet.girders.Line(girder);
         q = line.initialOffset;
-        if (line.initialOffsetType != kNormalFromControl) {
+        if (line.initialOffsetType != OffsetType::NormalFromControl) {
             // Along the reference line from its point on the control.
             if (layout.Reference().fromLayoutLine) return false;
             const Pair z = AlongBentLine(lineSet.bents.Slot(1), q);
             q = geometry::StationOffsetOfPoint(layout.h, layout.frame, z, layout.status).real();
             if (layout.status.failed) return false;
             line.initialOffset = q;
-            line.initialOffsetType = kNormalFromControl;
+            line.initialOffsetType = OffsetType::NormalFromControl;
         }
         if (layout.Straight()) {
             chord = Pair(q, 0.0);

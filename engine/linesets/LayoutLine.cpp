@@ -18,6 +18,10 @@ using geometry::KernelStatus;
 namespace {
 
 constexpr const char* kLayoutCode = "(B22)";
+// The lines the layout-line section asks for on its page: a chord lists its
+// bent lines and their construction, a tangent one line.
+constexpr int kChordTitleRoom = 20;
+constexpr int kTangentTitleRoom = 9;
 constexpr double kNoChord = 1e-21;             // |N| below this: the back tangent
 constexpr double kOnAheadTangentFoot = 1e-18;  // squared feet
 constexpr double kLayoutProbe = 10.0;          // layout Y of the two points that orient Y
@@ -44,21 +48,16 @@ void WriteIllConditioned(EngineRun& run) {
 void SetUpReferenceSlot(LineSetState& lineSet) {
     BentLine& slot = lineSet.bents.Slot(1);
     const ReferenceLine& reference = lineSet.reference;
-    slot.fractionalPoints = 0.0;
-    slot.fractionalPointKind = kNoFractionalPoints;
-    slot.noBreak = reference.breakColumn == ' ';
-    slot.suppressed = reference.suppressColumn != ' ';
-    slot.options = "    ";
-    slot.selection = kBlankTen;
-    slot.selectionCode = kNoSelection;
-    slot.deadLoadCode = 0;
-    slot.definesReference = 0;
+    BentLineDesignation designation;
+    designation.description = kReferenceLineName;
+    designation.suppressed = reference.options.suppressed;
+    static_cast<BentLineDesignation&>(slot) = designation;
+    slot.noBreak = !reference.options.breaksSegmentedLines;
+    slot.options = {};
     slot.hangsOnReference = 0;
-    slot.column47Code = 0;
-    slot.description = kReferenceLineName;
     if (lineSet.reusing) return;
     slot.distance = 0.0;
-    slot.distanceType = kOnControl;
+    slot.distanceType = DistanceType::OnControl;
     slot.skew = reference.skew;
     slot.skewType = reference.skewRespTo;
 }
@@ -108,7 +107,7 @@ bool ListReference(LayoutLineWork& layout, Pair p) {
 bool OnTangent(LayoutLineWork& layout, bool back) {
     ReferenceLine& reference = layout.Reference();
     LayoutLine& line = layout.lineSet.layout;
-    reference.layoutLineIs = back ? kBackTangentLayout : kAheadTangentLayout;
+    reference.layoutLineIs = back ? LayoutLineIs::BackTangent : LayoutLineIs::AheadTangent;
     line.foot = back ? Pair(0.0, 0.0) : layout.h.aheadFoot;
     line.dir = back ? Pair(1.0, 0.0) : layout.h.stFromHc;
     const Pair p = geometry::IntersectLines(reference.foot, line.foot, layout.status);
@@ -310,7 +309,7 @@ bool ChordLayout(LayoutLineWork& layout) {
 // The pattern shift option, and the flared offset bent lines located.
 bool LocateFlaredOffsetBents(LayoutLineWork& layout) {
     LineSetState& lineSet = layout.lineSet;
-    lineSet.patternShift = layout.Reference().patternShiftColumn != ' ' && !layout.Straight();
+    lineSet.patternShift = layout.Reference().options.patternShiftOffset && !layout.Straight();
     if (lineSet.flaredInitialBent == 0 || lineSet.flaredBentsLocated) return true;
     if (LocateFlaredPair(layout, false)) {
         layout.run.listing.WritePageHeading(5, 5);
@@ -338,13 +337,13 @@ void ProcessLayoutLine(EngineRun& run, AlignmentState& alignment, LineSetState& 
     if (!lineSet.reusing) {
         ReferenceLine& reference = lineSet.reference;
         if (!reference.fromLayoutLine) PlaceReferenceSlot(lineSet);
-        const int code = reference.layoutLineIs;
-        WriteLayoutLineTitle(run, 20 - 11 * std::abs(code - kChordLayout));
+        const bool chord = reference.layoutLineIs == LayoutLineIs::Chord;
+        WriteLayoutLineTitle(run, chord ? kChordTitleRoom : kTangentTitleRoom);
         bool placed = false;
-        if (code == kChordLayout)
+        if (chord)
             placed = ChordLayout(layout);
         else
-            placed = OnTangent(layout, code < kChordLayout);
+            placed = OnTangent(layout, reference.layoutLineIs == LayoutLineIs::BackTangent);
         if (!placed) {
             run.state.fatalFlag = true;
             return;

@@ -48,9 +48,15 @@ struct SegmentTable {
 // the fractional points (first 1, last the bent count when nothing sets
 // them).
 struct FractionalSpans {
-    std::vector<int> next;
+    std::vector<int> next;  // by position from 1
     int first = 1;
     int last = 0;
+    // The entry of `position`; 0 outside the order.
+    int NextAt(int position) const {
+        return position >= 1 && position <= static_cast<int>(next.size())
+                   ? next[static_cast<size_t>(position - 1)]
+                   : 0;
+    }
 };
 
 // The type 4 offset rule of a line set.

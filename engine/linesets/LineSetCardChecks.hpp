@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "engine/alignment/AlignmentCardReader.hpp"
 #include "engine/alignment/AlignmentState.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/run/EngineRun.hpp"
+#include "engine/run/FieldFailure.hpp"
 
 namespace quillon::engine {
 
@@ -17,6 +17,12 @@ namespace quillon::engine {
 // as equal.
 inline constexpr double kZeroLength = 0.00004;
 inline constexpr double kSameSkew = 1e-8;
+
+// A bent line or reference line on a tangent marks the tangent used.
+inline void MarkTangentUsed(LineSetState& lineSet, DistanceType type) {
+    if (type == DistanceType::OnBackTangent) lineSet.tangentsUsed |= kBackTangentMark;
+    if (type == DistanceType::OnAheadTangent) lineSet.tangentsUsed |= kAheadTangentMark;
+}
 
 // The read failure of each stored 05 card (by line) and 06 card (by slot,
 // slot 1 included).

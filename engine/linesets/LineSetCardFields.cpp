@@ -1,77 +1,110 @@
 #include "engine/linesets/LineSetCardFields.hpp"
 
+#include <array>
+
+#include "angles/Angles.hpp"
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
+#include "engine/run/TextHelpers.hpp"
 
 namespace quillon::engine {
 
 namespace {
 
-// A numeric field of a card and how the listing names it.
-struct Field {
-    const cards::Field& field;
-    const char* name;
+char At(std::string_view card, const cards::Field& field) { return cards::Character(card, field); }
+
+bool Punched(std::string_view card, const cards::Field& field) { return At(card, field) != ' '; }
+
+bool IsLeft(char direction) { return direction == 'L' || direction == 'l' || direction == '-'; }
+
+// A skew: its direction column and its degrees, minutes and seconds.
+struct SkewFields {
+    const cards::Field& direction;
+    std::array<NamedField, 3> degreesMinutesSeconds;
 };
 
-void Note(FieldFailure& failure, const Field& field) {
-    if (failure.failed) return;  // the first failing field is the one named
-    failure.failed = true;
-    failure.firstColumn = field.field.first;
-    failure.lastColumn = field.field.last;
-    failure.name = field.name;
+// The skew in radians, negative to the left.
+double ReadSkew(std::string_view card, const SkewFields& fields, FieldFailure& failure) {
+    const auto& [d, m, s] = fields.degreesMinutesSeconds;
+    const double degrees = ReadNumberField(card, d, failure);
+    const double minutes = ReadNumberField(card, m, failure);
+    const double seconds = ReadNumberField(card, s, failure);
+    const double skew = angles::AngleFromDegreesMinutesSeconds(degrees, minutes, seconds);
+    return IsLeft(At(card, fields.direction)) ? -skew : skew;
 }
 
-void Read(std::string_view card, const Field& field, double& out, FieldFailure& failure) {
-    const auto read = cards::Number(card, field.field);
-    out = read.ok() ? read.value : 0.0;
-    if (!read.ok()) Note(failure, field);
+// The code of a digit: the type its place in `byDigit` gives, OutOfRange
+// for a digit beyond them.
+template <class Code, size_t N>
+Code CodeOf(int digit, const std::array<Code, N>& byDigit) {
+    return digit >= 0 && digit < static_cast<int>(N) ? byDigit[static_cast<size_t>(digit)]
+                                                     : Code::OutOfRange;
 }
 
-void Read(std::string_view card, const Field& field, int& out, FieldFailure& failure) {
-    const auto read = cards::Integer(card, field.field);
-    out = read.ok() ? read.value : 0;
-    if (!read.ok()) Note(failure, field);
-}
-
-char At(std::string_view card, const cards::Field& field) { return cards::Character(card, field); }
+constexpr std::array kStationOnByDigit{StationOn::Control, StationOn::BackTangent,
+                                       StationOn::AheadTangent, StationOn::SameReferenceLine};
+constexpr std::array kSkewTypeByDigit{SkewType::Default, SkewType::FromControl,
+                                      SkewType::FromLayoutLine, SkewType::FromBackTangent,
+                                      SkewType::FromAheadTangent};
+constexpr std::array kLayoutLineIsByDigit{LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
+                                          LayoutLineIs::Chord, LayoutLineIs::AheadTangent};
+constexpr std::array kLineTypeByDigit{GirderLineType::ParallelToControl, GirderLineType::Segmented,
+                                      GirderLineType::ParallelToLayout, GirderLineType::Flared,
+                                      GirderLineType::OffsetVariesWithSuper};
+constexpr std::array kOffsetTypeByDigit{OffsetType::None,
+                                        OffsetType::BentFromLayoutLine,
+                                        OffsetType::NormalFromLayoutLine,
+                                        OffsetType::BentFromControl,
+                                        OffsetType::NormalFromControl,
+                                        OffsetType::NormalFromBase,
+                                        OffsetType::OutOfRange,
+                                        OffsetType::OutOfRange,
+                                        OffsetType::Type4Terminal};
+constexpr std::array kDistanceTypeByDigit{
+    DistanceType::OnControl,      DistanceType::OnLayoutLine,      DistanceType::OnBackTangent,
+    DistanceType::OnAheadTangent, DistanceType::NormalToReference, DistanceType::Reserved,
+    DistanceType::NormalOffset,   DistanceType::SegmentChordLength};
 
 constexpr const cards::CardLayout& k04 = cards::kReferenceLineCard;
 constexpr const cards::CardLayout& k05 = cards::kGirderLineCard;
 constexpr const cards::CardLayout& k06 = cards::kBentLineCard;
 constexpr const cards::CardLayout& k07 = cards::kDeadLoadCard;
 
-constexpr Field kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
-constexpr Field kStationOn{k04["RefLine.StaOn"], "STATION ON"};
-constexpr Field kReferenceSkewDegrees{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"};
-constexpr Field kReferenceSkewMinutes{k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"};
-constexpr Field kReferenceSkewSeconds{k04["RefLine.SkewAngle seconds"], "SKEW SECONDS"};
-constexpr Field kSkewRespTo{k04["RefLine.SkewRespTo"], "SKEW WITH RESPECT TO"};
-constexpr Field kDefaultSkewField{k04["RefLine.DefaultBentSkew"], "BENT LINE DEFAULT SKEW"};
-constexpr Field kLayoutLineIs{k04["RefLine.LayoutLineIs"], "LAYOUT LINE"};
-constexpr Field kTransX{k04["RefLine.TransX"], "TRANSFORM X"};
-constexpr Field kTransY{k04["RefLine.TransY"], "TRANSFORM Y"};
+// Columns 27-29 of a 04 card.
+void ReadOptionFlags(std::string_view card, ReferenceLineOptions& out) {
+    out.breaksSegmentedLines = Punched(card, k04["RefLine.BreakAtReferenceLine"]);
+    out.suppressed = Punched(card, k04["RefLine.SuppressListing"]);
+    out.patternShiftOffset = Punched(card, k04["RefLine.PatternShiftOffset"]);
+}
 
-constexpr Field kLineType{k05["LineType"], "LINE TYPE"};
-constexpr Field kInitialOffset{k05["InitialOffset"], "INITIAL OFFSET"};
-constexpr Field kInitialOffsetType{k05["InitialOffsetType"], "INITIAL OFFSET TYPE"};
-constexpr Field kTerminalOffset{k05["TerminalOffset"], "TERMINAL OFFSET"};
-constexpr Field kTerminalOffsetType{k05["TerminalOffsetType"], "TERMINAL OFFSET TYPE"};
-constexpr Field kElevationShift{k05["ElevationShift"], "ELEVATION SHIFT"};
-// The option columns 50-57 in column order.
-constexpr const cards::Field* kGirderCodes[] = {
-    &k05["BaseLineFlag"],       &k05["ChordFlag"],          &k05["ExteriorGirderCode"],
-    &k05["XTypeRequestCode"],   &k05["DeadLoadGirderCode"], &k05["CamberDiagramFlag"],
-    &k05["ConstantOffsetFlag"], &k05["SuppressListingFlag"]};
+constexpr NamedField kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
+constexpr NamedField kStationOn{k04["RefLine.StaOn"], "STATION ON"};
+constexpr SkewFields kReferenceSkew{k04["RefLine.SkewDirection"],
+                                    {{{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"},
+                                      {k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"},
+                                      {k04["RefLine.SkewAngle seconds"], "SKEW SECONDS"}}}};
+constexpr NamedField kSkewRespTo{k04["RefLine.SkewRespTo"], "SKEW WITH RESPECT TO"};
+constexpr NamedField kDefaultSkewField{k04["RefLine.DefaultBentSkew"], "BENT LINE DEFAULT SKEW"};
+constexpr NamedField kLayoutLineIs{k04["RefLine.LayoutLineIs"], "LAYOUT LINE"};
+constexpr NamedField kTransX{k04["RefLine.TransX"], "TRANSFORM X"};
+constexpr NamedField kTransY{k04["RefLine.TransY"], "TRANSFORM Y"};
 
-constexpr Field kBentDistance{k06["BentDistance"], "BENT DISTANCE"};
-constexpr Field kDistanceType{k06["DistanceType"], "DISTANCE TYPE"};
-constexpr Field kBentSkewDegrees{k06["BentSkew degrees"], "SKEW DEGREES"};
-constexpr Field kBentSkewMinutes{k06["BentSkew minutes"], "SKEW MINUTES"};
-constexpr Field kBentSkewSeconds{k06["BentSkew seconds"], "SKEW SECONDS"};
-constexpr Field kSkewType{k06["SkewType"], "SKEW TYPE"};
-constexpr Field kFractionalPoints{k06["FractionalPoints"], "FRACTIONAL POINTS"};
+constexpr NamedField kLineType{k05["LineType"], "LINE TYPE"};
+constexpr NamedField kInitialOffset{k05["InitialOffset"], "INITIAL OFFSET"};
+constexpr NamedField kInitialOffsetType{k05["InitialOffsetType"], "INITIAL OFFSET TYPE"};
+constexpr NamedField kTerminalOffset{k05["TerminalOffset"], "TERMINAL OFFSET"};
+constexpr NamedField kTerminalOffsetType{k05["TerminalOffsetType"], "TERMINAL OFFSET TYPE"};
+constexpr NamedField kElevationShift{k05["ElevationShift"], "ELEVATION SHIFT"};
+constexpr NamedField kBentDistance{k06["BentDistance"], "BENT DISTANCE"};
+constexpr NamedField kDistanceType{k06["DistanceType"], "DISTANCE TYPE"};
+constexpr SkewFields kBentSkew{k06["SkewDirection"],
+                               {{{k06["BentSkew degrees"], "SKEW DEGREES"},
+                                 {k06["BentSkew minutes"], "SKEW MINUTES"},
+                                 {k06["BentSkew seconds"], "SKEW SECONDS"}}}};
+constexpr NamedField kSkewType{k06["SkewType"], "SKEW TYPE"};
+constexpr NamedField kFractionalPoints{k06["FractionalPoints"], "FRACTIONAL POINTS"};
 
-constexpr Field kDeflections[kTenthPoints] = {
+constexpr NamedField kDeflections[kTenthPoints] = {
     {k07["Deflection0"], "DEFLECTION 0"},  {k07["Deflection1"], "DEFLECTION 1"},
     {k07["Deflection2"], "DEFLECTION 2"},  {k07["Deflection3"], "DEFLECTION 3"},
     {k07["Deflection4"], "DEFLECTION 4"},  {k07["Deflection5"], "DEFLECTION 5"},
@@ -81,67 +114,77 @@ constexpr Field kDeflections[kTenthPoints] = {
 
 }  // namespace
 
-FieldFailure ReadReferenceLineFields(std::string_view card, ReferenceLineFields& out) {
+FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     FieldFailure failure;
-    Read(card, kReferenceStation, out.station, failure);
-    Read(card, kStationOn, out.staOn, failure);
-    out.skewDirection = At(card, k04["RefLine.SkewDirection"]);
-    Read(card, kReferenceSkewDegrees, out.skewDegrees, failure);
-    Read(card, kReferenceSkewMinutes, out.skewMinutes, failure);
-    Read(card, kReferenceSkewSeconds, out.skewSeconds, failure);
-    Read(card, kSkewRespTo, out.skewRespTo, failure);
-    Read(card, kDefaultSkewField, out.defaultSkew, failure);
-    Read(card, kLayoutLineIs, out.layoutLineIs, failure);
-    out.breakColumn = At(card, k04["RefLine.BreakAtReferenceLine"]);
-    out.suppressColumn = At(card, k04["RefLine.SuppressListing"]);
-    out.patternShiftColumn = At(card, k04["RefLine.PatternShiftOffset"]);
-    out.reversedLayoutColumn = At(card, k04["RefLine.RevLayoutLine"]);
-    out.xZeroColumn = At(card, k04["RefLine.XZeroPoints"]);
-    out.column32 = At(card, k04["RefLine.SpareFlag"]);
-    Read(card, kTransX, out.transX, failure);
-    Read(card, kTransY, out.transY, failure);
+    out = ReferenceLine{};
+    out.cardStation = ReadNumberField(card, kReferenceStation, failure);
+    out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
+    out.skew = ReadSkew(card, kReferenceSkew, failure);
+    out.skewRespTo = CodeOf(ReadIntegerField(card, kSkewRespTo, failure), kSkewTypeByDigit);
+    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.layoutLineIs = CodeOf(ReadIntegerField(card, kLayoutLineIs, failure), kLayoutLineIsByDigit);
+    ReadOptionFlags(card, out.options);
+    out.revLayoutLine = CharacterCode(At(card, k04["RefLine.RevLayoutLine"])) - 27;
+    out.xZeroPoints = Punched(card, k04["RefLine.XZeroPoints"]);
+    out.spareFlag = Punched(card, k04["RefLine.SpareFlag"]);
+    out.transX = ReadNumberField(card, kTransX, failure);
+    out.transY = ReadNumberField(card, kTransY, failure);
+    const int rev = out.revLayoutLine;
+    out.decreasing = rev > 0 && rev != 3;
+    if (rev > 0 && rev != 2) out.axisSign = Pair(-1.0, 0.0);
     return failure;
 }
 
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
     FieldFailure failure;
-    Read(card, kStationOn, out.staOn, failure);
-    Read(card, kDefaultSkewField, out.defaultSkew, failure);
-    out.breakColumn = At(card, k04["RefLine.BreakAtReferenceLine"]);
-    out.suppressColumn = At(card, k04["RefLine.SuppressListing"]);
-    out.patternShiftColumn = At(card, k04["RefLine.PatternShiftOffset"]);
+    out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
+    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    ReadOptionFlags(card, out.options);
     return failure;
 }
 
-FieldFailure ReadGirderLineFields(std::string_view card, GirderLineFields& out) {
+FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     FieldFailure failure;
-    Read(card, kLineType, out.lineType, failure);
-    Read(card, kInitialOffset, out.initialOffset, failure);
-    Read(card, kInitialOffsetType, out.initialOffsetType, failure);
-    Read(card, kTerminalOffset, out.terminalOffset, failure);
-    Read(card, kTerminalOffsetType, out.terminalOffsetType, failure);
-    Read(card, kElevationShift, out.elevationShift, failure);
+    out = GirderLine{};
+    out.lineType = CodeOf(ReadIntegerField(card, kLineType, failure), kLineTypeByDigit);
+    out.initialOffset = ReadNumberField(card, kInitialOffset, failure);
+    out.initialOffsetType =
+        CodeOf(ReadIntegerField(card, kInitialOffsetType, failure), kOffsetTypeByDigit);
+    out.terminalOffset = ReadNumberField(card, kTerminalOffset, failure);
+    out.terminalOffsetType =
+        CodeOf(ReadIntegerField(card, kTerminalOffsetType, failure), kOffsetTypeByDigit);
+    out.elevationShift = ReadNumberField(card, kElevationShift, failure);
     const std::string description = cards::Text(card, k05["GirderDescription"]);
     out.description = {description.substr(0, 10), description.substr(10, 10)};
-    out.codes.clear();
-    for (const cards::Field* code : kGirderCodes) out.codes += At(card, *code);
+    out.baseLine = Punched(card, k05["BaseLineFlag"]);
+    out.chordOfLayout = Punched(card, k05["ChordFlag"]);
+    out.exteriorCode = CharacterCode(At(card, k05["ExteriorGirderCode"]));
+    out.xTypeRequestCode = CharacterCode(At(card, k05["XTypeRequestCode"]));
+    out.deadLoadCode = CharacterCode(At(card, k05["DeadLoadGirderCode"]));
+    out.camberDiagram = Punched(card, k05["CamberDiagramFlag"]);
+    out.constantOffset = Punched(card, k05["ConstantOffsetFlag"]);
+    out.suppressListing = Punched(card, k05["SuppressListingFlag"]);
     return failure;
 }
 
 FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     FieldFailure failure;
-    Read(card, kBentDistance, out.distance, failure);
-    Read(card, kDistanceType, out.distanceType, failure);
-    out.skewDirection = At(card, k06["SkewDirection"]);
-    Read(card, kBentSkewDegrees, out.skewDegrees, failure);
-    Read(card, kBentSkewMinutes, out.skewMinutes, failure);
-    Read(card, kBentSkewSeconds, out.skewSeconds, failure);
-    Read(card, kSkewType, out.skewType, failure);
-    Read(card, kFractionalPoints, out.fractionalPoints, failure);
+    out.distance = ReadNumberField(card, kBentDistance, failure);
+    out.distanceType = CodeOf(ReadIntegerField(card, kDistanceType, failure), kDistanceTypeByDigit);
+    out.skew = ReadSkew(card, kBentSkew, failure);
+    out.skewType = CodeOf(ReadIntegerField(card, kSkewType, failure), kSkewTypeByDigit);
+    out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
     out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
     out.description = cards::Text(card, k06["BentDescription"]);
-    out.options = cards::Text(card, k06["BentOptions"]);
-    out.selection = cards::Text(card, k06["BentCodes"]);
+    out.options.breakGirderLines = Punched(card, k06["BreakGirderLines"]);
+    out.options.flaredGirderOffsets = Punched(card, k06["FlaredGirderOffsets"]);
+    out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
+    out.options.suppressListing = Punched(card, k06["SuppressListing"]);
+    out.codeColumns.selIntersect = At(card, k06["SelIntersect"]);
+    out.codeColumns.deadLoad = At(card, k06["DeadLoadFlag"]);
+    out.codeColumns.defines = At(card, k06["SecondaryRef defines"]);
+    out.codeColumns.hangsOn = At(card, k06["SecondaryRef hangs on"]);
+    out.codeColumns.bentType = At(card, k06["BentTypeCode"]);
     return failure;
 }
 
@@ -149,9 +192,9 @@ FieldFailure ReadDeadLoadFields(std::string_view card, DeadLoadFields& out) {
     FieldFailure failure;
     out.label = cards::Text(card, k07["DeadLoadLabel"]);
     for (size_t k = 0; k < static_cast<size_t>(kTenthPoints); ++k) {
-        const Field& field = kDeflections[k];
+        const NamedField& field = kDeflections[k];
         out.blank[k] = cards::IsBlank(card, field.field);
-        Read(card, field, out.deflections[k], failure);
+        out.deflections[k] = ReadNumberField(card, field, failure);
     }
     return failure;
 }

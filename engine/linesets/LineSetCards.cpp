@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 
-#include "angles/Angles.hpp"
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
@@ -26,59 +25,6 @@ constexpr int kBentLineCard = 6;
 constexpr int kDeadLoadCard = 7;
 constexpr double kInchesPerFoot = 12.0;
 
-bool IsLeft(char direction) { return direction == 'L' || direction == 'l' || direction == '-'; }
-
-double SignedSkew(char direction, double degrees, double minutes, double seconds) {
-    const double skew = angles::AngleFromDegreesMinutesSeconds(degrees, minutes, seconds);
-    return IsLeft(direction) ? -skew : skew;
-}
-
-// A code of a column where any punch counts as set: "0" reads as "1".
-int PunchCode(char c) { return CharacterCode(c == '0' ? '1' : c); }
-
-void SetReferenceLine(ReferenceLine& reference, const ReferenceLineFields& fields) {
-    reference = ReferenceLine{};
-    reference.cardStation = fields.station;
-    reference.staOn = fields.staOn;
-    reference.skew = SignedSkew(fields.skewDirection, fields.skewDegrees, fields.skewMinutes,
-                                fields.skewSeconds);
-    reference.skewRespTo = fields.skewRespTo;
-    reference.defaultSkewColumn = fields.defaultSkew;
-    reference.layoutLineIs = fields.layoutLineIs;
-    reference.breakColumn = fields.breakColumn;
-    reference.suppressColumn = fields.suppressColumn;
-    reference.patternShiftColumn = fields.patternShiftColumn;
-    reference.revLayoutLine = CharacterCode(fields.reversedLayoutColumn) - 27;
-    reference.xZeroColumn = fields.xZeroColumn;
-    reference.column32 = fields.column32;
-    reference.transX = fields.transX;
-    reference.transY = fields.transY;
-    const int rev = reference.revLayoutLine;
-    reference.decreasing = rev > 0 && rev != 3;
-    if (rev > 0 && rev != 2) reference.axisSign = Pair(-1.0, 0.0);
-}
-
-GirderLine GirderLineOf(const GirderLineFields& fields) {
-    GirderLine line;
-    line.lineType = fields.lineType;
-    line.initialOffset = fields.initialOffset;
-    line.initialOffsetType = fields.initialOffsetType;
-    line.terminalOffset = fields.terminalOffset;
-    line.terminalOffsetType = fields.terminalOffsetType;
-    line.elevationShift = fields.elevationShift;
-    line.description = fields.description;
-    const std::string& c = fields.codes;  // columns 50-57
-    line.baseLineCode = PunchCode(c[0]);
-    line.chordCode = PunchCode(c[1]);
-    line.exteriorCode = CharacterCode(c[2]);
-    line.xTypeRequestCode = CharacterCode(c[3]);
-    line.deadLoadCode = CharacterCode(c[4]);
-    line.optionCode = PunchCode(c[5]);
-    line.constantOffsetCode = PunchCode(c[6]);
-    line.suppressCode = PunchCode(c[7]);
-    return line;
-}
-
 // Reads the 05 cards, up to the first card of another type (none at the end
 // of the deck).
 std::optional<int> ReadGirderLineCards(EngineRun& run, LineSetState& lineSet,
@@ -86,16 +32,15 @@ std::optional<int> ReadGirderLineCards(EngineRun& run, LineSetState& lineSet,
     RunState& state = run.state;
     std::optional<int> type = state.currentCardType;
     while (type == kGirderLineCard) {
-        if (static_cast<int>(lineSet.girders.lines.size()) < kMostGirderLines) {
-            GirderLineFields fields;
-            failures.girders.push_back(ReadGirderLineFields(state.cardImage, fields));
-            lineSet.girders.lines.push_back(GirderLineOf(fields));
+        if (lineSet.girders.Stored() < kMostGirderLines) {
+            GirderLine line;
+            failures.girders.push_back(ReadGirderLineCard(state.cardImage, line));
+            lineSet.girders.lines.push_back(line);
         } else {
             RecordIgnoredLine(state);
         }
         type = ReadNextCard(run);
     }
-    lineSet.girders.count = static_cast<int>(lineSet.girders.lines.size());
     return type;
 }
 
@@ -111,19 +56,20 @@ void StoreBentLine(const BentLineFields& fields, bool readable, bool straight,
     bent.fractionalPoints = std::abs(fields.fractionalPoints);
     bent.description = fields.description;
     bent.options = fields.options;
-    bent.selection = fields.selection;
+    bent.codeColumns = fields.codeColumns;
     if (readable) {
+        using Kind = FractionalPointKind;
         if (fields.fractionalPoints == 0.0)
-            bent.fractionalPointKind = kNoFractionalPoints;
+            bent.fractionalPointKind = Kind::None;
         else if (fields.fractionDecimalsBlank)
             bent.fractionalPointKind =
-                std::abs(fields.fractionalPoints) < 1.001 ? kSingleFractionalPoint : kEqualParts;
+                std::abs(fields.fractionalPoints) < 1.001 ? Kind::Single : Kind::EqualParts;
         else
             bent.fractionalPointKind =
-                fields.fractionalPoints < 0.0 ? kSpacingFromNextBent : kSpacingFromBent;
-        if (straight &&
-            (bent.distanceType == kOnBackTangent || bent.distanceType == kOnAheadTangent))
-            bent.distanceType = kOnControl;
+                fields.fractionalPoints < 0.0 ? Kind::SpacingFromNextBent : Kind::SpacingFromBent;
+        if (straight && (bent.distanceType == DistanceType::OnBackTangent ||
+                         bent.distanceType == DistanceType::OnAheadTangent))
+            bent.distanceType = DistanceType::OnControl;
         if (bent.description[0] == '*') bent.description[0] = ' ';
     }
     lineSet.bents.slots.push_back(bent);
@@ -142,19 +88,19 @@ void WriteSkewConflict(EngineRun& run, const BentLine& bent) {
 void SettleBentSkewAndDistance(EngineRun& run, bool straight, const BentLineFields& fields,
                                LineSetState& lineSet) {
     BentLine& bent = lineSet.bents.slots.back();
-    if (bent.skewType > 0 && bent.distanceType < kNotADistanceType) {
-        bent.skew = SignedSkew(fields.skewDirection, fields.skewDegrees, fields.skewMinutes,
-                               fields.skewSeconds);
-        if (straight && bent.skewType != kSkewFromLayoutLine) bent.skewType = kSkewFromBackTangent;
-    } else if (bent.skewType != kDefaultSkew) {
+    if (bent.skewType != SkewType::Default && FromReferenceLine(bent.distanceType)) {
+        bent.skew = fields.skew;
+        if (straight && bent.skewType != SkewType::FromLayoutLine)
+            bent.skewType = SkewType::FromBackTangent;
+    } else if (bent.skewType != SkewType::Default) {
         WriteSkewConflict(run, bent);
-        bent.skewType = kDefaultSkew;
+        bent.skewType = SkewType::Default;
     }
-    if (bent.distanceType <= kNotADistanceType && std::abs(bent.distance) <= kZeroLength) {
-        if (bent.distanceType == kOnBackTangent) lineSet.tangentsUsed |= kBackTangentMark;
-        if (bent.distanceType == kOnAheadTangent) lineSet.tangentsUsed |= kAheadTangentMark;
+    if ((FromReferenceLine(bent.distanceType) || bent.distanceType == DistanceType::Reserved) &&
+        std::abs(bent.distance) <= kZeroLength) {
+        MarkTangentUsed(lineSet, bent.distanceType);
         bent.distance = 0.0;
-        bent.distanceType = kOnControl;
+        bent.distanceType = DistanceType::OnControl;
     }
 }
 
@@ -276,13 +222,11 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
     if (reuse) {
         lineSet.tangentsUsed = lineSet.reference.tangentMarks;
     } else {
-        ReferenceLineFields fields;
-        failures.reference = ReadReferenceLineFields(state.cardImage, fields);
-        SetReferenceLine(lineSet.reference, fields);
+        failures.reference = ReadReferenceLineCard(state.cardImage, lineSet.reference);
         if (!ReadNextCard(run)) return StepEnd::AtDeckEnd;
     }
     lineSet.defaultSkewOption =
-        alignment.horizontal.horizontalTangent ? 0 : lineSet.reference.defaultSkewColumn;
+        alignment.horizontal.horizontalTangent ? 0 : lineSet.reference.options.defaultSkew;
 
     std::optional<int> type = ReadGirderLineCards(run, lineSet, failures);
     if (!type) return StepEnd::AtDeckEnd;  // the deck ended where 06 cards were expected

@@ -24,13 +24,9 @@ StepEnd LookAtNextReferenceCard(EngineRun& run, LineSetState& lineSet) {
         lineSet.sameReferenceAllowed = false;  // the next line set reads the card and reports it
         return StepEnd::AtNextCard;
     }
-    ReferenceLine& reference = lineSet.reference;
-    reference.defaultSkewColumn = fields.defaultSkew;
-    reference.breakColumn = fields.breakColumn;
-    reference.suppressColumn = fields.suppressColumn;
-    reference.patternShiftColumn = fields.patternShiftColumn;
+    lineSet.reference.options = fields.options;
     lineSet.sameReferenceAllowed =
-        lineSet.sameReferenceAllowed && fields.staOn == kSameReferenceLine;
+        lineSet.sameReferenceAllowed && fields.staOn == StationOn::SameReferenceLine;
     if (lineSet.sameReferenceAllowed && !ReadNextCard(run)) return StepEnd::AtDeckEnd;
     return StepEnd::AtNextCard;
 }
@@ -72,8 +68,7 @@ StepEnd ProcessLineSet(EngineRun& run, AlignmentState& alignment, LineSetState& 
     }
     if (deadLoadFailed) {
         // The line set goes on without dead load and with one girder line at most.
-        GirderLineTable& girders = lineSet.girders;
-        girders.count = std::min(girders.count, 1);
+        lineSet.girders.CutTo(1);
         state.runErrorFlag = true;
         state.fatalFlag = earlierFatal;
     }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/alignment/AlignmentCardReader.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/run/EngineRun.hpp"
+#include "engine/run/FieldFailure.hpp"
 
 namespace quillon::engine {
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,70 +39,145 @@ inline constexpr int kNoDeadLoadGirder = 61;  // girder code of a record that se
 inline constexpr int kAheadTangentMark = 1;
 inline constexpr int kBackTangentMark = 2;
 
-// 05 column 3.
-enum GirderLineType {
-    kParallelToControl = 0,
-    kSegmentedLine = 1,
-    kParallelToLayout = 2,
-    kFlaredLine = 3,
-    kOffsetVariesWithSuper = 4,
+// 05 column 3. A digit 5-9 reads as OutOfRange, which the girder-line
+// checks refuse.
+enum class GirderLineType {
+    ParallelToControl,
+    Segmented,
+    ParallelToLayout,
+    Flared,
+    OffsetVariesWithSuper,  // type 4
+    OutOfRange,
 };
 
-// 05 columns 12 and 21.
-enum OffsetType {
-    kNoTerminalOffset = 0,
-    kBentFromLayoutLine = 1,
-    kNormalFromLayoutLine = 2,
-    kBentFromControl = 3,
-    kNormalFromControl = 4,
-    kNormalFromBase = 5,
-    kType4TerminalOffset = 8,  // allowed on a type 4 line
+// The elevation shift of the line is punched in inches; a type 4 line's is
+// in feet.
+constexpr bool ShiftPunchedInInches(GirderLineType type) {
+    return type == GirderLineType::ParallelToControl || type == GirderLineType::Segmented ||
+           type == GirderLineType::ParallelToLayout || type == GirderLineType::Flared;
+}
+
+// 05 columns 12 and 21: where an offset is measured from and how. LOL is the
+// layout line, HCL the horizontal control; "bent" is along the bent line
+// (for the reference line, along it), "normal" square to the line it is
+// measured from. A digit 6, 7 or 9 reads as OutOfRange, which the
+// girder-line checks refuse.
+enum class OffsetType {
+    None,                  // 0: no terminal offset
+    BentFromLayoutLine,    // 1
+    NormalFromLayoutLine,  // 2
+    BentFromControl,       // 3
+    NormalFromControl,     // 4
+    NormalFromBase,        // 5: segmented lines, from the base chord
+    Type4Terminal,         // 8: allowed as the terminal offset type of a type 4 line
+    OutOfRange,
 };
 
-// 06 column 11.
-enum DistanceType {
-    kOnControl = 0,
-    kOnLayoutLine = 1,
-    kOnBackTangent = 2,
-    kOnAheadTangent = 3,
-    kNormalToReference = 4,
-    kNotADistanceType = 5,
-    kNormalOffset = 6,
-    kSegmentChordLength = 7,
+// The offset is measured along the bent line (or the reference line).
+constexpr bool MeasuredAlongBentLine(OffsetType type) {
+    return type == OffsetType::BentFromLayoutLine || type == OffsetType::BentFromControl;
+}
+
+// The offset is measured from the horizontal control.
+constexpr bool MeasuredFromControl(OffsetType type) {
+    return type == OffsetType::BentFromControl || type == OffsetType::NormalFromControl;
+}
+
+// An initial offset type of a line that is not segmented, or a terminal
+// offset type that names an offset.
+constexpr bool IsOffsetFromLine(OffsetType type) {
+    return type == OffsetType::BentFromLayoutLine || type == OffsetType::NormalFromLayoutLine ||
+           MeasuredFromControl(type);
+}
+
+// 06 column 11: what a bent line's distance is measured along. A digit 8 or
+// 9 reads as OutOfRange; it and Reserved are refused by the bent-line
+// checks.
+enum class DistanceType {
+    OnControl,           // 0
+    OnLayoutLine,        // 1
+    OnBackTangent,       // 2
+    OnAheadTangent,      // 3
+    NormalToReference,   // 4
+    Reserved,            // 5: no distance type; at a zero distance it reads as OnControl
+    NormalOffset,        // 6: from a secondary reference line
+    SegmentChordLength,  // 7: along a chord from a secondary reference line
+    OutOfRange,
 };
 
-// 06 column 21 and 04 column 24 (what a skew is measured from).
-enum SkewType {
-    kDefaultSkew = 0,
-    kSkewFromControl = 1,
-    kSkewFromLayoutLine = 2,
-    kSkewFromBackTangent = 3,
-    kSkewFromAheadTangent = 4,
+// The distance is measured from the reference line (not from a secondary
+// reference line).
+constexpr bool FromReferenceLine(DistanceType type) {
+    return type == DistanceType::OnControl || type == DistanceType::OnLayoutLine ||
+           type == DistanceType::OnBackTangent || type == DistanceType::OnAheadTangent ||
+           type == DistanceType::NormalToReference;
+}
+
+// The bent line hangs on a secondary reference line (column 46).
+constexpr bool FromSecondaryReference(DistanceType type) {
+    return type == DistanceType::NormalOffset || type == DistanceType::SegmentChordLength;
+}
+
+// The distance is measured along the control, the layout line or a tangent.
+constexpr bool AlongALine(DistanceType type) {
+    return type == DistanceType::OnControl || type == DistanceType::OnLayoutLine ||
+           type == DistanceType::OnBackTangent || type == DistanceType::OnAheadTangent;
+}
+
+// 06 column 21 and 04 column 24: what a skew is measured from. A digit 5-9
+// reads as OutOfRange, which the bent-line and reference-line checks
+// refuse (a straight control first makes any skew of its own one from the
+// back tangent).
+enum class SkewType {
+    Default,           // 0: a bent line without a skew of its own
+    FromControl,       // 1
+    FromLayoutLine,    // 2
+    FromBackTangent,   // 3
+    FromAheadTangent,  // 4
+    OutOfRange,
 };
 
-// 04 column 26.
-enum LayoutLineCode {
-    kBackTangentLayout = 1,
-    kChordLayout = 2,
-    kAheadTangentLayout = 3,
-};
+// 04 column 26. A digit 0 or 4-9 reads as OutOfRange, which the
+// reference-line checks refuse.
+enum class LayoutLineIs { BackTangent, Chord, AheadTangent, OutOfRange };
 
-// 04 column 14.
-enum StationOn {
-    kStationOnControl = 0,
-    kStationOnBackTangent = 1,
-    kStationOnAheadTangent = 2,
-    kSameReferenceLine = 3,
-};
+// The skew type of a skew from a layout line on a tangent: from that
+// tangent.
+constexpr SkewType SkewFromTangentLayout(LayoutLineIs layout) {
+    return layout == LayoutLineIs::BackTangent ? SkewType::FromBackTangent
+                                               : SkewType::FromAheadTangent;
+}
+
+// 04 column 14. A digit 4-9 reads as OutOfRange, which the reference-line
+// checks refuse.
+enum class StationOn { Control, BackTangent, AheadTangent, SameReferenceLine, OutOfRange };
 
 // FractionalPointKind of a bent line.
-enum FractionalPointKind {
-    kNoFractionalPoints = -2,
-    kSingleFractionalPoint = 0,  // a count below 1.001
-    kEqualParts = 1,
-    kSpacingFromBent = 2,
-    kSpacingFromNextBent = 3,
+enum class FractionalPointKind {
+    None,                 // no fractional points
+    SpanEnd,              // none, but the span of the points ends here (a break of the
+                          // segmented lines once a chord exists, the last bent line)
+    Single,               // a count below 1.001: the span ends here, no point inside it
+    EqualParts,           // a count of equal parts
+    SpacingFromBent,      // a spacing from the bent line
+    SpacingFromNextBent,  // a spacing measured back from the next bent line
 };
+
+// The bent line ends a span of fractional points (it has fractional points,
+// perhaps a single one).
+constexpr bool HasFractionalPoints(FractionalPointKind kind) {
+    return kind != FractionalPointKind::None && kind != FractionalPointKind::SpanEnd;
+}
+
+// The bent line's fractional points divide the span that starts at it.
+constexpr bool DividesSpan(FractionalPointKind kind) {
+    return kind == FractionalPointKind::EqualParts ||
+           kind == FractionalPointKind::SpacingFromBent ||
+           kind == FractionalPointKind::SpacingFromNextBent;
+}
+
+// 06 column 47, kept: "B" or "b", "S" or "s", anything else None.
+enum class BentTypeCode { None, B, S };
 
 // Column-43 code of "*": no fractional points, no selection letter.
 inline constexpr int kStarSelection = 61;
@@ -110,52 +186,129 @@ inline constexpr int kNoSelection = -1;
 inline const std::string kBlankTen(10, ' ');
 
 struct GirderLine {
-    int lineType = kParallelToControl;
+    GirderLineType lineType = GirderLineType::ParallelToControl;
     double initialOffset = 0.0;  // feet
-    int initialOffsetType = 0;
+    OffsetType initialOffsetType = OffsetType::None;
     double terminalOffset = 0.0;  // feet
-    int terminalOffsetType = kNoTerminalOffset;
+    OffsetType terminalOffsetType = OffsetType::None;
     // Feet for line types below 4 (inches on the card); as punched on type 4.
     double elevationShift = 0.0;
-    std::array<std::string, 2> description{kBlankTen, kBlankTen};  // columns 30-39, 40-49
-    // Option codes: CharacterCode of the column; in columns 50, 51, 55, 56
-    // and 57 any punch counts as set ("0" reads as "1").
-    int baseLineCode = 0;        // 50: base line of the segmented girder lines
-    int chordCode = 0;           // 51: chord of the layout line
-    int exteriorCode = 0;        // 52: exterior girder designation
-    int xTypeRequestCode = 0;    // 53: the designation whose X-type points it takes
-    int xPointRequest = 0;       // set by the segmented girder lines
-    int deadLoadCode = 0;        // 54: the girder code of its 07 cards
-    int optionCode = 0;          // 55: kept (camber cutting diagram)
-    int suppressCode = 0;        // 57: suppress the listing of this line
-    int constantOffsetCode = 0;  // 56: line of constant offset of the type 4 lines
+    std::array<std::string, 2> description{kBlankTen, kBlankTen};
+    // Flags set by any punch in their column.
+    bool baseLine = false;        // base line of the segmented girder lines
+    bool chordOfLayout = false;   // chord of the layout line
+    bool camberDiagram = false;   // kept (camber cutting diagram)
+    bool constantOffset = false;  // line of constant offset of the type 4 lines
+    bool suppressListing = false;
+    // Letter codes, CharacterCode of the column (0 blank).
+    int exteriorCode = 0;      // exterior girder designation
+    int xTypeRequestCode = 0;  // the designation whose X-type points it takes
+    int deadLoadCode = 0;      // the girder code of its 07 cards
+    int xPointRequest = 0;     // set by the segmented girder lines
 };
 
+// The stored lines of each GirderLineType whose cards read.
+struct GirderLineTypeCounts {
+    int parallelToControl = 0;
+    int segmented = 0;
+    int parallelToLayout = 0;
+    int flared = 0;
+    int offsetVariesWithSuper = 0;
+
+    void Add(GirderLineType type) {
+        switch (type) {
+            case GirderLineType::ParallelToControl:
+                ++parallelToControl;
+                break;
+            case GirderLineType::Segmented:
+                ++segmented;
+                break;
+            case GirderLineType::ParallelToLayout:
+                ++parallelToLayout;
+                break;
+            case GirderLineType::Flared:
+                ++flared;
+                break;
+            case GirderLineType::OffsetVariesWithSuper:
+                ++offsetVariesWithSuper;
+                break;
+            case GirderLineType::OutOfRange:
+                break;
+        }
+    }
+    bool operator==(const GirderLineTypeCounts&) const = default;
+};
+
+// The girder lines of a line set in deck order, at most 99. A fault cuts
+// the lines in use to the first or to none; the lines cut off are kept
+// after them, as choices made before the cut (the chord girder line, the
+// line of constant offset) still name them by their deck index.
 struct GirderLineTable {
-    std::vector<GirderLine> lines;    // in deck order, at most 99
-    int count = 0;                    // lines in use (cut by faults)
-    std::array<int, 5> typeCounts{};  // lines of LineType 0-4
-    GirderLine& Line(int i) { return lines[static_cast<size_t>(i - 1)]; }
-    const GirderLine& Line(int i) const { return lines[static_cast<size_t>(i - 1)]; }
+    std::vector<GirderLine> lines;     // the lines in use
+    std::vector<GirderLine> cutLines;  // the stored lines that follow them
+    GirderLineTypeCounts typeCounts;
+
+    int Count() const { return static_cast<int>(lines.size()); }
+    int Stored() const { return Count() + static_cast<int>(cutLines.size()); }
+    // Line i, 1 to Stored().
+    GirderLine& Line(int i) {
+        const auto at = static_cast<size_t>(i - 1);
+        return at < lines.size() ? lines[at] : cutLines[at - lines.size()];
+    }
+    const GirderLine& Line(int i) const {
+        const auto at = static_cast<size_t>(i - 1);
+        return at < lines.size() ? lines[at] : cutLines[at - lines.size()];
+    }
+    // Keeps at most the first `keep` lines in use.
+    void CutTo(int keep) {
+        if (keep < 0 || keep >= Count()) return;
+        const auto cut = lines.begin() + keep;
+        cutLines.insert(cutLines.begin(), std::make_move_iterator(cut),
+                        std::make_move_iterator(lines.end()));
+        lines.erase(cut, lines.end());
+    }
 };
 
-struct BentLine {
-    double distance = 0.0;  // BentDistance, feet
-    int distanceType = kOnControl;
-    int skewType = kDefaultSkew;
-    double skew = 0.0;              // radians, signed
-    double fractionalPoints = 0.0;  // absolute value
-    int fractionalPointKind = kNoFractionalPoints;
+// BentOptions, each set by any punch in its column.
+struct BentOptions {
+    bool breakGirderLines = false;     // breaks the segmented girder lines
+    bool flaredGirderOffsets = false;  // a bent line of the flared girder offsets
+    bool chordLayoutLine = false;      // an end of the chord layout line
+    bool suppressListing = false;
+};
+
+// The code columns of a bent line as punched, decoded by the bent-line
+// checks.
+struct BentCodeColumns {
+    char selIntersect = ' ';  // the girder lines it applies to ("*" none)
+    char deadLoad = ' ';      // the dead-load letter
+    char defines = ' ';       // the secondary reference letter it defines
+    char hangsOn = ' ';       // the secondary reference letter it hangs on
+    char bentType = ' ';
+};
+
+// What names a bent line and what it asks for: a bent line that coincides
+// with the reference line hands all of it to slot 1.
+struct BentLineDesignation {
     std::string description = kBlankTen;  // BentDescription
-    std::string options = "    ";         // columns 39-42
-    std::string selection = kBlankTen;    // columns 43-52
-    int selectionCode = kNoSelection;     // column 43
-    int deadLoadCode = 0;                 // column 44
-    int definesReference = 0;             // column 45: the letter this bent line defines
-    int hangsOnReference = 0;             // column 46: the letter it hangs on
-    int column47Code = 0;                 // "B"/"b" 1, "S"/"s" 2, else 0
-    bool suppressed = false;              // no-listing flag
-    bool noBreak = true;                  // does not break the segmented girder lines
+    double fractionalPoints = 0.0;        // absolute value
+    FractionalPointKind fractionalPointKind = FractionalPointKind::None;
+    BentCodeColumns codeColumns;
+    int selectionCode = kNoSelection;  // column 43
+    int deadLoadCode = 0;              // column 44
+    int definesReference = 0;          // column 45: the letter this bent line defines
+    BentTypeCode bentTypeCode = BentTypeCode::None;
+    bool suppressed = false;  // no-listing flag
+};
+
+struct BentLine : BentLineDesignation {
+    double distance = 0.0;  // BentDistance, feet
+    DistanceType distanceType = DistanceType::OnControl;
+    SkewType skewType = SkewType::Default;
+    double skew = 0.0;  // radians, signed
+    BentOptions options;
+    int hangsOnReference = 0;  // column 46: the letter it hangs on
+    bool noBreak = true;       // does not break the segmented girder lines
 
     // Where the line lies, once located.
     Pair foot{0.0, 0.0};         // the line, foot form
@@ -203,25 +356,31 @@ struct DeadLoadTable {
     std::vector<DeadLoadRecord> records;  // deck order, at most 200
 };
 
+// What a line set that reuses the reference line takes from its own 04
+// card.
+struct ReferenceLineOptions {
+    int defaultSkew = 0;  // 1: bent lines without a skew of their own take the reference line's
+    bool breaksSegmentedLines = false;  // slot 1 breaks the segmented girder lines
+    bool suppressed = false;            // slot 1 is not listed
+    bool patternShiftOffset = false;    // the girder pattern shift's offset option
+};
+
 // The 04 card's fields and the reference line placed from them.
 struct ReferenceLine {
     // As read (the straight-control and range steps may change the codes).
-    double cardStation = 0.0;  // columns 3-13, deck station
-    int staOn = kStationOnControl;
-    double skew = 0.0;  // columns 15-23, radians, signed
-    int skewRespTo = 0;
-    int defaultSkewColumn = 0;  // column 25
-    int layoutLineIs = 0;
-    char breakColumn = ' ';         // 27: the reference line breaks segmented lines
-    char suppressColumn = ' ';      // 28: the reference line is not listed
-    char patternShiftColumn = ' ';  // 29: girder pattern shift option
-    int revLayoutLine = 0;          // column 30: CharacterCode - 27
-    char xZeroColumn = ' ';         // 31: X-0 points requested
-    char column32 = ' ';            // 32: kept
-    double transX = 0.0;            // columns 41-49, feet
-    double transY = 0.0;            // columns 50-58, feet
-    Pair axisSign{1.0, 0.0};        // (-1, 0) for a reversed layout X axis
-    bool decreasing = false;        // stationing listed decreasing
+    double cardStation = 0.0;  // deck station
+    StationOn staOn = StationOn::Control;
+    double skew = 0.0;  // radians, signed
+    SkewType skewRespTo = SkewType::Default;
+    LayoutLineIs layoutLineIs = LayoutLineIs::OutOfRange;
+    ReferenceLineOptions options;
+    int revLayoutLine = 0;     // CharacterCode of column 30 - 27
+    bool xZeroPoints = false;  // points X-0 requested
+    bool spareFlag = false;    // column 32, kept; it changes nothing
+    double transX = 0.0;       // feet
+    double transY = 0.0;       // feet
+    Pair axisSign{1.0, 0.0};   // (-1, 0) for a reversed layout X axis
+    bool decreasing = false;   // stationing listed decreasing
 
     // Placed.
     double station = 0.0;  // the reference station on the control

@@ -48,26 +48,26 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
     if (alignment.horizontal.horizontalTangent) {
         // A station on a tangent is a station on the control; "same reference
         // line" stays, to be refused below: there is none to reuse here.
-        if (reference.staOn != kSameReferenceLine) reference.staOn = kStationOnControl;
-        if (reference.skewRespTo != kSkewFromLayoutLine)
-            reference.skewRespTo = kSkewFromBackTangent;
+        if (reference.staOn != StationOn::SameReferenceLine) reference.staOn = StationOn::Control;
+        if (reference.skewRespTo != SkewType::FromLayoutLine)
+            reference.skewRespTo = SkewType::FromBackTangent;
         if (!FlaredChordOffsetsDiffer(lineSet)) {
-            reference.skewRespTo = kSkewFromBackTangent;
+            reference.skewRespTo = SkewType::FromBackTangent;
             const bool chordStays =
                 lineSet.chordGirderLine > 0 &&
                 std::abs(lineSet.girders.Line(lineSet.chordGirderLine).initialOffset) > kZeroLength;
             if (!chordStays) {
-                reference.layoutLineIs = kBackTangentLayout;
+                reference.layoutLineIs = LayoutLineIs::BackTangent;
                 lineSet.chordGirderLine = 0;
             }
         }
     }
     const bool inRange =
-        reference.layoutLineIs >= kBackTangentLayout &&
-        reference.layoutLineIs <= kAheadTangentLayout && lineSet.defaultSkewOption >= 0 &&
-        lineSet.defaultSkewOption <= 2 && reference.skewRespTo >= kSkewFromControl &&
-        reference.skewRespTo <= kSkewFromAheadTangent && reference.staOn >= kStationOnControl &&
-        reference.staOn <= kStationOnAheadTangent;
+        reference.layoutLineIs != LayoutLineIs::OutOfRange && lineSet.defaultSkewOption >= 0 &&
+        lineSet.defaultSkewOption <= 2 && reference.skewRespTo != SkewType::Default &&
+        reference.skewRespTo != SkewType::OutOfRange &&
+        (reference.staOn == StationOn::Control || reference.staOn == StationOn::BackTangent ||
+         reference.staOn == StationOn::AheadTangent);
     if (!inRange) {
         WritePlainFatal(run,
                         {"COL 14, 24, 25 OR 26 OUT OF RANGE (OR LAYOUT"
@@ -75,8 +75,9 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
                         kReferenceLineCard);
         return false;
     }
-    if (reference.skewRespTo == kSkewFromLayoutLine && reference.layoutLineIs != kChordLayout)
-        reference.skewRespTo = std::min(reference.layoutLineIs + 2, int{kSkewFromAheadTangent});
+    if (reference.skewRespTo == SkewType::FromLayoutLine &&
+        reference.layoutLineIs != LayoutLineIs::Chord)
+        reference.skewRespTo = SkewFromTangentLayout(reference.layoutLineIs);
     return true;
 }
 
@@ -101,10 +102,10 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
 
     // Step d: the reference point.
     bool onExtension = false;
-    if (reference.staOn == kStationOnBackTangent || reference.staOn == kStationOnAheadTangent) {
+    if (reference.staOn == StationOn::BackTangent || reference.staOn == StationOn::AheadTangent) {
         const double distance =
             DistanceOnTangentExtension(alignment.Stationing(), reference.cardStation);
-        const bool back = reference.staOn == kStationOnBackTangent;
+        const bool back = reference.staOn == StationOn::BackTangent;
         AddMark(lineSet, back ? kBackTangentMark : kAheadTangentMark);
         if (back && distance > 0.0) {
             reference.point = Pair(0.0, distance);
@@ -113,14 +114,14 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
             reference.point = (Pair(0.0, distance - h.length) - h.stOffset) / h.stFromHc;
             onExtension = true;
         }
-        if (onExtension && reference.skewRespTo == kSkewFromControl) {
+        if (onExtension && reference.skewRespTo == SkewType::FromControl) {
             WritePlainFatal(run, {"COL 14 CONFLICTS WITH COL 24"}, kReferenceLineCard);
             return false;
         }
-        if (!onExtension) reference.staOn = kStationOnControl;
+        if (!onExtension) reference.staOn = StationOn::Control;
     }
     double phi = 0.0;
-    if (reference.staOn == kStationOnControl) {
+    if (reference.staOn == StationOn::Control) {
         reference.station = StationToDistance(run, alignment.Stationing(), reference.cardStation,
                                               kReferenceLineCard);
         reference.point =
@@ -131,12 +132,12 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
     // Step e: its direction.
     Pair direction;
     switch (reference.skewRespTo) {
-        case kSkewFromControl:
+        case SkewType::FromControl:
             direction = TurnedBySkew(geometry::UnitAt(-phi), reference.skew);
             reference.skewUsed = reference.skew;
             break;
-        case kSkewFromLayoutLine:
-            if (reference.staOn > kStationOnControl) {
+        case SkewType::FromLayoutLine:
+            if (reference.staOn != StationOn::Control) {
                 WriteReferenceRecursion(run);
                 return false;
             }
@@ -146,7 +147,7 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
             }
             reference.fromLayoutLine = true;
             return true;
-        case kSkewFromBackTangent:
+        case SkewType::FromBackTangent:
             direction = TurnedBySkew(Pair(1.0, 0.0), reference.skew);
             AddMark(lineSet, kBackTangentMark);
             break;
@@ -164,7 +165,7 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
             geometry::StationOffsetOfPoint(h, frame, reference.point, status).imag();
         phi = frame.phi;
         if (!(std::abs(reference.station) < kFarthestCrossing)) status.failed = true;
-    } else if (reference.skewRespTo != kSkewFromControl) {
+    } else if (reference.skewRespTo != SkewType::FromControl) {
         reference.skewUsed = SkewOfDirection(h, direction, phi);
     }
     if (status.failed) {

@@ -92,7 +92,9 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
             const int code = lineSet.bents.Slot(parentSlot).definesReference;
             for (int j = 2; j <= lastSlot; ++j) {
                 BentLine& bent = lineSet.bents.Slot(j);
-                if (bent.distanceType != kNormalOffset || bent.hangsOnReference != code) continue;
+                if (bent.distanceType != DistanceType::NormalOffset ||
+                    bent.hangsOnReference != code)
+                    continue;
                 if (!PlaceOnParent(alignment, lineSet, lineSet.bents.Slot(parentSlot), j)) {
                     bent.hangsOnReference = kLetterPlacementFailed;
                     continue;

@@ -166,7 +166,8 @@ struct BreakPass {
         for (int j = 2; j <= bents.Count(); ++j) {
             BentLine& bent = bents.Slot(j);
             const int letter = bent.hangsOnReference;
-            if (bent.distanceType != kSegmentChordLength || bent.noBreak || !IsLetterCode(letter))
+            if (bent.distanceType != DistanceType::SegmentChordLength || bent.noBreak ||
+                !IsLetterCode(letter))
                 continue;
             int& owner = lineSet.letterOwners[static_cast<size_t>(letter)];
             const int from = std::abs(owner);
@@ -232,8 +233,9 @@ struct BreakPass {
             }
             previous = b;
             previousSkew = skew;
-            if (!lineSet.segments.chords.empty() && bent.fractionalPointKind < -1)
-                bent.fractionalPointKind = -1;
+            if (!lineSet.segments.chords.empty() &&
+                bent.fractionalPointKind == FractionalPointKind::None)
+                bent.fractionalPointKind = FractionalPointKind::SpanEnd;
             if (PlaceChordDistanceBents()) return true;
         }
         return false;
@@ -299,14 +301,14 @@ void WriteSection(EngineRun& run, const LineSetState& lineSet, SkewVerdict verdi
 void SetBaseChordOffset(AlignmentState& alignment, LineSetState& lineSet) {
     double offset = 0.0;
     const int base = lineSet.baseGirderLine;
-    if (base > 0 && base <= lineSet.girders.count) {
+    if (base > 0 && base <= lineSet.girders.Count()) {
         GirderLine& line = lineSet.girders.Line(base);
         geometry::KernelStatus status;
         offset = ControlOffsetOfGirderLine(alignment.horizontal, alignment.frame, lineSet,
                                            line.initialOffset, line.initialOffsetType, status);
         if (status.failed) offset = line.initialOffset;
         line.initialOffset = offset;
-        line.initialOffsetType = kNormalFromControl;
+        line.initialOffsetType = OffsetType::NormalFromControl;
     }
     lineSet.segments.baseChordOffset = offset;
 }
@@ -328,11 +330,11 @@ SkewVerdict BuildSegmentChords(EngineRun& run, AlignmentState& alignment, LineSe
                         kNoChordBoxRoom);
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
-        int keep = std::min(girders.count, 1);
+        int keep = std::min(girders.Count(), 1);
         if (!lineSet.girderOrder.empty() &&
-            girders.Line(lineSet.girderOrder.front()).lineType == kSegmentedLine)
+            girders.Line(lineSet.girderOrder.front()).lineType == GirderLineType::Segmented)
             keep = 0;
-        girders.count = keep;
+        girders.CutTo(keep);
         return SkewVerdict::Suitable;
     }
     if (alignment.horizontal.horizontalTangent) {

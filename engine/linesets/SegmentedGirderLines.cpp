@@ -12,8 +12,8 @@ void ProcessSegmentedGirderLines(EngineRun& run, AlignmentState& alignment, Line
     const BentLinePlacement placement =
         PlaceBentLines(run, alignment, lineSet, scan.suppressedListed);
     bool segmented = false;
-    for (int i = 1; i <= lineSet.girders.count; ++i)
-        segmented = segmented || lineSet.girders.Line(i).lineType == kSegmentedLine;
+    for (int i = 1; i <= lineSet.girders.Count(); ++i)
+        segmented = segmented || lineSet.girders.Line(i).lineType == GirderLineType::Segmented;
     if (segmented) BuildSegmentChords(run, alignment, lineSet, scan.largestSegmentedOffset);
     ReportBentLines(run, lineSet, placement);
 }

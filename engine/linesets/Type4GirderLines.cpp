@@ -47,15 +47,16 @@ bool Duplicated(const LineSetState& lineSet, const std::vector<int>& kAfter, int
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     const BentLine& bent = AtPosition(lineSet, i);
     const std::string name = Squeezed(bent.description);
-    const bool early = kAfter[static_cast<size_t>(i)] == 0 && i <= kEarlyPositions &&
-                       bent.fractionalPointKind <= 0;
+    const bool early = kAfter[static_cast<size_t>(i - 1)] == 0 && i <= kEarlyPositions &&
+                       !DividesSpan(bent.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
         if (!Compared(other) || !SelectionsMeet(bent.selectionCode, other.selectionCode)) continue;
         if (early && j >= count - kLateComparisons) {
             bool pointsFollow = false;
             for (int p = j - 1; p <= count - 1; ++p)
-                pointsFollow = pointsFollow || AtPosition(lineSet, p).fractionalPointKind > 0;
+                pointsFollow =
+                    pointsFollow || DividesSpan(AtPosition(lineSet, p).fractionalPointKind);
             if (!pointsFollow) return false;
         }
         const std::string otherName = Squeezed(other.description);
@@ -76,7 +77,7 @@ void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet, const std::vec
                          {"INVALID OR DUPLICATE DESCRIPTION FIELD", kDescriptionBlanks}},
                         kDescriptionBoxRoom);
         run.state.runErrorFlag = true;
-        lineSet.girders.count = std::min(lineSet.girders.count, 1);
+        lineSet.girders.CutTo(1);
     }
 }
 
@@ -89,7 +90,7 @@ void WriteCounted(EngineRun& run, int need, const std::vector<std::string>& reco
 // The line of constant offset and its offset from the control.
 double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
     const int g = lineSet.constantOffsetLine;
-    if (g <= 0 || g > static_cast<int>(lineSet.girders.lines.size())) {
+    if (g <= 0 || g > lineSet.girders.Stored()) {
         WriteCounted(run, 0,
                      {"", ff::Record()
                               .Column(9)
@@ -104,7 +105,7 @@ double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetSt
                                               line.initialOffset, line.initialOffsetType, status);
     if (status.failed) offset = line.initialOffset;
     line.initialOffset = offset;
-    line.initialOffsetType = kNormalFromControl;
+    line.initialOffsetType = OffsetType::NormalFromControl;
     const bool metric = run.state.variant == EngineVariant::Metric;
     WriteCounted(
         run, -1,
@@ -178,22 +179,23 @@ bool SelectionsMeet(int a, int b) {
 std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     FractionalSpans& spans = lineSet.spans;
-    spans.next.assign(static_cast<size_t>(count + 1), 0);
-    std::vector<int> kAfter(static_cast<size_t>(count + 1), 0);
+    spans.next.assign(static_cast<size_t>(count), 0);
+    std::vector<int> kAfter(static_cast<size_t>(count), 0);  // by position from 1
     int first = -1, last = -1, k = 0;
     for (int i = 1; i <= count; ++i) {
-        const int kind = AtPosition(lineSet, i).fractionalPointKind;
-        if (kind >= 0) {
+        const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
+        if (HasFractionalPoints(kind)) {
             if (lineSet.constantOffsetLine >= 0 && i == count) {
                 if (first == -1) first = 1;
                 last = count;
-                if (k > 0 && AtPosition(lineSet, k + 1).fractionalPointKind <= 0) last = k + 1;
+                if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
+                    last = k + 1;
             }
-            for (int p = k + 1; p <= i; ++p) spans.next[static_cast<size_t>(p)] = i;
+            for (int p = k + 1; p <= i; ++p) spans.next[static_cast<size_t>(p - 1)] = i;
             k = i - 1;
-            if (first == -1 && kind > 0) first = i;
+            if (first == -1 && DividesSpan(kind)) first = i;
         }
-        kAfter[static_cast<size_t>(i)] = k;
+        kAfter[static_cast<size_t>(i - 1)] = k;
     }
     spans.first = first == -1 ? 1 : first;
     spans.last = last == -1 ? count : last;

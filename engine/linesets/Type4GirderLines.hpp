@@ -23,8 +23,9 @@ inline constexpr double kFlatAverage = 1e-20;
 
 // Fills lineSet.spans from the fractional-point kinds of the bent-line
 // order (type 4 processing on: lineSet.constantOffsetLine >= 0). Returns,
-// by position (index 1 on), the last position before the latest one with
-// fractional points (0 when none lies at positions 2 to that position).
+// for each position in order (the first at index 0), the last position
+// before the latest one with fractional points (0 when none lies at
+// positions 2 to that position).
 std::vector<int> BuildFractionalSpans(LineSetState& lineSet);
 
 // True when bent lines with the column-43 codes `a` and `b` may both

@@ -1,5 +1,7 @@
 // The BentLineIntersectionTable: where the bent lines cross the horizontal
 // control, and their points on the layout line and the two tangents.
+#include "engine/points/BentLineIntersectionTable.hpp"
+
 #include <cmath>
 
 #include "engine/alignment/PointElevation.hpp"
@@ -7,7 +9,6 @@
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -22,7 +23,8 @@ constexpr double kCountRound = 0.0004;  // a count is the integer part of v + 0.
 constexpr double kLargestCount = 9999.0;
 
 bool LayoutGroupsListed(const PointsWork& w) {
-    return !(w.H().horizontalTangent && w.lineSet.reference.layoutLineIs == kBackTangentLayout);
+    return !(w.H().horizontalTangent &&
+             w.lineSet.reference.layoutLineIs == LayoutLineIs::BackTangent);
 }
 
 double ReferenceStation(const PointsWork& w) {
@@ -34,7 +36,7 @@ double ReferenceStation(const PointsWork& w) {
 // The unit direction of the ahead tangent, station increasing.
 Pair AheadDirection(const PointsWork& w) { return Pair(0.0, 1.0) * w.H().aheadNormal; }
 
-// A bent line's own point (its point on the layout line) as point kind 1.
+// A bent line's own point (its point on the layout line), a BentOnLayout point.
 void StoreBentOnLayout(PointsWork& w, int position) {
     const BentLine& bent = w.BentAt(position);
     geometry::KernelStatus status;
@@ -42,8 +44,8 @@ void StoreBentOnLayout(PointsWork& w, int position) {
     StoredPoint p;
     p.kind = PointKind::BentOnLayout;
     p.position = position;
-    p.qs = qs;
-    p.z = bent.layoutPoint;
+    p.offsetStation = qs;
+    p.point = bent.layoutPoint;
     p.direction = bent.foot * w.lineSet.layout.dir;
     StoreLinePoint(w, p);
 }
@@ -75,8 +77,8 @@ void WriteControlRows(PointsWork& w) {
         row.x = printed.real();
         row.y = printed.imag();
         const double distance = std::abs(z - bent.layoutPoint);
-        row.bentLength = (std::signbit(layout.real()) ? -distance : distance) +
-                         w.baseLength[static_cast<size_t>(w.SlotAt(position))];
+        row.bentLength =
+            (std::signbit(layout.real()) ? -distance : distance) + w.BaseLength(w.SlotAt(position));
         row.skew = MakeAngleText(bent.skewUsed);
         row.girderLength = s - referenceStation;
         row.crossSlope = e.crossSlopeText;
@@ -85,8 +87,8 @@ void WriteControlRows(PointsWork& w) {
     }
 }
 
-// Every bent line's crossing with a tangent (foot form `tangent`) as point
-// kind 2, its girder length from the reference line's crossing `from`
+// Every bent line's crossing with a tangent (foot form `tangent`) as a
+// BentOnTangent point, its girder length from the reference line's crossing `from`
 // along `along`.
 void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
     for (int k = 1; k <= w.Positions(); ++k) {
@@ -99,8 +101,8 @@ void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
         StoredPoint p;
         p.kind = PointKind::BentOnTangent;
         p.position = k;
-        p.qs = qs;
-        p.z = c;
+        p.offsetStation = qs;
+        p.point = c;
         p.direction = bent.foot * w.lineSet.layout.dir;
         p.girderLength = geometry::Dot2(c - from, along);
         StoreLinePoint(w, p);
@@ -117,21 +119,22 @@ void WriteFurtherGroups(PointsWork& w) {
     ListingWriter& out = w.run.listing;
     const ReferenceLine& reference = w.lineSet.reference;
     const Pair aheadFoot = w.H().aheadFoot;
-    WriteBentLineGroupTitle(out, w.tables, -1);
+    WriteBentLineGroupTitle(out, w.tables, BentLineGroup::LayoutLine);
     geometry::KernelStatus back;
     const Pair backCrossing = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), back);
-    if (!back.failed && !w.H().horizontalTangent && reference.layoutLineIs == kBackTangentLayout) {
+    if (!back.failed && !w.H().horizontalTangent &&
+        reference.layoutLineIs == LayoutLineIs::BackTangent) {
         StoreCurveEnd(w, true, -backCrossing.imag());
         ListSortedLinePoints(w, false);
     } else {
         geometry::KernelStatus ahead;
-        ahead.failed = reference.layoutLineIs < kAheadTangentLayout;
+        ahead.failed = reference.layoutLineIs != LayoutLineIs::AheadTangent;
         const Pair aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot, ahead);
         if (!ahead.failed) StoreCurveEnd(w, false, StGirderLength(w, aheadCrossing));
         ListSortedLinePoints(w, false);
         if (!back.failed && (w.lineSet.tangentsUsed & kBackTangentMark) != 0) {
             StoreTangentCrossings(w, Pair(0.0, 0.0), backCrossing, Pair(0.0, 1.0));
-            WriteBentLineGroupTitle(out, w.tables, 0);
+            WriteBentLineGroupTitle(out, w.tables, BentLineGroup::BackTangent);
             StoreCurveEnd(w, true, -backCrossing.imag());
             ListSortedLinePoints(w, false);
         }
@@ -141,7 +144,7 @@ void WriteFurtherGroups(PointsWork& w) {
         const Pair aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot, ahead);
         if (!ahead.failed) {
             StoreTangentCrossings(w, aheadFoot, aheadCrossing, AheadDirection(w));
-            WriteBentLineGroupTitle(out, w.tables, 1);
+            WriteBentLineGroupTitle(out, w.tables, BentLineGroup::AheadTangent);
             StoreCurveEnd(w, false, StGirderLength(w, aheadCrossing));
             ListSortedLinePoints(w, false);
         }
@@ -156,19 +159,20 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
     std::string text = code >= 0 ? "  (   )   " : std::string(10, ' ');
     const double v = bent.fractionalPoints;
     switch (bent.fractionalPointKind) {
-        case kSingleFractionalPoint:
+        case FractionalPointKind::Single:
             ReplaceCharacterAt(text, 4, ' ', '1');
             return text;
-        case kEqualParts: {
+        case FractionalPointKind::EqualParts: {
             const double whole = std::floor(v + kCountRound);
             text = (whole <= kLargestCount ? ff::FormatI(static_cast<long long>(whole), 4)
                                            : std::string(4, '*')) +
                    std::string(6, ' ');
             break;
         }
-        case kSpacingFromBent:
-        case kSpacingFromNextBent: {
-            const double sign = bent.fractionalPointKind == kSpacingFromBent ? 1.0 : -1.0;
+        case FractionalPointKind::SpacingFromBent:
+        case FractionalPointKind::SpacingFromNextBent: {
+            const double sign =
+                bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
             const double spacing =
                 state.variant == EngineVariant::Metric
                     ? ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, sign * v)

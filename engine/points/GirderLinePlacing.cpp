@@ -12,7 +12,6 @@
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 
 namespace quillon::engine::girder_walk {
 
@@ -91,11 +90,11 @@ double GirderWalk::GirderLengthTo(const Crossing& c) const {
 }
 
 int GirderWalk::NextApplying(int position) const {
-    const std::vector<int>& next = w_.lineSet.spans.next;
-    auto step = [&next](int k) {
-        if (static_cast<size_t>(k) < next.size() && next[static_cast<size_t>(k)] > k)
-            return next[static_cast<size_t>(k)];
-        return next.empty() ? k + 1 : 0;
+    const FractionalSpans& spans = w_.lineSet.spans;
+    auto step = [&spans](int k) {
+        const int next = spans.NextAt(k);
+        if (next > k) return next;
+        return spans.next.empty() ? k + 1 : 0;
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))
@@ -122,10 +121,10 @@ void GirderWalk::WriteNotConverged() {
         {{GirderLineName(girder_)}, {"TYPE 4 OFFSET DOES NOT CONVERGE"}, {"POINTS OMITTED"}});
 }
 
-// The point for an offset of type 1-4 on bent slot `onSlot` (the reference
-// line or a flared bent), and for type 2 the foot of the line parallel to
-// the layout line at that offset.
-bool GirderWalk::PlaceStraight(int offsetType, double distance, int onSlot, Pair& point,
+// The point for an offset from the layout line or the control on bent slot
+// `onSlot` (the reference line or a flared bent), and for NormalFromLayoutLine
+// the foot of the line parallel to the layout line at that offset.
+bool GirderWalk::PlaceStraight(OffsetType offsetType, double distance, int onSlot, Pair& point,
                                Pair& foot) {
     if (onSlot < 1 || onSlot > w_.lineSet.bents.Count()) return false;
     const LayoutLine& layout = w_.lineSet.layout;
@@ -134,14 +133,14 @@ bool GirderWalk::PlaceStraight(int offsetType, double distance, int onSlot, Pair
     KernelStatus status;
     foot = Pair(0.0, 0.0);
     switch (offsetType) {
-        case kNormalFromLayoutLine:
+        case OffsetType::NormalFromLayoutLine:
             foot = layout.foot + distance / layout.dir;
             point = geometry::IntersectLines(foot, bent.foot, status);
             break;
-        case kBentFromControl:
+        case OffsetType::BentFromControl:
             point = bent.crossing + distance * along;
             break;
-        case kNormalFromControl:
+        case OffsetType::NormalFromControl:
             geometry::PointAtStationOffset(w_.H(), w_.Frame(), Pair(0.0, bent.station), status);
             point = geometry::IntersectLineWithParallel(w_.H(), w_.Frame(), bent.foot,
                                                         Pair(distance, 0.0), status);
@@ -154,20 +153,21 @@ bool GirderWalk::PlaceStraight(int offsetType, double distance, int onSlot, Pair
 }
 
 bool GirderWalk::Place() {
-    const int type = girder_.lineType;
-    int k = girder_.initialOffsetType;
+    const GirderLineType type = girder_.lineType;
+    const OffsetType k = girder_.initialOffsetType;
     const LayoutLine& layout = w_.lineSet.layout;
     const Pair layoutAlong = Pair(0.0, 1.0) / layout.dir;  // the layout line's Y axis, HC frame
-    if (type == kSegmentedLine || (type == kParallelToControl && k == kNormalFromBase)) {
+    if (type == GirderLineType::Segmented ||
+        (type == GirderLineType::ParallelToControl && k == OffsetType::NormalFromBase)) {
         kind_ = Kind::Segmented;
         return true;
     }
-    if (type == kOffsetVariesWithSuper) {
+    if (type == GirderLineType::OffsetVariesWithSuper) {
         kind_ = Kind::Type4;
         walk_.lineOffset = girder_.initialOffset;
         return true;
     }
-    if (type == kParallelToControl) {
+    if (type == GirderLineType::ParallelToControl) {
         kind_ = Kind::Parallel;
         KernelStatus status;
         walk_.lineOffset = ControlOffsetOfGirderLine(w_.H(), w_.Frame(), w_.lineSet,
@@ -176,7 +176,7 @@ bool GirderWalk::Place() {
     }
     kind_ = Kind::Straight;
     Pair point, foot;
-    if (type == kParallelToLayout) {
+    if (type == GirderLineType::ParallelToLayout) {
         if (!PlaceStraight(k, girder_.initialOffset, 1, point, foot)) return false;
         walk_.direction = layoutAlong;
     } else {  // flared: through its points on the two flare bents
@@ -196,7 +196,7 @@ bool GirderWalk::Place() {
     const Pair b = geometry::LocatePoint(w_.H(), w_.Frame(), point + walk_.direction, status);
     if (status.failed) return false;
     if (b.imag() < a.imag()) walk_.direction = -walk_.direction;
-    walk_.foot = (type == kParallelToLayout && k == kNormalFromLayoutLine)
+    walk_.foot = (type == GirderLineType::ParallelToLayout && k == OffsetType::NormalFromLayoutLine)
                      ? foot
                      : geometry::LineThroughPointAndDirection(point, walk_.direction, status);
     return !status.failed;

@@ -1,6 +1,8 @@
 // The walk of a girder line: from bent line to bent line with its
 // fractional points and X points, segment by segment for a segmented line,
 // and listed in its own table.
+#include "engine/points/GirderLineWalk.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,6 @@
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 
 namespace quillon::engine {
 
@@ -52,8 +53,8 @@ StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long
     p.position = position;
     p.letter = letter;
     p.count = count;
-    p.qs = c.qs;
-    p.z = c.point;
+    p.offsetStation = c.qs;
+    p.point = c.point;
     p.elevationShift = c.elevationShift;
     return p;
 }
@@ -80,10 +81,10 @@ void GirderWalk::Walk(int first, int last) {
         if (!at.ok) continue;
         const double s = at.qs.imag();
         if (s > limits.end) continue;
-        if (bent.fractionalPointKind != kNoFractionalPoints) walk_.chained = 0;
+        if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
         const bool spanHere = k != positions && (kind_ != Kind::Segmented || k < last);
-        if (spanHere && bent.fractionalPointKind >= 0) {
+        if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
             kept_ = {j, next, w_.Frame()};
@@ -100,18 +101,18 @@ void GirderWalk::Walk(int first, int last) {
             StoredPoint p;
             p.kind = Parallel() ? PointKind::BentOnParallel : PointKind::BentOnStraight;
             p.position = k;
-            p.qs = at.qs;
-            p.z = at.point;
+            p.offsetStation = at.qs;
+            p.point = at.point;
             p.skew = at.skew;
             p.direction = bent.foot * (Pair(0.0, 1.0) / walk_.direction);
             p.girderLength = g;
             p.elevationShift = at.elevationShift;
-            p.a = at.point - (kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint);
-            p.b = walk_.direction;
+            p.along = at.point - (kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint);
+            p.alongSense = walk_.direction;
             if (kind_ == Kind::Segmented) {
                 // Summed along the segments: the sign of a against b stays.
-                p.a = Pair(std::fabs(g), 0.0);
-                p.b = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
+                p.along = Pair(std::fabs(g), 0.0);
+                p.alongSense = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
             }
             if (!StoreLinePoint(w_, p)) return;
         }
@@ -123,12 +124,11 @@ void GirderWalk::Walk(int first, int last) {
         }
         if (!spanHere && k != positions) continue;  // a segment's end: the next segment's start
         if (Parallel()) {
-            if (bent.fractionalPointKind >= 0 && k != walk_.spanEndedOn &&
+            if (HasFractionalPoints(bent.fractionalPointKind) && k != walk_.spanEndedOn &&
                 std::fabs(at.skew) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
                 s >= limits.begin)
                 WriteX(0, walk_.chained, CrossLineAcrossControl(at.point, at.normal), at.point);
-            const int fk = bent.fractionalPointKind;
-            if (walk_.chained != 0 && fk >= kEqualParts &&
+            if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
                 next.qs.imag() >= std::max(s + kOnNextBent, limits.begin))
                 ParallelFractionalPoints(k, at, next.qs.imag());
         } else {
@@ -147,10 +147,10 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     const double span = walk_.spanLength;
     char letter = 'D';
     double step = v;
-    if (bent.fractionalPointKind == kEqualParts) {
+    if (bent.fractionalPointKind == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (bent.fractionalPointKind == kSpacingFromNextBent) {
+    } else if (bent.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
@@ -176,8 +176,9 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         c.normal = w_.Frame().normal;
         if (kind_ == Kind::Type4 && !SolveType4(c, c.qs, true)) return;
         const bool atEnd = station == s2;
-        if (girder_.exteriorCode != 0 && !(atEnd && (end.fractionalPointKind > 0 || !w_.CheckX0() ||
-                                                     std::fabs(end.skewUsed) < kLeastXSkew))) {
+        if (girder_.exteriorCode != 0 &&
+            !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+                        std::fabs(end.skewUsed) < kLeastXSkew))) {
             if (atEnd) walk_.spanEndedOn = walk_.chained;
             WriteX(static_cast<int>(atEnd ? -count : count), walk_.chained,
                    CrossLineAcrossControl(c.point, c.normal), c.point);
@@ -200,12 +201,12 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
-    if (bent.fractionalPointKind >= 0 && position != walk_.spanEndedOn &&
+    if (HasFractionalPoints(bent.fractionalPointKind) && position != walk_.spanEndedOn &&
         std::fabs(crossingAngle) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
         s >= limits.begin)
         WriteX(0, walk_.chained, CrossLineThrough(at.point, u), at.point);
-    const int fk = bent.fractionalPointKind;
-    if (!next.ok || fk < kEqualParts || walk_.chained == 0 ||
+    const FractionalPointKind fk = bent.fractionalPointKind;
+    if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
         next.qs.imag() - kOnNextBent < std::max(s, limits.begin))
         return;
     const BentLine& end = w_.BentAt(walk_.chained);
@@ -216,10 +217,10 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     char letter = 'D';
     Pair step = v * along;
     Pair point = at.point;
-    if (fk == kEqualParts) {
+    if (fk == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (fk == kSpacingFromNextBent) {
+    } else if (fk == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         point -= (v - std::fmod(length, v)) * along;
         if (std::abs(point + step - at.point) < kOnNextBent) point += step;
@@ -238,8 +239,9 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         if (status.failed) return;
         const double station = c.qs.imag();
         if (station > next.qs.imag() - kOnNextBent) {
-            if (girder_.exteriorCode != 0 && !(end.fractionalPointKind > 0 || !w_.CheckX0() ||
-                                               std::fabs(end.skewUsed) < kLeastXSkew)) {
+            if (girder_.exteriorCode != 0 &&
+                !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+                  std::fabs(end.skewUsed) < kLeastXSkew)) {
                 walk_.spanEndedOn = walk_.chained;
                 WriteX(static_cast<int>(-count), walk_.chained, CrossLineThrough(next.point, u),
                        next.point);
@@ -252,12 +254,12 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
             WriteX(static_cast<int>(count), walk_.chained, CrossLineThrough(point, u), point);
         StoredPoint p =
             FractionalPoint(PointKind::FractionalOnStraight, position, letter, count, c);
-        p.a = point - walk_.startPoint;
-        p.b = u;
+        p.along = point - walk_.startPoint;
+        p.alongSense = u;
         if (kind_ == Kind::Segmented) {
             const double g = GirderLengthTo(c);
-            p.a = Pair(std::fabs(g), 0.0);
-            p.b = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
+            p.along = Pair(std::fabs(g), 0.0);
+            p.alongSense = Pair(g < 0.0 ? -1.0 : 1.0, 0.0);
         }
         if (!StoreLinePoint(w_, p)) return;
     }
@@ -292,20 +294,20 @@ void GirderWalk::ProjectXPoints(int limit) {
         StoredPoint p;
         p.count = record.count;
         p.position = record.bentPosition;
-        p.qs = c.qs;
-        p.z = c.point;
+        p.offsetStation = c.qs;
+        p.point = c.point;
         p.elevationShift = c.elevationShift;
-        p.a = a;
+        p.along = a;
         if (Parallel()) {
             p.kind = PointKind::XPoint;
-            p.b = c.normal;
+            p.alongSense = c.normal;
             p.girderLength = GirderLengthTo(c);
             if (girder_.exteriorCode != 0)
                 WriteX(record.count, record.bentPosition, CrossLineAcrossControl(c.point, c.normal),
                        c.point);
         } else {
             p.kind = PointKind::XPointOnStraight;
-            p.b = Pair(0.0, -1.0) * walk_.direction;  // the line's normal
+            p.alongSense = Pair(0.0, -1.0) * walk_.direction;  // the line's normal
             if (girder_.exteriorCode != 0)
                 WriteX(record.count, record.bentPosition,
                        CrossLineThrough(c.point, walk_.direction), c.point);
@@ -387,23 +389,12 @@ void GirderWalk::Run() {
 
 }  // namespace girder_walk
 
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet) {
-    const Type4Values& t = lineSet.type4;
-    Type4TitleValues v;
-    v.baseOffset = t.baseOffset;
-    v.addedOffset = t.pivotOffset;
-    v.f1 = t.firstRowFactor;
-    v.f2 = t.firstRowSlope;
-    v.unit = t.unit;
-    return v;
-}
-
 void ComputeGirderLinePoints(PointsWork& w) {
     GirderLineTable& girders = w.lineSet.girders;
     std::vector<int> order = w.lineSet.girderOrder;
     if (order.empty())
-        for (int i = 1; i <= girders.count; ++i) order.push_back(i);
-    const int count = std::min<int>(girders.count, static_cast<int>(order.size()));
+        for (int i = 1; i <= girders.Count(); ++i) order.push_back(i);
+    const int count = std::min<int>(girders.Count(), static_cast<int>(order.size()));
     for (int n = 0; n < count; ++n) {
         LineWalk& walk = w.walk;
         walk = LineWalk{};

@@ -57,7 +57,7 @@ private:
     double GirderLengthTo(const Crossing& c) const;
     int NextApplying(int position) const;
     bool Place();
-    bool PlaceStraight(int offsetType, double distance, int onSlot, Pair& point, Pair& foot);
+    bool PlaceStraight(OffsetType offsetType, double distance, int onSlot, Pair& point, Pair& foot);
     bool StartFromReference();
 
     // The walk.

@@ -1,6 +1,7 @@
 #include "engine/points/LineSetPoints.hpp"
 
-#include "engine/points/PointsSteps.hpp"
+#include "engine/points/BentLineIntersectionTable.hpp"
+#include "engine/points/GirderLineWalk.hpp"
 #include "engine/points/PointsWork.hpp"
 
 namespace quillon::engine {

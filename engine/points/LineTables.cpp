@@ -30,11 +30,23 @@ const std::string kAtWords = "        AT";
 
 constexpr long long kLargestLabelCount = 9999;  // I4
 
-// LineTypeText of line types 0-4, 30 characters each.
-constexpr std::array<std::string_view, 5> kLineTypeText = {
-    "PARALLEL TO HORIZONTAL CONTROL", "SEGMENTED GIRD LINE           ",
-    "     PARALLEL TO LAYOUT LINE  ", "     FLARED GIRDER LINE       ",
-    "VARIES WITH SUPER     NOMINAL "};
+// LineTypeText, 30 characters.
+std::string_view LineTypeText(GirderLineType type) {
+    switch (type) {
+        case GirderLineType::ParallelToControl:
+            return "PARALLEL TO HORIZONTAL CONTROL";
+        case GirderLineType::Segmented:
+            return "SEGMENTED GIRD LINE           ";
+        case GirderLineType::ParallelToLayout:
+            return "     PARALLEL TO LAYOUT LINE  ";
+        case GirderLineType::Flared:
+            return "     FLARED GIRDER LINE       ";
+        case GirderLineType::OffsetVariesWithSuper:
+        case GirderLineType::OutOfRange:
+            break;
+    }
+    return "VARIES WITH SUPER     NOMINAL ";
+}
 
 bool Metric(const RunState& state) { return state.variant == EngineVariant::Metric; }
 
@@ -123,11 +135,12 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLin
                         const Type4TitleValues& v, double& normalShift) {
     const double x = line.elevationShift;
     double d = line.initialOffset - v.baseOffset;
-    if (line.initialOffsetType > kNormalFromLayoutLine) d += v.addedOffset;
-    if (line.initialOffsetType % 2 == 1) d = v.f1 * d - v.f2 * x;
+    if (MeasuredFromControl(line.initialOffsetType)) d += v.addedOffset;
+    if (MeasuredAlongBentLine(line.initialOffsetType))
+        d = v.firstRowFactor * d - v.firstRowSlope * x;
     line.initialOffset = line.terminalOffset;
     std::string unit = "-U-";
-    if (line.terminalOffsetType != kType4TerminalOffset) {
+    if (line.terminalOffsetType != OffsetType::Type4Terminal) {
         line.initialOffset = v.baseOffset + d * v.unit.real() - x * v.unit.imag();
         unit = Metric(state) ? "  m" : " FT";
     }
@@ -156,7 +169,7 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
         }
     }
     auto& t = tables.titleTexts;
-    if (line.lineType == kOffsetVariesWithSuper) {
+    if (line.lineType == GirderLineType::OffsetVariesWithSuper) {
         MakeType4TitleText(state, tables, line, type4, normalShift);
         return;
     }
@@ -173,7 +186,7 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
         t[kShiftNumber] = metric ? ff::FormatF(Converted(state, x) * 1000.0, 9, 2) + " "
                                  : ff::FormatF(x, 9, 6) + " ";
     }
-    if (line.lineType == kSegmentedLine) {
+    if (line.lineType == GirderLineType::Segmented) {
         t[kTypeThird] = ff::FormatF(Converted(state, line.initialOffset), 10, 4);
         t[kOffsetFirst] = metric ? "  m  FROM " : " FT  FROM ";
         t[kOffsetSecond] = "BASE CHORD";
@@ -181,6 +194,17 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
 }
 
 }  // namespace
+
+Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet) {
+    const Type4Values& t = lineSet.type4;
+    Type4TitleValues v;
+    v.baseOffset = t.baseOffset;
+    v.addedOffset = t.pivotOffset;
+    v.firstRowFactor = t.firstRowFactor;
+    v.firstRowSlope = t.firstRowSlope;
+    v.unit = t.unit;
+    return v;
+}
 
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup) {
     out.WritePageHeading(-1, 8);
@@ -197,17 +221,21 @@ void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int r
     tables.firstShiftSet = false;
 }
 
-void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, int kind) {
+void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, BentLineGroup group) {
     std::string first, second;
-    if (kind < 0) {
-        first = kBlankTen;
-        second = "  * LAYOUT";
-    } else if (kind == 0) {
-        first = "     * BAC";
-        second = "K  TANGENT";
-    } else {
-        first = "    * AHEA";
-        second = "D  TANGENT";
+    switch (group) {
+        case BentLineGroup::LayoutLine:
+            first = kBlankTen;
+            second = "  * LAYOUT";
+            break;
+        case BentLineGroup::BackTangent:
+            first = "     * BAC";
+            second = "K  TANGENT";
+            break;
+        case BentLineGroup::AheadTangent:
+            first = "    * AHEA";
+            second = "D  TANGENT";
+            break;
     }
     if (--tables.groupCountdown <= 0) {
         tables.groupCountdown = tables.groupsPerPage;
@@ -229,8 +257,7 @@ void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& 
     t[kNameFirst] = ff::PadRight(line.description[0], 10);
     t[kNameSecond] = ff::PadRight(line.description[1], 10);
     t[kMarker] = kBlankTen;
-    const std::string_view typeText =
-        kLineTypeText[static_cast<size_t>(std::clamp(line.lineType, 0, 4))];
+    const std::string_view typeText = LineTypeText(line.lineType);
     for (size_t q = 0; q < 3; ++q) t[kTypeFirst + q] = std::string(typeText.substr(10 * q, 10));
     t[kOffsetFirst] = t[kOffsetSecond] = kBlankTen;
     t[kShiftWords] = Metric(run.state) ? "  mm ABOVE" : "FEET ABOVE";

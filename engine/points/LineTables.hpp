@@ -41,10 +41,14 @@ struct LineTableState {
 struct Type4TitleValues {
     double baseOffset = 0.0;        // the line of constant offset from the control
     double addedOffset = 0.0;       // the crown value (2k - 5) w + c
-    double f1 = 1.0;                // sqrt(1 + s1^2), s1 the first row's right cross slope
-    double f2 = 0.0;                // s1
+    double firstRowFactor = 1.0;    // sqrt(1 + s1^2), s1 the first row's right cross slope
+    double firstRowSlope = 0.0;     // s1
     geometry::Pair unit{1.0, 0.0};  // (cos, sin) of the average cross slope's angle
 };
+
+// The values a type 4 line's title is made from, as the type 4 step left
+// them.
+Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet);
 
 // The elevation shifts of the line set's lines differ when they are this
 // far apart or more (feet); below this size a shift counts as none.
@@ -56,10 +60,13 @@ inline constexpr double kNoShift = 0.000008;
 // (rowsPerGroup + 4) and at least 1, and its first shift.
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup);
 
-// The title of a further group: kind < 0 layout line, 0 back tangent, > 0
-// ahead tangent; on a new page with the table heading again when the page
-// holds its groups per page.
-void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, int kind);
+// The further groups of the BentLineIntersectionTable, after the
+// horizontal control's.
+enum class BentLineGroup { LayoutLine, BackTangent, AheadTangent };
+
+// The title of a further group; on a new page with the table heading again
+// when the page holds its groups per page.
+void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, BentLineGroup group);
 
 // A new page with the title and header the last title writer left ("(CONT)"
 // in columns 31-36).

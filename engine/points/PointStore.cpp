@@ -43,8 +43,7 @@ double SkewOf(Pair d) {
 double BentLength(PointsWork& w, int slot, Pair z) {
     const BentLine& bent = w.lineSet.bents.Slot(slot);
     const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
-    return Signed(std::abs(z - bent.layoutPoint), std::signbit(layout.real())) +
-           w.baseLength[static_cast<size_t>(slot)];
+    return Signed(std::abs(z - bent.layoutPoint), std::signbit(layout.real())) + w.BaseLength(slot);
 }
 
 const DeadLoadRecord* FindFit(const LineSetState& lineSet, int girderCode, int bentCode) {
@@ -59,14 +58,11 @@ double CurveSum(const std::array<double, kCurveTerms>& c) {
     return sum;
 }
 
-// The dead-load deflection of a point of kind 3-8 (feet); false for none.
+// The dead-load deflection of a girder line's point (feet); false for none.
 bool DeadLoadDeflection(PointsWork& w, const StoredPoint& p, double& d) {
     DeadLoadSpan& span = w.walk.deadLoad;
-    const int kind = static_cast<int>(p.kind);
-    const int m = std::max(kind - 4, 0) * (2 * span.open - 1);
-    if (m < 0) return false;
-    if (m > 0) {
-        if (span.curve == nullptr) return false;
+    if (DeadLoadPlaceOf(p.kind) == DeadLoadPlace::WithinSpan) {
+        if (span.open <= 0 || span.curve == nullptr) return false;
         const double t = (w.current.girderLength - span.startLength) / w.walk.spanLength;
         if (!(t >= 0.0 && t <= 1.0)) return false;  // NaN too: a span of length 0
         d = EvaluateCurve(*span.curve, t);
@@ -156,8 +152,7 @@ bool StoreLinePoint(PointsWork& w, const StoredPoint& p) {
     }
     const RunState& state = w.run.state;
     PointRecord& r = w.record;
-    const int kind = static_cast<int>(p.kind);
-    const bool onBent = kind <= 4;
+    const bool onBent = LiesOnBentLine(p.kind);
     const int slot = onBent ? w.SlotAt(p.position) : 0;
     if (onBent)
         r.Set(P::kName, w.lineSet.bents.Slot(slot).description);
@@ -166,9 +161,11 @@ bool StoreLinePoint(PointsWork& w, const StoredPoint& p) {
 
     // Skew and bent length.
     double g = p.girderLength;
-    // |a| signed by the side of b it lies on (X points and straight lines).
-    auto signedA = [&p] { return Signed(std::abs(p.a), geometry::Dot2(p.a, p.b) < 0.0); };
-    if (kind <= 4) {
+    // The length of `along`, signed by its sense.
+    auto signedAlong = [&p] {
+        return Signed(std::abs(p.along), geometry::Dot2(p.along, p.alongSense) < 0.0);
+    };
+    if (onBent) {
         const double skew = p.kind == PointKind::BentOnParallel ? p.skew : SkewOf(p.direction);
         const TextPair text = MakeAngleText(skew);
         r.Set(P::kSkew, text.first);
@@ -177,42 +174,42 @@ bool StoreLinePoint(PointsWork& w, const StoredPoint& p) {
         if (p.kind == PointKind::BentOnLayout) {
             const ReferenceLine& ref = w.lineSet.reference;
             bentLength = ref.transX * ref.axisSign.real() / std::cos(skew);
-            w.baseLength[static_cast<size_t>(slot)] = bentLength;
+            w.BaseLength(slot) = bentLength;
         } else {
-            bentLength = BentLength(w, slot, p.z);
+            bentLength = BentLength(w, slot, p.point);
         }
         SetLength(state, r, P::kBentLength, bentLength);
     } else {
         r.Blank(P::kSkew, 2);
         if (p.kind == PointKind::XPoint || p.kind == PointKind::XPointOnStraight)
-            SetLength(state, r, P::kBentLength, signedA());
+            SetLength(state, r, P::kBentLength, signedAlong());
         else
             r.Blank(P::kBentLength, 2);
     }
     switch (p.kind) {
         case PointKind::BentOnLayout:
-            g = (p.z * w.lineSet.layout.dir + w.lineSet.layout.a).imag();
+            g = (p.point * w.lineSet.layout.dir + w.lineSet.layout.a).imag();
             break;
         case PointKind::BentOnStraight:
         case PointKind::FractionalOnStraight:
-            g = signedA();
+            g = signedAlong();
             break;
         default:
             break;
     }
-    w.current.offset = p.qs.real();
+    w.current.offset = p.offsetStation.real();
 
-    const double shift = kind <= 2 ? 0.0 : p.elevationShift;
-    SetStationAndElevation(w, p.qs, shift);
-    SetCurrentXY(w, p.z);
+    const double shift = CarriesElevationShift(p.kind) ? p.elevationShift : 0.0;
+    SetStationAndElevation(w, p.offsetStation, shift);
+    SetCurrentXY(w, p.point);
     w.current.girderLength = g;
-    if (kind >= 3) {
+    if (ListsElevationWithDeadLoad(p.kind)) {
         r.Blank(P::kElevPlusDl);
         double d = 0.0;
         if (DeadLoadDeflection(w, p, d))
             r.Set(P::kElevPlusDl, ElevationWithDeadLoadText(state, w.current.elevation + d));
     }
-    WritePointRecord(w, p.qs.imag());
+    WritePointRecord(w, p.offsetStation.imag());
     return true;
 }
 

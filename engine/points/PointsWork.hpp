@@ -76,7 +76,7 @@ struct LineWalk {
 
 struct PointsWork {
     PointsWork(EngineRun& r, AlignmentState& a, LineSetState& l)
-        : run(r), alignment(a), lineSet(l), baseLength(l.bents.slots.size() + 1, 0.0) {}
+        : run(r), alignment(a), lineSet(l), baseLength(l.bents.slots.size(), 0.0) {}
 
     EngineRun& run;
     AlignmentState& alignment;
@@ -87,7 +87,8 @@ struct PointsWork {
     CurrentPoint current;
     std::array<XRecordBank, 2> banks;
     int currentBank = 0;
-    std::vector<double> baseLength;  // by slot: bent-line length from the Y axis at its base point
+    // By slot from 1: the bent-line length from the Y axis at its base point.
+    std::vector<double> baseLength;
     LineWalk walk;
 
     const geometry::HorizontalAlignment& H() const { return alignment.horizontal; }
@@ -101,13 +102,14 @@ struct PointsWork {
         return lineSet.bentLineOrder[static_cast<size_t>(position - 1)].station;
     }
     BentLine& BentAt(int position) { return lineSet.bents.Slot(SlotAt(position)); }
+    double& BaseLength(int slot) { return baseLength[static_cast<size_t>(slot - 1)]; }
     GirderLine& Girder() { return lineSet.girders.Line(walk.line); }
     // The printed layout coordinates of HC point z: (z dir + A) R + T.
     Pair Printed(Pair z) const {
         const ReferenceLine& r = lineSet.reference;
         return (z * lineSet.layout.dir + lineSet.layout.a) * r.axisSign + Pair(r.transX, r.transY);
     }
-    bool CheckX0() const { return lineSet.reference.xZeroColumn != ' '; }
+    bool CheckX0() const { return lineSet.reference.xZeroPoints; }
 };
 
 }  // namespace quillon::engine

@@ -17,7 +17,7 @@ Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
                                     geometry::KernelStatus& status, bool fixedStation) {
     Type4Solution solution;
     Pair qs = geometry::LocatePoint(h, frame, point.point, status);
-    if (!status.failed && line.lineType >= 4) {
+    if (!status.failed && line.lineType == GirderLineType::OffsetVariesWithSuper) {
         for (;;) {
             ++solution.passes;
             const Pair before = qs;

@@ -17,6 +17,7 @@
 #include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/geometry/Pair.hpp"
+#include "engine/linesets/LineSetState.hpp"
 
 namespace quillon::engine {
 
@@ -30,7 +31,7 @@ inline constexpr int kMostType4Passes = 100;
 
 // The line the point belongs to.
 struct Type4Line {
-    int lineType = 0;            // 0-4; only type 4 is iterated
+    GirderLineType lineType = GirderLineType::ParallelToControl;  // only type 4 is iterated
     double nominalOffset = 0.0;  // d: the distance along the deck (the line's terminal offset
                                  // as its title left it), feet
     double normalShift = 0.0;    // Y, feet
@@ -45,7 +46,7 @@ struct Type4Point {
 };
 
 enum class Type4Outcome {
-    Located,       // a line below type 4, or status set on entry: located only
+    Located,       // a line not of type 4, or status set on entry: located only
     Settled,       // offset and elevation shift written
     Failed,        // a crossing failed (status set); offset and shift unchanged
     NotConverged,  // still moving after kMostType4Passes (status set); unchanged

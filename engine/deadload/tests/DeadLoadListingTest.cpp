@@ -34,7 +34,6 @@ LineSetState SmallLineSet() {
     girder.description = {"GIRDER G2 ", "INTERIOR  "};
     girder.deadLoadCode = CharacterCode('I');
     lineSet.girders.lines = {girder};
-    lineSet.girders.count = 1;
     return lineSet;
 }
 
@@ -303,7 +302,6 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     // none and loses its code.
     LineSetState bare = SmallLineSet();
     bare.girders.lines.clear();
-    bare.girders.count = 0;
     bare.deadLoad.records = {OneCardSet("IA", Quadratic)};
     const std::vector<std::string> body2 = ListDeadLoad(bare).body;
     ASSERT_EQ(body2.size(), 21u);

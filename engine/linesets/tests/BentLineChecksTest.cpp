@@ -48,7 +48,7 @@ TEST(BentLineChecks, SkewOnADistanceTypeThatTakesNone) {
                  Bent("ABUT A", {{3, "   10.00"}, {45, "A"}})});
     ExpectBox(*run,
               {{52, kPierName}, {49, "COL 11 CONFLICTS WITH COL 21"}, {54, "COLS 12-21 IGNORED"}});
-    EXPECT_EQ(run->LineSet().bents.Slot(2).skewType, kDefaultSkew);
+    EXPECT_EQ(run->LineSet().bents.Slot(2).skewType, SkewType::Default);
     EXPECT_EQ(run->LineSet().bents.Slot(2).skew, 0.0);
     EXPECT_FALSE(run->run.state.fatalFlag);
 }
@@ -59,9 +59,31 @@ TEST(BentLineChecks, BentLineThatIsTheReferenceLine) {
     auto run = Checked({Bent("ABUT 1", {{3, "    0.00"}, {11, "0"}, {13, "10"}, {21, "1"}}),
                         Bent("PIER 2", {{3, "    0.00"}, {13, "11"}, {21, "1"}})},
                        ReferenceCard("1200.", "0", "1", "1", {{16, "10"}}));
-    EXPECT_EQ(run->LineSet().bents.Slot(2).skewType, kDefaultSkew);
-    EXPECT_EQ(run->LineSet().bents.Slot(2).distanceType, kOnControl);
-    EXPECT_EQ(run->LineSet().bents.Slot(3).skewType, kSkewFromControl);  // another skew
+    EXPECT_EQ(run->LineSet().bents.Slot(2).skewType, SkewType::Default);
+    EXPECT_EQ(run->LineSet().bents.Slot(2).distanceType, DistanceType::OnControl);
+    EXPECT_EQ(run->LineSet().bents.Slot(3).skewType, SkewType::FromControl);  // another skew
+}
+
+TEST(BentLineChecks, DistanceTypeFiveAtAZeroDistanceStandsOnTheControl) {
+    // Column 11 holds 5, no distance type, but at a zero distance the bent
+    // line is put on the control; 8 and 9 stay out of range there too.
+    auto run = Checked({Bent("PIER 2", {{3, "    0.00"}, {11, "5"}, {13, "10"}, {21, "1"}})});
+    EXPECT_FALSE(run->run.state.fatalFlag);
+    EXPECT_EQ(run->LineSet().bents.Slot(2).distanceType, DistanceType::OnControl);
+    // A skew on a distance type that takes none was dropped first.
+    EXPECT_EQ(run->LineSet().bents.Slot(2).skewType, SkewType::Default);
+    auto nine = Checked({Bent("PIER 2", {{3, "    0.00"}, {11, "9"}})});
+    ExpectPlain(*nine, {"COL 11 OR 21 OUT OF RANGE -- BENT LINE:  PIER 2    "},
+                " FATAL ERROR -- 06 CARD");
+}
+
+TEST(BentLineChecks, SkewTypeOutOfRangeOnAStraightControlIsFromTheBackTangent) {
+    // On a straight control any skew of a bent line's own other than from
+    // the layout line is one from the back tangent, a code out of range too.
+    auto run = Checked({Bent("PIER 2", {{3, "   50.00"}, {13, "10"}, {21, "7"}})}, kReference,
+                       {kGirder}, StraightAlignment());
+    EXPECT_FALSE(run->run.state.fatalFlag);
+    EXPECT_EQ(run->LineSet().bents.Slot(2).skewType, SkewType::FromBackTangent);
 }
 
 struct PlainCase {
@@ -221,9 +243,9 @@ TEST(BentLineChecks, FlagsAndCodes) {
     EXPECT_TRUE(b.Slot(2).noBreak);
     EXPECT_EQ(b.Slot(2).deadLoadCode, 0);  // no fractional points: no dead load
     EXPECT_EQ(b.Slot(2).selectionCode, kNoSelection);
-    EXPECT_EQ(b.Slot(2).column47Code, 1);
+    EXPECT_EQ(b.Slot(2).bentTypeCode, BentTypeCode::B);
     // "*": no fractional points and code 61.
-    EXPECT_EQ(b.Slot(3).fractionalPointKind, kNoFractionalPoints);
+    EXPECT_EQ(b.Slot(3).fractionalPointKind, FractionalPointKind::None);
     EXPECT_EQ(b.Slot(3).selectionCode, kStarSelection);
     EXPECT_TRUE(b.Slot(3).noBreak);
     EXPECT_EQ(b.Slot(3).deadLoadCode, 0);
@@ -232,7 +254,7 @@ TEST(BentLineChecks, FlagsAndCodes) {
     EXPECT_FALSE(b.Slot(4).suppressed);
     EXPECT_EQ(b.Slot(4).deadLoadCode, 4);      // "D"
     EXPECT_EQ(b.Slot(4).definesReference, 5);  // "E"
-    EXPECT_EQ(b.Slot(4).column47Code, 2);
+    EXPECT_EQ(b.Slot(4).bentTypeCode, BentTypeCode::S);
     EXPECT_EQ(b.Slot(5).hangsOnReference, 5);
 }
 
@@ -243,9 +265,9 @@ TEST(BentLineChecks, DefaultSkewOfTheReferenceLine) {
                         Bent("PIER 3", {{3, "   90.00"}, {13, "20"}, {21, "3"}})},
                        ReferenceCard("1200.", "0", "1", "1", {{16, "10"}, {25, "1"}}));
     const BentLineTable& b = run->LineSet().bents;
-    EXPECT_EQ(b.Slot(2).skewType, kSkewFromControl);
+    EXPECT_EQ(b.Slot(2).skewType, SkewType::FromControl);
     EXPECT_NEAR(b.Slot(2).skew, 10.0 * linesettest::kPi / 180.0, 1e-15);
-    EXPECT_EQ(b.Slot(3).skewType, kSkewFromBackTangent);
+    EXPECT_EQ(b.Slot(3).skewType, SkewType::FromBackTangent);
     EXPECT_NEAR(b.Slot(3).skew, 20.0 * linesettest::kPi / 180.0, 1e-15);
 }
 
@@ -255,7 +277,7 @@ TEST(BentLineChecks, TangentMarksAreBitsNotSums) {
     auto run =
         Checked({Bent("A", {{3, "    0.00"}, {11, "3"}}), Bent("B", {{3, "    0.00"}, {11, "3"}})});
     EXPECT_EQ(run->LineSet().tangentsUsed, kAheadTangentMark);
-    EXPECT_EQ(run->LineSet().bents.Slot(2).distanceType, kOnControl);
+    EXPECT_EQ(run->LineSet().bents.Slot(2).distanceType, DistanceType::OnControl);
     auto both =
         Checked({Bent("A", {{3, "    0.00"}, {11, "3"}}), Bent("B", {{3, "    0.00"}, {11, "2"}}),
                  Bent("C", {{3, "    0.00"}, {11, "3"}})});

@@ -140,7 +140,7 @@ TEST(LocateBentLine, SkewFromTheLayoutLineOfTheBackTangent) {
     auto run = RunWith(CurvedAlignment(), ReferenceCard("1200.", "0", "1", "1"),
                        {Card({{1, "06"}, {3, "100."}, {13, "12"}, {21, "3"}})});
     const Located fromBack = Locate(*run, 2);
-    run->LineSet().bents.Slot(2).skewType = kSkewFromLayoutLine;
+    run->LineSet().bents.Slot(2).skewType = SkewType::FromLayoutLine;
     const Located fromLayout = Locate(*run, 2);
     ASSERT_FALSE(fromLayout.failed);
     EXPECT_NEAR(fromLayout.station, fromBack.station, kLength);
@@ -153,7 +153,7 @@ TEST(LocateBentLine, DefaultSkewTakesTheReferenceSkew) {
         RunWith(CurvedAlignment(), ReferenceCard("1200.", "0", "1", "1", {{16, "10"}, {25, "1"}}),
                 {Card({{1, "06"}, {3, "100."}})});
     const BentLine& slot = run->LineSet().bents.Slot(2);
-    EXPECT_EQ(slot.skewType, kSkewFromControl);
+    EXPECT_EQ(slot.skewType, SkewType::FromControl);
     EXPECT_NEAR(slot.skew, Radians(10.0), kAngle);
     const Located bent = Locate(*run, 2);
     ASSERT_FALSE(bent.failed);

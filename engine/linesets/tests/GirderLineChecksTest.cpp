@@ -35,7 +35,7 @@ TEST(GirderLineChecks, ColumnFiftySixOnALineNotParallelToTheControl) {
     ExpectBox(run, {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 56"}, {56, "COL 56 IGNORED"}});
     // No type 4 lines: no line of constant offset either.
     EXPECT_EQ(run.LineSet().constantOffsetLine, -1);
-    EXPECT_EQ(run.LineSet().girders.Line(1).constantOffsetCode, 0);
+    EXPECT_FALSE(run.LineSet().girders.Line(1).constantOffset);
 }
 
 TEST(GirderLineChecks, ColumnFiftySixNamesTheLineOfConstantOffset) {
@@ -59,7 +59,7 @@ TEST(GirderLineChecks, SegmentedLineTakesOffsetTypeFive) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run,
               {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 12"}, {52, "COL 12 ASSUMED TO BE 5"}});
-    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, kNormalFromBase);
+    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, OffsetType::NormalFromBase);
 }
 
 TEST(GirderLineChecks, ColumnFiftyOnALineNotParallelToTheControl) {
@@ -108,9 +108,9 @@ TEST(GirderLineChecks, TerminalOffsetOnALineThatIsNotFlared) {
         {kReference, Girder("0", "4", "GIRDER A", {{13, "    5.00"}, {21, "3"}}), kBent});
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 21"}, {54, "COLS 13-21 IGNORED"}});
-    EXPECT_EQ(run.LineSet().girders.Line(1).terminalOffsetType, 0);
+    EXPECT_EQ(run.LineSet().girders.Line(1).terminalOffsetType, OffsetType::None);
     EXPECT_EQ(run.LineSet().girders.Line(1).terminalOffset, 0.0);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
 }
 
 TEST(GirderLineChecks, BlankLineIsTakenNormalToTheControl) {
@@ -119,8 +119,8 @@ TEST(GirderLineChecks, BlankLineIsTakenNormalToTheControl) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{46, "GIRDER LINE:                      "},
                     {45, "COL 12 OUT OF RANGE, ASSUMED TO BE 4"}});
-    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, kNormalFromControl);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Line(1).initialOffsetType, OffsetType::NormalFromControl);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_FALSE(run.run.state.runErrorFlag);
 }
 
@@ -132,7 +132,7 @@ TEST(GirderLineChecks, LineOutOfRangeIsFatalForItAndTheLinesAfterTheFirst) {
                     Girder("0", "4", "GIRDER C"), kBent});
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{39, "FATAL ERROR -- " + kNameA}, {54, "COL 3, 12 OR 21 OUT OF RANGE"}});
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_TRUE(run.run.state.runErrorFlag);
     EXPECT_FALSE(run.run.state.fatalFlag);  // the line set goes on
 }
@@ -152,7 +152,7 @@ TEST_P(GirderLineCut, CountAfterTheFaults) {
     deck.push_back(kBent);
     LineSetRun run(CurvedAlignment(), deck);
     ASSERT_TRUE(run.Run(NoSteps()));
-    EXPECT_EQ(run.LineSet().girders.count, c.count);
+    EXPECT_EQ(run.LineSet().girders.Count(), c.count);
 }
 
 const std::string kGood = Girder("0", "4", "GOOD");
@@ -199,7 +199,7 @@ TEST(GirderLineChecks, TypeFourLinesNeedCrownTypeAOrB) {
         ExpectBox(run, {{52, "FATAL ERROR -- 05 CARDS"},
                         {41, "GIRDER LINE TYPE 4 (OFFSET VARIES WITH SUPER)"},
                         {44, "MAY BE USED ONLY WITH CROWN TYPE A OR B"}});
-        EXPECT_EQ(run.LineSet().girders.count, typeFourFirst ? 0 : 1);
+        EXPECT_EQ(run.LineSet().girders.Count(), typeFourFirst ? 0 : 1);
         EXPECT_EQ(run.LineSet().constantOffsetLine, -1);
         EXPECT_TRUE(run.run.state.runErrorFlag);
         EXPECT_FALSE(run.run.state.fatalFlag);
@@ -214,7 +214,7 @@ TEST(GirderLineChecks, FieldThatIsNotANumberIsFatalForItsLine) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{39, "FATAL ERROR -- " + kNameA},
                     {40, "INVALID NUMBER IN COLUMNS 4-11 (INITIAL OFFSET)"}});
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_TRUE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.IndexOf("ASSUMED TO BE 4"), -1);
 }

@@ -148,7 +148,7 @@ TEST(GirderLineOrder, ASuppressedExteriorGirderIsListedAfterAll) {
                      {47, "X-TYPE POINTS ARE PROJECTED TO A"},
                      {46, "GIRDER LINE WHICH IS NOT SUPPRESSED"},
                      {56, "COL 57 IGNORED"}});
-    EXPECT_EQ(run->LineSet().girders.Line(1).suppressCode, 0);
+    EXPECT_FALSE(run->LineSet().girders.Line(1).suppressListing);
     EXPECT_EQ(run->IndexOf("SUPPRESS LISTING OPTION"), -1);
 }
 

@@ -307,7 +307,7 @@ TEST(LayoutLine, ParallelToTheBackTangentAndWithinItsTolerance) {
     const auto sec = Section(*within);
     ASSERT_GE(sec.size(), 9u);
     EXPECT_EQ(sec[7], Rec({{9, "LAYOUT LINE DEFINED AS  BACK TANGENT"}}));
-    EXPECT_EQ(within->LineSet().reference.layoutLineIs, kBackTangentLayout);
+    EXPECT_EQ(within->LineSet().reference.layoutLineIs, LayoutLineIs::BackTangent);
 }
 
 TEST(LayoutLine, ParallelToTheAheadTangent) {

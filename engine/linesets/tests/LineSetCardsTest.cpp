@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LineSetTestSupport.hpp"
+#include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/problem/tests/EngineTestSupport.hpp"
 #include "testsupport/CaseName.hpp"
 
@@ -46,16 +47,16 @@ TEST(ReferenceLineCard, EveryFieldAsRead) {
     const ReferenceLine& r = run.LineSet().reference;
     EXPECT_DOUBLE_EQ(r.cardStation, 1234.5678);
     EXPECT_NEAR(Degrees(r.skew), -30.258333333333333, 1e-12);
-    EXPECT_EQ(r.skewRespTo, 1);
-    EXPECT_EQ(r.defaultSkewColumn, 2);
+    EXPECT_EQ(r.skewRespTo, SkewType::FromControl);
+    EXPECT_EQ(r.options.defaultSkew, 2);
     EXPECT_EQ(run.LineSet().defaultSkewOption, 2);
-    EXPECT_EQ(r.layoutLineIs, 1);
-    EXPECT_EQ(r.breakColumn, 'X');
-    EXPECT_EQ(r.suppressColumn, 'Y');
-    EXPECT_EQ(r.patternShiftColumn, 'Z');
+    EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
+    EXPECT_TRUE(r.options.breaksSegmentedLines);
+    EXPECT_TRUE(r.options.suppressed);
+    EXPECT_TRUE(r.options.patternShiftOffset);
     EXPECT_EQ(r.revLayoutLine, 4);
-    EXPECT_EQ(r.xZeroColumn, 'A');
-    EXPECT_EQ(r.column32, 'B');
+    EXPECT_TRUE(r.xZeroPoints);
+    EXPECT_TRUE(r.spareFlag);
     EXPECT_DOUBLE_EQ(r.transX, 100.5);
     EXPECT_DOUBLE_EQ(r.transY, -20.25);
     EXPECT_TRUE(r.decreasing);
@@ -80,6 +81,12 @@ TEST(ReferenceLineCard, ImpliedDecimalsOfStationSkewAndTransform) {
     EXPECT_DOUBLE_EQ(r.cardStation, 1234.5678);
     EXPECT_NEAR(Degrees(r.skew), 1.0 + (2.0 + 3.45 / 60.0) / 60.0, 1e-12);
     EXPECT_DOUBLE_EQ(r.transX, 1.2345);
+    // Columns 27-32 left blank set nothing.
+    EXPECT_FALSE(r.options.breaksSegmentedLines);
+    EXPECT_FALSE(r.options.suppressed);
+    EXPECT_FALSE(r.options.patternShiftOffset);
+    EXPECT_FALSE(r.xZeroPoints);
+    EXPECT_FALSE(r.spareFlag);
 }
 
 struct ReversedCase {
@@ -139,27 +146,28 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     ASSERT_TRUE(run.Run(NoSteps()));
     const GirderLineTable& g = run.LineSet().girders;
     ASSERT_EQ(g.lines.size(), 2u);
-    EXPECT_EQ(g.count, 2);
+    EXPECT_EQ(g.Count(), 2);
     const GirderLine& one = g.Line(1);
-    EXPECT_EQ(one.lineType, 0);
+    EXPECT_EQ(one.lineType, GirderLineType::ParallelToControl);
     EXPECT_DOUBLE_EQ(one.initialOffset, -12.5);
-    EXPECT_EQ(one.initialOffsetType, 4);
+    EXPECT_EQ(one.initialOffsetType, OffsetType::NormalFromControl);
     EXPECT_DOUBLE_EQ(one.elevationShift, -10.5 / 12.0);  // inches to feet
     EXPECT_EQ(one.description[0], "GIRDER G1 ");
     EXPECT_EQ(one.description[1], "EXT LEFT  ");
-    EXPECT_EQ(one.baseLineCode, 28);  // "0" counts as "1": code 28
-    EXPECT_EQ(one.chordCode, 0);
+    EXPECT_TRUE(one.baseLine);  // a "0" punch counts as set
+    EXPECT_FALSE(one.chordOfLayout);
     EXPECT_EQ(one.exteriorCode, 5);      // "E"
     EXPECT_EQ(one.xTypeRequestCode, 5);  // "e"
     EXPECT_EQ(one.xPointRequest, 0);
-    EXPECT_EQ(one.deadLoadCode, 9);  // "I"
-    EXPECT_EQ(one.optionCode, 28);
-    EXPECT_EQ(one.suppressCode, 24);  // "x"
-    EXPECT_EQ(one.constantOffsetCode, 0);
+    EXPECT_EQ(one.deadLoadCode, 9);    // "I"
+    EXPECT_TRUE(one.camberDiagram);    // "0"
+    EXPECT_TRUE(one.suppressListing);  // "x"
+    EXPECT_FALSE(one.constantOffset);
     const GirderLine& two = g.Line(2);
     EXPECT_DOUBLE_EQ(two.initialOffset, 3.0);    // "30000" with four implied decimals
     EXPECT_DOUBLE_EQ(two.elevationShift, 12.5);  // a type 4 line keeps it as punched
-    EXPECT_EQ(g.typeCounts, (std::array<int, 5>{1, 0, 0, 0, 1}));
+    EXPECT_EQ(g.typeCounts,
+              (GirderLineTypeCounts{.parallelToControl = 1, .offsetVariesWithSuper = 1}));
 }
 
 TEST(BentLineCard, EveryFieldAndTheSkew) {
@@ -182,15 +190,22 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     ASSERT_EQ(b.Count(), 2);
     const BentLine& bent = b.Slot(2);
     EXPECT_DOUBLE_EQ(bent.distance, 90.25);
-    EXPECT_EQ(bent.distanceType, 0);
-    EXPECT_EQ(bent.skewType, 1);
+    EXPECT_EQ(bent.distanceType, DistanceType::OnControl);
+    EXPECT_EQ(bent.skewType, SkewType::FromControl);
     EXPECT_NEAR(Degrees(bent.skew), -(10.0 + (30.0 + 15.0 / 60.0) / 60.0), 1e-12);
     EXPECT_EQ(bent.description, " CL PIER 2");  // the leading "*" becomes a blank
-    EXPECT_EQ(bent.options, "X X ");
-    EXPECT_EQ(bent.selection, "AB        ");
+    EXPECT_TRUE(bent.options.breakGirderLines);
+    EXPECT_FALSE(bent.options.flaredGirderOffsets);
+    EXPECT_TRUE(bent.options.chordLayoutLine);
+    EXPECT_FALSE(bent.options.suppressListing);
+    EXPECT_EQ(bent.codeColumns.selIntersect, 'A');
+    EXPECT_EQ(bent.codeColumns.deadLoad, 'B');
+    EXPECT_EQ(bent.codeColumns.defines, ' ');
+    EXPECT_EQ(bent.codeColumns.hangsOn, ' ');
+    EXPECT_EQ(bent.codeColumns.bentType, ' ');
     EXPECT_EQ(bent.selectionCode, 1);  // "A"
     EXPECT_EQ(bent.deadLoadCode, 2);   // "B"
-    EXPECT_EQ(bent.fractionalPointKind, kEqualParts);
+    EXPECT_EQ(bent.fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_TRUE(bent.noBreak);  // column 39 punched, but column 43 selects an intersection
     EXPECT_EQ(b.Slot(1).description, kReferenceLineName);
 }
@@ -198,7 +213,7 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
 struct FractionCase {
     const char* name;
     const char* columns22to28;
-    int kind;
+    FractionalPointKind kind;
     double value;
 };
 
@@ -216,12 +231,13 @@ TEST_P(FractionalPoints, KindAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FractionalPoints,
-    ::testing::Values(FractionCase{"FiveParts", "  5    ", kEqualParts, 5.0},
-                      FractionCase{"OneParts", "  1    ", kSingleFractionalPoint, 1.0},
-                      FractionCase{"SpacingWithDecimals", "  25000", kSpacingFromBent, 2.5},
-                      FractionCase{"NegativeSpacing", " -25000", kSpacingFromNextBent, 2.5},
-                      FractionCase{"Zeros", "0000000", kNoFractionalPoints, 0.0},
-                      FractionCase{"Blank", "       ", kNoFractionalPoints, 0.0}),
+    ::testing::Values(
+        FractionCase{"FiveParts", "  5    ", FractionalPointKind::EqualParts, 5.0},
+        FractionCase{"OneParts", "  1    ", FractionalPointKind::Single, 1.0},
+        FractionCase{"SpacingWithDecimals", "  25000", FractionalPointKind::SpacingFromBent, 2.5},
+        FractionCase{"NegativeSpacing", " -25000", FractionalPointKind::SpacingFromNextBent, 2.5},
+        FractionCase{"Zeros", "0000000", FractionalPointKind::None, 0.0},
+        FractionCase{"Blank", "       ", FractionalPointKind::None, 0.0}),
     quillon::testsupport::CaseName());
 
 TEST(DeadLoadCard, MarkersAndUnits) {
@@ -377,12 +393,79 @@ TEST(LineSetCards, StraightControlTurnsTangentDistancesAndSkewsToItsOwn) {
                     Card({{1, "06"}, {3, "90."}, {11, "0"}, {13, "10"}, {21, "2"}})});
     ASSERT_TRUE(run.Run(NoSteps()));
     const BentLineTable& b = run.LineSet().bents;
-    EXPECT_EQ(b.Slot(2).distanceType, kOnControl);
-    EXPECT_EQ(b.Slot(3).distanceType, kOnControl);
-    EXPECT_EQ(b.Slot(2).skewType, kSkewFromBackTangent);
-    EXPECT_EQ(b.Slot(3).skewType, kSkewFromBackTangent);
-    EXPECT_EQ(b.Slot(4).skewType, kSkewFromBackTangent);  // from the layout line, itself a tangent
+    EXPECT_EQ(b.Slot(2).distanceType, DistanceType::OnControl);
+    EXPECT_EQ(b.Slot(3).distanceType, DistanceType::OnControl);
+    EXPECT_EQ(b.Slot(2).skewType, SkewType::FromBackTangent);
+    EXPECT_EQ(b.Slot(3).skewType, SkewType::FromBackTangent);
+    EXPECT_EQ(b.Slot(4).skewType,
+              SkewType::FromBackTangent);  // from the layout line, itself a tangent
     EXPECT_EQ(run.LineSet().defaultSkewOption, 0);
+}
+
+// Each code column's digit becomes its type once, as the card is read; a
+// digit with no meaning there reads as OutOfRange for the checks to refuse.
+TEST(CardCodes, EachDigitOfTheCodeColumnsReadsAsItsType) {
+    using LT = GirderLineType;
+    using OT = OffsetType;
+    using DT = DistanceType;
+    using ST = SkewType;
+    const LT lineTypes[] = {LT::ParallelToControl,
+                            LT::Segmented,
+                            LT::ParallelToLayout,
+                            LT::Flared,
+                            LT::OffsetVariesWithSuper,
+                            LT::OutOfRange,
+                            LT::OutOfRange,
+                            LT::OutOfRange,
+                            LT::OutOfRange,
+                            LT::OutOfRange};
+    const OT offsetTypes[] = {OT::None,
+                              OT::BentFromLayoutLine,
+                              OT::NormalFromLayoutLine,
+                              OT::BentFromControl,
+                              OT::NormalFromControl,
+                              OT::NormalFromBase,
+                              OT::OutOfRange,
+                              OT::OutOfRange,
+                              OT::Type4Terminal,
+                              OT::OutOfRange};
+    const DT distanceTypes[] = {DT::OnControl,      DT::OnLayoutLine,       DT::OnBackTangent,
+                                DT::OnAheadTangent, DT::NormalToReference,  DT::Reserved,
+                                DT::NormalOffset,   DT::SegmentChordLength, DT::OutOfRange,
+                                DT::OutOfRange};
+    const ST skewTypes[] = {ST::Default,         ST::FromControl,      ST::FromLayoutLine,
+                            ST::FromBackTangent, ST::FromAheadTangent, ST::OutOfRange,
+                            ST::OutOfRange,      ST::OutOfRange,       ST::OutOfRange,
+                            ST::OutOfRange};
+    const StationOn stations[] = {StationOn::Control,      StationOn::BackTangent,
+                                  StationOn::AheadTangent, StationOn::SameReferenceLine,
+                                  StationOn::OutOfRange,   StationOn::OutOfRange,
+                                  StationOn::OutOfRange,   StationOn::OutOfRange,
+                                  StationOn::OutOfRange,   StationOn::OutOfRange};
+    const LayoutLineIs layouts[] = {LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
+                                    LayoutLineIs::Chord,      LayoutLineIs::AheadTangent,
+                                    LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange,
+                                    LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange,
+                                    LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange};
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string d = std::to_string(digit);
+        const auto at = static_cast<size_t>(digit);
+        GirderLine line;
+        EXPECT_FALSE(ReadGirderLineCard(Card({{1, "05"}, {3, d}, {12, d}, {21, d}}), line).failed);
+        EXPECT_EQ(line.lineType, lineTypes[at]) << digit;
+        EXPECT_EQ(line.initialOffsetType, offsetTypes[at]) << digit;
+        EXPECT_EQ(line.terminalOffsetType, offsetTypes[at]) << digit;
+        BentLineFields bent;
+        EXPECT_FALSE(ReadBentLineFields(Card({{1, "06"}, {11, d}, {21, d}}), bent).failed);
+        EXPECT_EQ(bent.distanceType, distanceTypes[at]) << digit;
+        EXPECT_EQ(bent.skewType, skewTypes[at]) << digit;
+        ReferenceLine reference;
+        EXPECT_FALSE(
+            ReadReferenceLineCard(Card({{1, "04"}, {14, d}, {24, d}, {26, d}}), reference).failed);
+        EXPECT_EQ(reference.staOn, stations[at]) << digit;
+        EXPECT_EQ(reference.skewRespTo, skewTypes[at]) << digit;
+        EXPECT_EQ(reference.layoutLineIs, layouts[at]) << digit;
+    }
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ TEST(ProcessLineSet, FollowingCardWithThreeInColumnFourteenIsConsumed) {
     const ReferenceLine& r = run.LineSet().reference;
     EXPECT_EQ(r.station, first.station);
     EXPECT_EQ(r.skew, first.skew);
-    EXPECT_EQ(r.skewRespTo, 1);
-    EXPECT_EQ(r.layoutLineIs, 1);
-    EXPECT_EQ(r.defaultSkewColumn, 1);
+    EXPECT_EQ(r.skewRespTo, SkewType::FromControl);
+    EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
+    EXPECT_EQ(r.options.defaultSkew, 1);
     EXPECT_EQ(run.LineSet().defaultSkewOption, 1);
     EXPECT_TRUE(run.LineSet().patternShift);
     EXPECT_EQ(run.LineSet().layout.a, layout.a);
@@ -176,7 +176,7 @@ TEST(ProcessLineSet, DeadLoadFailureLeavesOneGirderLine) {
     EXPECT_EQ(recorder.deadLoad, 1);
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 0);
 }
 
@@ -186,7 +186,7 @@ TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_FALSE(run.run.state.runErrorFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 2);
+    EXPECT_EQ(run.LineSet().girders.Count(), 2);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 1);  // "A"
 }
 
@@ -199,7 +199,7 @@ TEST(ProcessLineSet, EarlierFatalFlagSurvivesTheDeadLoadStep) {
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_EQ(recorder.deadLoad, 1);
     EXPECT_TRUE(run.run.state.fatalFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 2);
+    EXPECT_EQ(run.LineSet().girders.Count(), 2);
 }
 
 TEST(ProcessLineSet, WithoutDeadLoadCardsEveryBentLineLosesItsDeadLoadCode) {
@@ -208,7 +208,7 @@ TEST(ProcessLineSet, WithoutDeadLoadCardsEveryBentLineLosesItsDeadLoadCode) {
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_EQ(recorder.deadLoad, 0);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 0);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_FALSE(run.run.state.runErrorFlag);
 }
 
@@ -223,7 +223,7 @@ TEST(ProcessLineSet, UnreadableDeadLoadCardGoesOnAsAFailedDeadLoad) {
     EXPECT_EQ(recorder.deadLoad, 0);
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
-    EXPECT_EQ(run.LineSet().girders.count, 1);
+    EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadCode, 0);
     const auto lines = run.Lines();
     const int at = run.IndexOf("FATAL ERROR -- 07 CARD");

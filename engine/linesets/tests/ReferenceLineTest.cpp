@@ -58,7 +58,7 @@ TEST(ReferenceLine, OnTheBackTangentsExtensionSquareToIt) {
     EXPECT_NEAR(r.point.imag(), d, kLength);  // on the line y = d
     EXPECT_EQ(run->LineSet().tangentsUsed, kBackTangentMark);
     EXPECT_EQ(r.tangentMarks, kBackTangentMark);
-    EXPECT_EQ(r.staOn, kStationOnBackTangent);
+    EXPECT_EQ(r.staOn, StationOn::BackTangent);
     // sigma times the foot pair is a unit normal, oriented up-station here.
     EXPECT_NEAR(std::abs(r.sigma * r.foot), 1.0, 1e-12);
     EXPECT_GT((r.sigma * r.foot).imag(), 0.0);
@@ -104,7 +104,7 @@ TEST(ReferenceLine, BeforeTheTsOnTheBackTangentIsAStationOnTheControl) {
     auto run = Placed(ReferenceCard("900.", "1", "1", "1", {{16, "20"}}));
     const ReferenceLine& r = run->LineSet().reference;
     ASSERT_FALSE(run->run.state.fatalFlag);
-    EXPECT_EQ(r.staOn, kStationOnControl);
+    EXPECT_EQ(r.staOn, StationOn::Control);
     EXPECT_NEAR(r.station, 900.0 - kTsStation, kLength);
     EXPECT_NEAR(Degrees(r.skewUsed), 20.0, 1e-12);
     EXPECT_EQ(run->LineSet().tangentsUsed, kBackTangentMark);
@@ -142,9 +142,9 @@ TEST(ReferenceLine, CodesOnAStraightControl) {
     auto run = Placed(ReferenceCard("1200.", "2", "4", "3"), StraightAlignment());
     const ReferenceLine& r = run->LineSet().reference;
     ASSERT_FALSE(run->run.state.fatalFlag);
-    EXPECT_EQ(r.staOn, 0);
-    EXPECT_EQ(r.skewRespTo, kSkewFromBackTangent);
-    EXPECT_EQ(r.layoutLineIs, kBackTangentLayout);
+    EXPECT_EQ(r.staOn, StationOn::Control);
+    EXPECT_EQ(r.skewRespTo, SkewType::FromBackTangent);
+    EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
     // The TS of a straight control lies 0.00002 past the first reference station.
     EXPECT_NEAR(r.station, -0.00002, 1e-9);
 }
@@ -152,9 +152,9 @@ TEST(ReferenceLine, CodesOnAStraightControl) {
 TEST(ReferenceLine, SkewFromTheLayoutLineOfATangentLayoutLine) {
     // Skew type 2 on a back-tangent layout line is skew type 3 (4 for the ahead tangent).
     auto back = Placed(ReferenceCard("1200.", "0", "2", "1"));
-    EXPECT_EQ(back->LineSet().reference.skewRespTo, kSkewFromBackTangent);
+    EXPECT_EQ(back->LineSet().reference.skewRespTo, SkewType::FromBackTangent);
     auto ahead = Placed(ReferenceCard("1200.", "0", "2", "3"));
-    EXPECT_EQ(ahead->LineSet().reference.skewRespTo, kSkewFromAheadTangent);
+    EXPECT_EQ(ahead->LineSet().reference.skewRespTo, SkewType::FromAheadTangent);
     EXPECT_FALSE(ahead->LineSet().reference.fromLayoutLine);
 }
 

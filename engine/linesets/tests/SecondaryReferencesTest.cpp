@@ -176,7 +176,7 @@ TEST(SecondaryReferences, AnUndefinedLetterLeavesItsBentLineWaiting) {
     EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "BENT Z")).hangsOnReference, 26);
     EXPECT_TRUE(run->run.state.fatalFlag);
     EXPECT_TRUE(run->run.state.runErrorFlag);
-    EXPECT_EQ(lineSet.girders.count, 1);
+    EXPECT_EQ(lineSet.girders.Count(), 1);
     const auto lines = run->Lines();
     const int at = run->IndexOf("FATAL ERROR -- THE FOLLOWING");
     ASSERT_GE(at, 2);
@@ -251,7 +251,7 @@ TEST(SecondaryReferences, AParentThroughTheOriginKeepsTheDependantsDirection) {
     parent.station = 50.0;
     parent.definesReference = 1;
     BentLine& dependant = lineSet.bents.Slot(3);
-    dependant.distanceType = kNormalOffset;
+    dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = -50.0;
     dependant.hangsOnReference = 1;
     std::ostringstream listing;
@@ -279,7 +279,7 @@ TEST(SecondaryReferences, AFailedPlacementIsMarkedAndReported) {
     parent.definesReference = 1;
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.description = "LOST      ";
-    dependant.distanceType = kNormalOffset;
+    dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = 10.0;
     dependant.hangsOnReference = 1;
     lineSet.bentLineOrder = {{1, 0.0}, {2, 0.0}};

@@ -212,7 +212,7 @@ TEST(SegmentedGirderLines, ABaseGirderLineCarriesTheChords) {
     ASSERT_EQ(lineSet.segments.chords.size(), 2u);
     const double ordinate = 1010.0 * (1.0 - std::cos(0.05));
     EXPECT_NEAR(lineSet.segments.chords[0].shift, -ordinate / 2.0, kLength);
-    EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, kNormalFromControl);
+    EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, OffsetType::NormalFromControl);
     const auto lines = Section(*run);
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[2], At({{9,
@@ -291,7 +291,7 @@ TEST(SegmentedGirderLines, FewerThanTwoBreaksIsFatal) {
     EXPECT_TRUE(run->run.state.runErrorFlag);
     EXPECT_TRUE(lineSet.segments.chords.empty());
     // The first girder line of the order is segmented: no girder line left.
-    EXPECT_EQ(lineSet.girders.count, 0);
+    EXPECT_EQ(lineSet.girders.Count(), 0);
     const auto lines = run->Lines();
     const int at = run->IndexOf("NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 39");
     ASSERT_GE(at, 2);
@@ -309,7 +309,7 @@ TEST(SegmentedGirderLines, FewerThanTwoBreaksKeepsAFirstLineThatIsNotSegmented) 
     auto run = RunLineSet(CurvedAlignment(),
                           {Reference(), kOnControl, Segmented(), Break("  100.00", "PIER 1")});
     EXPECT_TRUE(run->run.state.fatalFlag);
-    EXPECT_EQ(run->LineSet().girders.count, 1);
+    EXPECT_EQ(run->LineSet().girders.Count(), 1);
 }
 
 TEST(SegmentedGirderLines, BreaksBeyondTheEndOfTheCurveEndTwoChordsAtMost) {
@@ -373,7 +373,7 @@ TEST(SegmentedGirderLines, ABentLineOnTheReferenceLineLendsItsName) {
     const LineSetState& lineSet = run->LineSet();
     EXPECT_EQ(OrderNames(lineSet), (std::vector<std::string>{"ABUT 1", "PIER 1"}));
     EXPECT_EQ(lineSet.bentLineOrder.front().slot, 1);
-    EXPECT_EQ(lineSet.bents.Slot(1).fractionalPointKind, kEqualParts);
+    EXPECT_EQ(lineSet.bents.Slot(1).fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_FALSE(lineSet.bents.Slot(1).noBreak);
     ASSERT_EQ(lineSet.segments.chords.size(), 1u);
     EXPECT_EQ(lineSet.segments.startSlot, 1);
@@ -408,9 +408,10 @@ TEST(SegmentedGirderLines, TheLastBentLineHasNoFractionalPointsBeyondIt) {
                           {Reference(), kOnControl, Bent("  100.00", "0", "PIER 1", {{22, " 10"}}),
                            Bent("  200.00", "0", "PIER 2", {{22, " 10"}})});
     const LineSetState& lineSet = run->LineSet();
-    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 1")).fractionalPointKind, kEqualParts);
+    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 1")).fractionalPointKind,
+              FractionalPointKind::EqualParts);
     EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 2")).fractionalPointKind,
-              kSingleFractionalPoint);
+              FractionalPointKind::Single);
 }
 
 TEST(SegmentedGirderLines, TheSampleBridgeOrdersFourBentLines) {

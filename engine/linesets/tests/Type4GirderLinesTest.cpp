@@ -76,7 +76,7 @@ TEST(Type4GirderLines, TheLineOfConstantOffsetByEachOffsetType) {
         EXPECT_EQ(lineSet.constantOffsetLine, 2);
         EXPECT_NEAR(lineSet.type4.baseOffset, c.offset, 1e-9);
         EXPECT_NEAR(lineSet.girders.Line(2).initialOffset, c.offset, 1e-9);
-        EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, kNormalFromControl);
+        EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, OffsetType::NormalFromControl);
         const std::string listed = c.listed;
         EXPECT_EQ(run->LineWith("FEET FROM HORIZONTAL CONTROL"),
                   At({{49 - static_cast<int>(listed.size()), listed},
@@ -183,23 +183,24 @@ TEST(Type4GirderLines, TheCrownValues) {
 }
 
 TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) {
-    // Kinds [-2, 1, -2, 2, 0] by position give [2, 4, 4, 5, 5]; the first
-    // position with points beyond the bent line is 2, the last 5.
+    // Kinds [none, equal parts, none, spacing, single] by position give
+    // [2, 4, 4, 5, 5]; the first position with points beyond the bent line
+    // is 2, the last 5.
     LineSetState lineSet;
     lineSet.constantOffsetLine = 0;
     lineSet.bents.slots.resize(5);
-    const int kinds[] = {-2, 1, -2, 2, 0};
+    using Kind = FractionalPointKind;
+    const Kind kinds[] = {Kind::None, Kind::EqualParts, Kind::None, Kind::SpacingFromBent,
+                          Kind::Single};
     for (int k = 1; k <= 5; ++k) {
         lineSet.bents.Slot(k).fractionalPointKind = kinds[k - 1];
         lineSet.bentLineOrder.push_back({k, 10.0 * k});
     }
     const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
-    EXPECT_EQ(std::vector<int>(lineSet.spans.next.begin() + 1, lineSet.spans.next.end()),
-              (std::vector<int>{2, 4, 4, 5, 5}));
+    EXPECT_EQ(lineSet.spans.next, (std::vector<int>{2, 4, 4, 5, 5}));
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
-    EXPECT_EQ(std::vector<int>(kAfter.begin() + 1, kAfter.end()),
-              (std::vector<int>{0, 1, 1, 3, 4}));
+    EXPECT_EQ(kAfter, (std::vector<int>{0, 1, 1, 3, 4}));
     // Without type 4 processing the last position does not set them: first
     // 2, last the bent count.
     lineSet.constantOffsetLine = -1;
@@ -207,8 +208,8 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
     // A last position whose span starts after a position without points:
-    // kinds [-2, 2, 0, 0] end the span at k + 1 = 3.
-    const int more[] = {-2, 2, 0, 0};
+    // kinds [none, spacing, single, single] end the span at k + 1 = 3.
+    const Kind more[] = {Kind::None, Kind::SpacingFromBent, Kind::Single, Kind::Single};
     lineSet.constantOffsetLine = 0;
     lineSet.bents.slots.resize(4);
     lineSet.bentLineOrder.resize(4);
@@ -243,7 +244,7 @@ TEST(Type4GirderLines, NamesAlikeWithoutBlanksAreDuplicates) {
                Bent("  200.00", "0", "PIER1", {{22, " 10"}}), kPier2});
     ExpectDescriptionBox(*run, "PIER 1");
     EXPECT_EQ(run->IndexOf("BENT LINE:  PIER1"), -1);
-    EXPECT_EQ(run->LineSet().girders.count, 1);
+    EXPECT_EQ(run->LineSet().girders.Count(), 1);
     EXPECT_FALSE(run->run.state.fatalFlag);
     EXPECT_GE(run->IndexOf("  TYPE 4  GIRDER LINE DATA"), 0);
 }

@@ -67,9 +67,9 @@ TEST(BentLineTable, FurtherGroupTitlesName) {
     ListingRun r;
     LineTableState tables;
     WriteBentLineTableHeading(r.run.listing, tables, 5);
-    WriteBentLineGroupTitle(r.run.listing, tables, -1);
-    WriteBentLineGroupTitle(r.run.listing, tables, 0);
-    WriteBentLineGroupTitle(r.run.listing, tables, 1);
+    WriteBentLineGroupTitle(r.run.listing, tables, BentLineGroup::LayoutLine);
+    WriteBentLineGroupTitle(r.run.listing, tables, BentLineGroup::BackTangent);
+    WriteBentLineGroupTitle(r.run.listing, tables, BentLineGroup::AheadTangent);
     const std::vector<std::string> body = r.Body();
     ASSERT_EQ(body.size(), 8u + 12u);
     EXPECT_EQ(body[10], Card({{18, "* LAYOUT  LINE *        AT FINISHED GRADE"}}));
@@ -93,9 +93,10 @@ TEST_P(GroupsPerPage, FollowFromTheRowsOfAGroup) {
     EXPECT_EQ(tables.groupsPerPage, c.groupsPerPage);
     // The first page holds the control group and groupsPerPage - 1 more; the
     // next title starts page 2 with the table heading.
-    for (int g = 1; g < c.groupsPerPage; ++g) WriteBentLineGroupTitle(r.run.listing, tables, -1);
+    for (int g = 1; g < c.groupsPerPage; ++g)
+        WriteBentLineGroupTitle(r.run.listing, tables, BentLineGroup::LayoutLine);
     EXPECT_EQ(r.Pages(), 1);
-    WriteBentLineGroupTitle(r.run.listing, tables, 1);
+    WriteBentLineGroupTitle(r.run.listing, tables, BentLineGroup::AheadTangent);
     EXPECT_EQ(r.Pages(), 2);
     const std::vector<std::string> body = r.Body();
     const std::vector<std::string> tail(body.end() - 8, body.end());
@@ -129,7 +130,7 @@ TEST(BentLineTable, ControlGroupContinuesBeforeRow43) {
              kLongitudinalHeader}));
 }
 
-GirderLine Girder(int lineType, double shift) {
+GirderLine Girder(GirderLineType lineType, double shift) {
     GirderLine line;
     line.lineType = lineType;
     line.elevationShift = shift;
@@ -152,31 +153,34 @@ std::string TitleOf(GirderLine line, EngineVariant variant = EngineVariant::Engl
 
 TEST(LongitudinalTitle, ShiftBelowInBothBuilds) {
     // -10.5 inches = -0.875 ft: 0.875 ft is 0.26670053 m, 266.70 mm.
-    EXPECT_EQ(TitleOf(Girder(0, -0.875)), Card({{9, "GIRDER G3 INTERIOR"},
-                                                {42, "PARALLEL TO HORIZONTAL CONTROL"},
-                                                {99, " 0.875000 FEET BELOW FINISHED GRADE"}}));
-    EXPECT_EQ(TitleOf(Girder(0, -0.875), EngineVariant::Metric),
+    EXPECT_EQ(TitleOf(Girder(GirderLineType::ParallelToControl, -0.875)),
+              Card({{9, "GIRDER G3 INTERIOR"},
+                    {42, "PARALLEL TO HORIZONTAL CONTROL"},
+                    {99, " 0.875000 FEET BELOW FINISHED GRADE"}}));
+    EXPECT_EQ(TitleOf(Girder(GirderLineType::ParallelToControl, -0.875), EngineVariant::Metric),
               Card({{9, "GIRDER G3 INTERIOR"},
                     {42, "PARALLEL TO HORIZONTAL CONTROL"},
                     {99, "   266.70   mm BELOW FINISHED GRADE"}}));
 }
 
 TEST(LongitudinalTitle, ShiftBelowEightMillionthsIsAt) {
-    EXPECT_EQ(TitleOf(Girder(2, 0.0000079)), Card({{9, "GIRDER G3 INTERIOR"},
-                                                   {47, "PARALLEL TO LAYOUT LINE"},
-                                                   {117, "AT FINISHED GRADE"}}));
+    EXPECT_EQ(TitleOf(Girder(GirderLineType::ParallelToLayout, 0.0000079)),
+              Card({{9, "GIRDER G3 INTERIOR"},
+                    {47, "PARALLEL TO LAYOUT LINE"},
+                    {117, "AT FINISHED GRADE"}}));
     // Exactly 0.000008 ft is a shift: 0.0024 mm prints 0.00 ABOVE.
-    EXPECT_EQ(TitleOf(Girder(3, 0.000008), EngineVariant::Metric),
+    EXPECT_EQ(TitleOf(Girder(GirderLineType::Flared, 0.000008), EngineVariant::Metric),
               Card({{9, "GIRDER G3 INTERIOR"},
                     {47, "FLARED GIRDER LINE"},
                     {99, "     0.00   mm ABOVE FINISHED GRADE"}}));
-    EXPECT_EQ(TitleOf(Girder(3, 0.000008)), Card({{9, "GIRDER G3 INTERIOR"},
-                                                  {47, "FLARED GIRDER LINE"},
-                                                  {99, " 0.000008 FEET ABOVE FINISHED GRADE"}}));
+    EXPECT_EQ(TitleOf(Girder(GirderLineType::Flared, 0.000008)),
+              Card({{9, "GIRDER G3 INTERIOR"},
+                    {47, "FLARED GIRDER LINE"},
+                    {99, " 0.000008 FEET ABOVE FINISHED GRADE"}}));
 }
 
 TEST(LongitudinalTitle, SegmentedLineNamesItsBaseChordOffset) {
-    GirderLine line = Girder(1, 0.0);
+    GirderLine line = Girder(GirderLineType::Segmented, 0.0);
     line.initialOffset = 12.5;  // 3.8100 m
     EXPECT_EQ(TitleOf(line), Card({{9, "GIRDER G3 INTERIOR"},
                                    {42, "SEGMENTED GIRD LINE "},
@@ -189,11 +193,11 @@ TEST(LongitudinalTitle, SegmentedLineNamesItsBaseChordOffset) {
 }
 
 TEST(LongitudinalTitle, Type4LineWithANominalOffsetKeepsItsTerminalOffset) {
-    GirderLine line = Girder(4, 0.5);
+    GirderLine line = Girder(GirderLineType::OffsetVariesWithSuper, 0.5);
     line.initialOffset = 14.0;
-    line.initialOffsetType = kNormalFromControl;
+    line.initialOffsetType = OffsetType::NormalFromControl;
     line.terminalOffset = 3.25;
-    line.terminalOffsetType = kType4TerminalOffset;
+    line.terminalOffsetType = OffsetType::Type4Terminal;
     Type4TitleValues v;
     v.baseOffset = 5.0;
     v.addedOffset = 2.0;
@@ -215,14 +219,14 @@ TEST(LongitudinalTitle, Type4LineOffsetFollowsTheAverageSlope) {
     // Offset type 3: d = 14 - 5 + 2 = 11, then sqrt(1 + 0.02^2) 11 - 0.02 x
     // 0.5 = 10.9921998; with theta = atan(0.06) the offset is 5 + d cos
     // theta - 0.5 sin theta = 15.9425209 ft (4.8593 m); 0.5 ft = 0.1524 m.
-    GirderLine line = Girder(4, 0.5);
+    GirderLine line = Girder(GirderLineType::OffsetVariesWithSuper, 0.5);
     line.initialOffset = 14.0;
-    line.initialOffsetType = kBentFromControl;
+    line.initialOffsetType = OffsetType::BentFromControl;
     Type4TitleValues v;
     v.baseOffset = 5.0;
     v.addedOffset = 2.0;
-    v.f1 = std::sqrt(1.0 + 0.02 * 0.02);
-    v.f2 = 0.02;
+    v.firstRowFactor = std::sqrt(1.0 + 0.02 * 0.02);
+    v.firstRowSlope = 0.02;
     v.unit = {std::cos(std::atan(0.06)), std::sin(std::atan(0.06))};
     GirderLine metric = line;
     EXPECT_EQ(TitleOf(line, EngineVariant::English, v),
@@ -249,7 +253,8 @@ TEST(LongitudinalTitle, ShiftsThatDifferBy0_00021MarkTheAuxiliaryOutput) {
         ListingRun r;
         LineTableState tables;
         double normalShift = 0.0;
-        GirderLine first = Girder(0, 0.0), second = Girder(0, c.second);
+        GirderLine first = Girder(GirderLineType::ParallelToControl, 0.0),
+                   second = Girder(GirderLineType::ParallelToControl, c.second);
         r.run.state.fatalFlag = c.fatal;
         WriteLongitudinalTitle(r.run, tables, first, {}, normalShift);
         WriteLongitudinalTitle(r.run, tables, second, {}, normalShift);
@@ -261,7 +266,7 @@ TEST(LongitudinalTitle, ContinuationRepeatsTheTitleWithCont) {
     ListingRun r;
     LineTableState tables;
     double normalShift = 0.0;
-    GirderLine line = Girder(0, -0.875);
+    GirderLine line = Girder(GirderLineType::ParallelToControl, -0.875);
     WriteLongitudinalTitle(r.run, tables, line, {}, normalShift);
     WriteContinuationTitle(r.run.listing, tables);
     const std::vector<std::string> body = r.Body();

@@ -5,9 +5,9 @@
 
 #include <sstream>
 
+#include "engine/points/BentLineIntersectionTable.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
-#include "engine/points/PointsSteps.hpp"
 #include "engine/points/tests/PointsTestSupport.hpp"
 
 namespace quillon::engine {
@@ -36,30 +36,32 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
     EngineRun metric(EngineVariant::Metric, metricListing, {});
     metric.state.units = {kFeetUnit, kMetresUnit};
     struct Case {
-        int kind;
+        FractionalPointKind kind;
         double v;
         int code;
         const char* english;
         const char* metric;
     };
     const Case cases[] = {
-        {kEqualParts, 5.0, kNoSelection, "   5      ", "   5      "},
-        {kEqualParts, 4.9997, 1, "(  5     )", "(  5     )"},  // integer part of v + 0.0004
-        {kEqualParts, 12345.0, kNoSelection, "****      ", "****      "},
-        {kSpacingFromBent, 30.0, kNoSelection, "  30.0000 ", "   9.1440 "},  // 30 ft = 9.1440 m
-        {kSpacingFromNextBent, 30.0, 2, "(-30.0000)", "( -9.1440)"},
-        {kSingleFractionalPoint, 1.0, kNoSelection, "   1      ", "   1      "},
-        {kSingleFractionalPoint, 1.0, 0, "  (1  )   ", "  (1  )   "},
-        {kNoFractionalPoints, 0.0, 3, "  (   )   ", "  (   )   "},
-        {kNoFractionalPoints, 0.0, kStarSelection, "  ( * )   ", "  ( * )   "},
+        {FractionalPointKind::EqualParts, 5.0, kNoSelection, "   5      ", "   5      "},
+        {FractionalPointKind::EqualParts, 4.9997, 1, "(  5     )",
+         "(  5     )"},  // integer part of v + 0.0004
+        {FractionalPointKind::EqualParts, 12345.0, kNoSelection, "****      ", "****      "},
+        {FractionalPointKind::SpacingFromBent, 30.0, kNoSelection, "  30.0000 ",
+         "   9.1440 "},  // 30 ft = 9.1440 m
+        {FractionalPointKind::SpacingFromNextBent, 30.0, 2, "(-30.0000)", "( -9.1440)"},
+        {FractionalPointKind::Single, 1.0, kNoSelection, "   1      ", "   1      "},
+        {FractionalPointKind::Single, 1.0, 0, "  (1  )   ", "  (1  )   "},
+        {FractionalPointKind::None, 0.0, 3, "  (   )   ", "  (   )   "},
+        {FractionalPointKind::None, 0.0, kStarSelection, "  ( * )   ", "  ( * )   "},
     };
     for (const Case& c : cases) {
         BentLine bent;
         bent.fractionalPointKind = c.kind;
         bent.fractionalPoints = c.v;
         bent.selectionCode = c.code;
-        EXPECT_EQ(FractionalPointsText(english.state, bent), c.english) << c.kind << " " << c.v;
-        EXPECT_EQ(FractionalPointsText(metric.state, bent), c.metric) << c.kind << " " << c.v;
+        EXPECT_EQ(FractionalPointsText(english.state, bent), c.english) << c.english << " " << c.v;
+        EXPECT_EQ(FractionalPointsText(metric.state, bent), c.metric) << c.metric << " " << c.v;
     }
 }
 
@@ -75,7 +77,6 @@ struct OpenSpan {
         l.bents.slots.resize(2);
         l.bentLineOrder = {{1, 0.0}, {2, 100.0}};
         l.girders.lines.resize(1);
-        l.girders.count = 1;
         return l;
     }();
     PointsWork work;
@@ -85,7 +86,7 @@ struct OpenSpan {
     // valid data are empty).
     std::string AtLength(double g, double spanLength) {
         alignment.limits.SetEmpty();
-        work.baseLength.assign(3, 0.0);
+        work.baseLength.assign(2, 0.0);
         work.walk.line = 1;
         work.walk.spanLength = spanLength;
         work.walk.deadLoad = {2, 0.0, 0.0, &curve};
@@ -94,7 +95,7 @@ struct OpenSpan {
         p.position = 1;
         p.letter = 'F';
         p.count = 1;
-        p.qs = Pair(0.0, g);
+        p.offsetStation = Pair(0.0, g);
         p.girderLength = g;
         EXPECT_TRUE(StoreLinePoint(work, p));
         return std::string(work.points.records.back().Slots(PointRecord::kElevPlusDl));

@@ -61,7 +61,7 @@ struct Solve {
 Solve Type4(double base, double d, double y, CrossSlopeBreakTable slopes, Pair guide, Pair start) {
     Solve solve;
     solve.slopes = std::move(slopes);
-    solve.line = {4, d, y, base};
+    solve.line = {GirderLineType::OffsetVariesWithSuper, d, y, base};
     solve.point.point = start;
     solve.point.offset = -99.0;
     solve.point.elevationShift = -99.0;
@@ -157,7 +157,7 @@ TEST(SolveType4PointOffset, AFixedStationTakesOnePass) {
 
 TEST(SolveType4PointOffset, LinesBelowType4AreOnlyLocated) {
     Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0), Pair(7, 90));
-    solve.line.lineType = 0;
+    solve.line.lineType = GirderLineType::ParallelToControl;
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Located);
     EXPECT_EQ(solution.passes, 0);

@@ -1,6 +1,9 @@
-// The two halves of a line set's points: the BentLineIntersectionTable and
-// the girder lines with their LongitudinalLineTables.
+// The BentLineIntersectionTable of a line set: where the bent lines cross
+// the horizontal control, and their points on the layout line and the two
+// tangents.
 #pragma once
+
+#include <string>
 
 #include "engine/points/PointsWork.hpp"
 
@@ -10,14 +13,6 @@ namespace quillon::engine {
 // line's own point stored on the way), and the layout-line, back-tangent
 // and ahead-tangent groups of the table.
 void WriteBentLineIntersectionTable(PointsWork& w);
-
-// The points of every girder line of the line set, in the girder-line
-// order, each listed in its own table.
-void ComputeGirderLinePoints(PointsWork& w);
-
-// The values a type 4 line's title is made from, as the type 4 step left
-// them.
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet);
 
 // The fractional-point text of a bent line's row (10 characters): the
 // count in parentheses, the spacing (negative: measured back from the next
