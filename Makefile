@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = cmake g++ make libgtest-dev libgmock-dev clang-format clang-tidy python3-ezdxf \
-  qt6-base-dev fonts-dejavu-core locales desktop-file-utils
+  qt6-base-dev fonts-dejavu-core locales desktop-file-utils fusefat dosfstools
 # The clang builds: the tests, and the fuzz build with libFuzzer and the sanitizers.
 CLANG_PACKAGES = clang-14
 CLANG_COMPILERS = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -83,10 +84,58 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+char AsciiLower(char c) { return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when the two names differ at most in the case of letters A-Z.
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
+}
+
+// True when `folder` lists an entry spelled exactly `name`; an unreadable
+// folder counts as listing it, so that nothing is judged from it.
+bool ListsExactly(const fs::path& folder, const std::string& name) {
+    std::error_code failed;
+    for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end;
+         entry.increment(failed))
+        if (entry->path().filename() == name) return true;
+    return static_cast<bool>(failed);
+}
+
+// True when both paths resolve and differ, component by component, only
+// where the file system folds the case of a name: the output's spelling
+// differs from the input's only in case and its folder (the same one up to
+// there) lists no entry spelled as the output's, though the name resolves.
+bool IsSameFileIgnoringCase(const fs::path& input, const fs::path& output) {
+    std::error_code failed;
+    const fs::path in = fs::canonical(input, failed);
+    if (failed) return false;
+    const fs::path out = fs::canonical(output, failed);
+    if (failed) return false;
+    if (std::distance(in.begin(), in.end()) != std::distance(out.begin(), out.end())) return false;
+    fs::path folder;
+    for (auto i = in.begin(), o = out.begin(); i != in.end(); ++i, ++o) {
+        if (*i != *o) {
+            const std::string spelled = o->string();
+            if (!EqualIgnoringCase(i->string(), spelled) || ListsExactly(folder, spelled))
+                return false;
+        }
+        folder /= *i;
+    }
+    return true;
+}
+
 }  // namespace
 
-OutputFile::OutputFile(fs::path path, size_t bufferBytes)
-    : path_(std::move(path)), buffer_(bufferBytes > 1 ? bufferBytes : 2), stream_(this) {
+OutputFile::OutputFile(fs::path path, size_t bufferBytes, OutputFileCalls calls)
+    : path_(std::move(path)),
+      calls_(std::move(calls)),
+      buffer_(bufferBytes > 1 ? bufferBytes : 2),
+      stream_(this) {
+    if (!calls_.setMode) calls_.setMode = [](int fd, mode_t mode) { return ::fchmod(fd, mode); };
     // One place is kept free for the character that overflows.
     setp(buffer_.data(), buffer_.data() + buffer_.size() - 1);
 }
@@ -184,7 +233,13 @@ bool OutputFile::Create() {
             ::fchown(fd_, static_cast<uid_t>(-1), group_) != 0 && errno != EPERM &&
             errno != EINVAL && errno != EOPNOTSUPP && errno != ENOSYS)
             return Fail(errno);
-        if (::fchmod(fd_, mode_) != 0) return Fail(errno);
+        // A file system that keeps no modes refuses to set them even on the
+        // file this process has just made (ENOSYS, EOPNOTSUPP, or EPERM, which
+        // on a file of one's own means the same): the output takes the mode
+        // the file system gives every file, as with owners.
+        if (calls_.setMode(fd_, mode_) != 0 && errno != ENOSYS && errno != EOPNOTSUPP &&
+            errno != EPERM)
+            return Fail(errno);
     }
     return true;
 }
@@ -264,7 +319,7 @@ void OutputFile::Discard() {
 
 bool IsSameFile(const fs::path& input, const fs::path& output) {
     std::error_code notThere;
-    return fs::equivalent(input, output, notThere);
+    return fs::equivalent(input, output, notThere) || IsSameFileIgnoringCase(input, output);
 }
 
 bool WriteOutputFile(const fs::path& path, std::string_view content, std::string& error) {

@@ -7,7 +7,9 @@
 //   into a temporary file beside the output, flushed to the disk and renamed
 //   over the output only when all of it was written. A replaced file keeps
 //   its permission bits, and its owner and group where the process may set
-//   them; a new one has the usual mode (0666 less the umask).
+//   them; a new one has the usual mode (0666 less the umask). A file system
+//   that keeps no modes or no owners (FAT and exFAT through FUSE) gives the
+//   replaced file the mode and owner it gives every file.
 // - a symbolic link: the file it points to is written that way (the
 //   temporary file goes into that file's folder) and the link stays; a link
 //   that points nowhere gives a new file at the name it points to.
@@ -34,6 +36,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -44,9 +47,17 @@ namespace quillon {
 
 inline constexpr size_t kOutputBufferBytes = 64 * 1024;
 
+// The calls on the temporary file whose failures depend on the file system,
+// so that a test can play a file system that refuses them.
+struct OutputFileCalls {
+    // Sets the permission bits (fchmod); -1 with errno on failure.
+    std::function<int(int fd, mode_t mode)> setMode;
+};
+
 class OutputFile : private std::streambuf {
 public:
-    explicit OutputFile(std::filesystem::path path, size_t bufferBytes = kOutputBufferBytes);
+    explicit OutputFile(std::filesystem::path path, size_t bufferBytes = kOutputBufferBytes,
+                        OutputFileCalls calls = {});
     ~OutputFile() override;  // an output not committed: its temporary file is removed
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -81,7 +92,8 @@ private:
     bool Fail(int reason);
     void Discard();
 
-    std::filesystem::path path_;    // as given
+    std::filesystem::path path_;  // as given
+    OutputFileCalls calls_;
     std::filesystem::path target_;  // the file that takes the content
     Road road_ = Road::Unknown;
     bool existing_ = false;  // a regular file is there: its mode and owners are kept
@@ -104,6 +116,13 @@ private:
 // between them; false when either is not there. A program refuses such an
 // output before it writes anything, so that replacing it never destroys the
 // input it is made from.
+//
+// On a file system that ignores the case of names (FAT, exFAT, some network
+// shares) two spellings of one name may report different inode numbers: an
+// output whose path differs from the input's only in the case of letters
+// A-Z is the input too when the file system folds that case, that is when a
+// name spelled as the output's resolves although its folder lists no entry
+// spelled so. On a file system that keeps case the two are two files.
 bool IsSameFile(const std::filesystem::path& input, const std::filesystem::path& output);
 
 // Writes `content` to `path` through an OutputFile. False, with the reason in

@@ -16,10 +16,6 @@ constexpr size_t kKeyLast = 43;        // that make the structure key
 constexpr size_t kNameWidth = 32;      // of a table's name
 constexpr size_t kShortestTitle = 41;  // a shorter line is no table title
 
-// In the box the engine writes when the deck ends in a blank card.
-constexpr std::string_view kBlankCardBoxMarker = "BLANK LINE(S) ENCOUNTERED";
-constexpr int kBlankCardBoxLine = 3;  // lines after the heading line
-
 const char* const kSkipRecEnd = "Unexpected end of file found at skipRec(), aborting process.";
 const char* const kSeekEnd = "Unexpected end of file found at seekStructure(), aborting process.";
 
@@ -79,13 +75,12 @@ ListingWalker::Step ListingWalker::SeekStructure() {
         if (Holds(line_, listing::kStructureMarker)) return Step::Found;
         if (options_.progressDots) console_ << '.';
     }
-    return options_.endAtSeekAborts ? Step::Abort : Step::EndOfFile;
+    return Step::EndOfFile;
 }
 
-ListingWalker::Step ListingWalker::CheckStructure() {
+bool ListingWalker::CheckStructure() {
     pageKey_ = StructureKey(line_);
-    if (key_.empty() || pageKey_ == key_) return Step::Found;
-    return Step::Abort;
+    return pageKey_ == key_;
 }
 
 ListingWalker::Step ListingWalker::SkipRec(int count) {
@@ -115,10 +110,9 @@ WalkEvent ListingWalker::AbortWith(std::string message) {
 }
 
 std::optional<WalkEvent> ListingWalker::ReachHeading() {
-    Step found = SeekStructure();
-    if (found == Step::EndOfFile) return Finish({WalkEvent::Kind::End, "", -1});
-    if (found == Step::Abort) return AbortWith(kSeekEnd);
-    return std::nullopt;
+    if (SeekStructure() == Step::Found) return std::nullopt;
+    if (options_.endAtSeekAborts) return AbortWith(kSeekEnd);
+    return Finish({WalkEvent::Kind::End, "", -1});
 }
 
 WalkEvent ListingWalker::OpenTable() {
@@ -158,30 +152,30 @@ std::optional<WalkEvent> ListingWalker::SearchPage() {
     return OpenTable();
 }
 
-std::optional<WalkEvent> ListingWalker::WalkPage() {
-    if (std::optional<WalkEvent> end = ReachHeading()) return end;
-    if (CheckStructure() == Step::Abort) {
-        const std::string heading = TrimmedStructureLine(line_);
-        // A deck that ends in a blank card: the engine takes the card for a
-        // new Problem and lists its box under the next section number, but
-        // the page holds nothing else and no structure follows.
-        if (SkipRec(kBlankCardBoxLine) == Step::Found && Holds(line_, kBlankCardBoxMarker))
-            return Finish({WalkEvent::Kind::End, "", -1});
-        return AbortWith("Current structure is '" + key_ + "', found = '" + heading +
-                         ", aborting process'");
-    }
-    const std::string page = PageNumber(line_);
-    if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (IsBentLineTableHeading(line_))
+WalkEvent ListingWalker::RefuseLineSet(bool sameStructure, const std::string& heading,
+                                       const std::string& page) {
+    if (sameStructure)
         return AbortWith("Found a second line set" + (page.empty() ? "" : " on page " + page) +
                          "; only one line set can be read, aborting process");
-    // The first page that is no longitudinal table (the roadway approaches,
-    // the end-of-run boxes) ends the walk: the rest of the listing is not
-    // read.
-    if (line_.size() < kShortestTitle) return Finish({WalkEvent::Kind::End, "", -1});
+    return AbortWith("Current structure is '" + key_ + "', found = '" + heading +
+                     ", aborting process'");
+}
+
+std::optional<WalkEvent> ListingWalker::WalkPage() {
+    if (std::optional<WalkEvent> end = ReachHeading()) return end;
+    const bool sameStructure = CheckStructure();
+    const std::string heading = TrimmedStructureLine(line_);
+    const std::string page = PageNumber(line_);
+    if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
+    if (IsBentLineTableHeading(line_)) return RefuseLineSet(sameStructure, heading, page);
+    // A page that is no longitudinal table (the roadway approaches, the
+    // layout pages of a next line set, a next Problem) ends the tables of
+    // the line set.
+    if (line_.size() < kShortestTitle) return EndLineSet();
     const bool continued = IsContinuation();
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (!IsLongitudinalHeader(line_)) return Finish({WalkEvent::Kind::End, "", -1});
+    if (!IsLongitudinalHeader(line_)) return EndLineSet();
+    if (!sameStructure) return RefuseLineSet(sameStructure, heading, page);
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
     if (continued) return std::nullopt;  // the table of the page before goes on (or stays closed)
     if (options_.takesTable && !options_.takesTable(lineName_)) {
@@ -191,11 +185,35 @@ std::optional<WalkEvent> ListingWalker::WalkPage() {
     return OpenTable();
 }
 
+std::optional<WalkEvent> ListingWalker::EndLineSet() {
+    state_ = State::AfterLineSet;
+    return std::nullopt;
+}
+
+std::optional<WalkEvent> ListingWalker::PageAfterLineSet() {
+    // The heading line is sought rather than the title block's first line:
+    // a short page passed over cannot hide the page after it.
+    if (SeekStructure() != Step::Found) return Finish({WalkEvent::Kind::End, "", -1});
+    const bool sameStructure = CheckStructure();
+    const std::string heading = TrimmedStructureLine(line_);
+    const std::string page = PageNumber(line_);
+    if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
+    if (IsBentLineTableHeading(line_)) return RefuseLineSet(sameStructure, heading, page);
+    if (line_.size() < kShortestTitle) return std::nullopt;
+    if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
+    if (IsLongitudinalHeader(line_)) return RefuseLineSet(sameStructure, heading, page);
+    return std::nullopt;
+}
+
 WalkEvent ListingWalker::Next() {
     if (state_ == State::Finished) return final_;
     for (;;) {
         if (state_ == State::Searching) {
             if (std::optional<WalkEvent> event = SearchPage()) return *event;
+            continue;
+        }
+        if (state_ == State::AfterLineSet) {
+            if (std::optional<WalkEvent> event = PageAfterLineSet()) return *event;
             continue;
         }
         if (!ReadLine()) return Finish({WalkEvent::Kind::End, "", -1});

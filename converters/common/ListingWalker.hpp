@@ -23,18 +23,21 @@
 //   table ("(CONT)") never opens a table.
 // - The page of the first table opened gives the structure key; earlier pages
 //   are not compared.
-// - From then on each page is checked: a page of another key (another
-//   structure, or a later Problem of it) ends the walk with the "Current
-//   structure is" message, but for the page of the box the engine lists for a
-//   deck that ends in a blank card, which ends the walk as the end of the
-//   file does (the engine counts the blank card as a Problem of its own); a
-//   page with the heading of a bent-line intersection table is a second line
-//   set and ends the walk too.
 // - A "(CONT)" page goes on with the table of the page before. A new table
 //   that the reader takes opens the next table; one that it does not take
 //   closes the table open, and the next table taken opens the next one. The
-//   first page that is not a longitudinal table (the roadway approaches, the
-//   end-of-run boxes) ends the walk: the rest of the file is not read.
+//   first page that is no longitudinal table (the roadway approaches, the
+//   layout pages of a next line set, a next Problem) ends the tables of the
+//   line set.
+// - The listing is read to its end: a page that opens a line set after the
+//   first one (a bent-line intersection table, or a longitudinal table of
+//   another key or after the line set's tables) ends the walk with "Found a
+//   second line set" when it carries the structure key kept, else (another
+//   structure, or a later Problem of it) with "Current structure is". Any
+//   other page is passed over, whatever its key: a later Problem that lists
+//   no line set (the blank description and box the engine lists for the
+//   blank cards a deck ends in, or only error boxes) holds nothing a reader
+//   would convert.
 // - Every longitudinal column header the walk reads must hold the captions
 //   of the fields the reader reads in their columns; a listing whose columns
 //   were moved is refused.
@@ -98,12 +101,15 @@ public:
     long LinesRead() const { return linesRead_; }
 
 private:
-    enum class Step { Found, EndOfFile, Abort };
-    enum class State { Searching, InTable, BetweenTables, Finished };
+    enum class Step { Found, EndOfFile };
+    // AfterLineSet: the tables of the line set have ended; the pages after
+    // them are read for a second line set only.
+    enum class State { Searching, InTable, BetweenTables, AfterLineSet, Finished };
 
     bool ReadLine();
     Step SeekStructure();
-    Step CheckStructure();
+    // Takes the page's structure key; true when it is the key kept.
+    bool CheckStructure();
     Step SkipRec(int count);
     bool IsContinuation();
 
@@ -114,6 +120,15 @@ private:
     // walk; nothing when rows (or the next page) follow.
     std::optional<WalkEvent> WalkPage();
     std::optional<WalkEvent> SearchPage();
+    // A page after the line set's tables: passed over unless it opens a
+    // line set, which is refused.
+    std::optional<WalkEvent> PageAfterLineSet();
+    std::optional<WalkEvent> EndLineSet();
+    // The refusal of a page that opens a line set after the first one: a
+    // second line set of the structure, or a line set of another structure
+    // or Problem (`heading`: the page's trimmed heading line).
+    WalkEvent RefuseLineSet(bool sameStructure, const std::string& heading,
+                            const std::string& page);
     // The refusal of a column header (line_) that lacks a caption of the
     // fields the reader reads; `page`: the page number, or empty.
     std::optional<WalkEvent> RefuseMovedColumns(const std::string& page);

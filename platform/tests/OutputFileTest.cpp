@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -386,6 +388,99 @@ TEST_F(OutputFileTest, AFileThatMayNotBeGivenBackToItsOwnerBecomesTheWritersOwn)
     EXPECT_EQ(after.st_mode & 07777, 0666u);
     EXPECT_EQ(Read(out), "new deck\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{"deck.dat"});
+}
+
+// ------------------------------------------------------------ file systems
+
+// A file system that sets no mode fails fchmod with `reason`.
+OutputFileCalls SetModeFailsWith(int reason) {
+    OutputFileCalls calls;
+    calls.setMode = [reason](int, mode_t) {
+        errno = reason;
+        return -1;
+    };
+    return calls;
+}
+
+struct SetModeFailure {
+    const char* name;
+    int reason;
+    bool replaced;  // else refused, the old output kept
+};
+
+class SetModeFails : public OutputFileTest, public ::testing::WithParamInterface<SetModeFailure> {};
+
+// FAT and exFAT through FUSE keep no modes: fchmod fails with ENOSYS (or
+// EOPNOTSUPP, or EPERM on the file the process has just made), and a
+// rerun once could not replace any output it had written. The output then
+// takes the mode the file system gives (here the temporary file's own,
+// 0600). Any other failure still fails the output.
+TEST_P(SetModeFails, ReplacesTheOutputWhereTheFileSystemKeepsNoModesElseKeepsIt) {
+    const SetModeFailure& c = GetParam();
+    const fs::path out = folder_ / "bridge.lis";
+    Write(out, "old listing\n");
+    ASSERT_EQ(::chmod(out.c_str(), 0664), 0);
+    OutputFile file(out, kOutputBufferBytes, SetModeFailsWith(c.reason));
+    ASSERT_TRUE(file.Open());
+    file.stream() << "new listing\n";
+    EXPECT_EQ(file.Commit(), c.replaced) << file.error();
+    if (c.replaced) {
+        EXPECT_EQ(Read(out), "new listing\n");
+        EXPECT_EQ(ModeOf(out), 0600u);
+    } else {
+        EXPECT_EQ(file.error(), std::strerror(c.reason));
+        EXPECT_EQ(Read(out), "old listing\n");
+        EXPECT_EQ(ModeOf(out), 0664u);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"bridge.lis"});
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputFile, SetModeFails,
+                         ::testing::Values(SetModeFailure{"NotImplemented", ENOSYS, true},
+                                           SetModeFailure{"NotSupported", EOPNOTSUPP, true},
+                                           SetModeFailure{"NotPermittedOnItsOwnNewFile", EPERM,
+                                                          true},
+                                           SetModeFailure{"InputOutputError", EIO, false},
+                                           SetModeFailure{"ReadOnlyFileSystem", EROFS, false},
+                                           SetModeFailure{"NoSpaceLeft", ENOSPC, false}),
+                         testsupport::CaseName());
+
+TEST_F(OutputFileTest, ANewOutputIsWrittenWhereTheFileSystemSetsNoModes) {
+    const fs::path out = folder_ / "bridge.lis";
+    OutputFile file(out, kOutputBufferBytes, SetModeFailsWith(EIO));
+    ASSERT_TRUE(file.Open());
+    file.stream() << "listing\n";
+    ASSERT_TRUE(file.Commit()) << file.error();
+    EXPECT_EQ(ModeOf(out), 0644u);
+}
+
+// This folder's file system keeps the case of names: two names that differ
+// only in case are two files, and an output not there yet is no input.
+TEST_F(OutputFileTest, NamesThatDifferOnlyInCaseAreTwoFilesWhereTheFileSystemKeepsCase) {
+    const fs::path input = folder_ / "u.cmb";
+    Write(input, "listing\n");
+    EXPECT_FALSE(IsSameFile(input, folder_ / "U.CMB"));
+    EXPECT_FALSE(IsSameFile(input, folder_ / "u.CMB"));
+    Write(folder_ / "u.CMB", "camber input\n");
+    EXPECT_FALSE(IsSameFile(input, folder_ / "u.CMB"));
+    fs::create_directory(folder_ / "sub");
+    fs::create_directory(folder_ / "SUB");
+    Write(folder_ / "sub" / "x.lis", "listing\n");
+    Write(folder_ / "SUB" / "x.lis", "listing\n");
+    EXPECT_FALSE(IsSameFile(folder_ / "sub" / "x.lis", folder_ / "SUB" / "x.lis"));
+}
+
+TEST_F(OutputFileTest, EverySpellingOfOneFileIsTheSameFile) {
+    const fs::path input = folder_ / "u.cmb";
+    Write(input, "listing\n");
+    fs::create_symlink("u.cmb", folder_ / "link.cmb");
+    fs::create_hard_link(input, folder_ / "hard.cmb");
+    EXPECT_TRUE(IsSameFile(input, input));
+    EXPECT_TRUE(IsSameFile(input, folder_ / "." / "u.cmb"));
+    EXPECT_TRUE(IsSameFile(input, folder_ / "link.cmb"));
+    EXPECT_TRUE(IsSameFile(input, folder_ / "hard.cmb"));
+    EXPECT_FALSE(IsSameFile(input, folder_ / "v.cmb"));
+    EXPECT_FALSE(IsSameFile(folder_ / "absent.cmb", folder_ / "absent.cmb"));
 }
 
 }  // namespace

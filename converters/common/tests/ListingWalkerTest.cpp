@@ -322,30 +322,137 @@ std::string CutAfterLastHeading(const std::string& text) {
     return text.substr(0, text.find('\n', at) + 1);
 }
 
+// A box of the engine: its message lines, each placed at its column,
+// between two frame lines.
+std::vector<std::string> ErrorBox(const std::vector<std::pair<int, std::string>>& messages) {
+    const std::string frame = ff::Record().Column(26).Text("ERROR").Column(96).Text("ERROR").str();
+    std::vector<std::string> lines = {frame};
+    for (const auto& [column, text] : messages)
+        lines.push_back(ff::Record()
+                            .Column(26)
+                            .Text("ERROR")
+                            .Column(column)
+                            .Text(text)
+                            .Column(96)
+                            .Text("ERROR")
+                            .str());
+    lines.push_back(frame);
+    return lines;
+}
+
+// The box the engine lists for blank cards at the end of a deck.
+std::vector<std::string> BlankCardBox() {
+    return ErrorBox({{51, "BLANK LINE(S) ENCOUNTERED"}, {52, "JUST BEFORE END-OF-FILE"}});
+}
+
+// One blank card at the end of a deck: the engine takes it for a new
+// Problem and lists the box under the next section number.
+void BlankCardBoxOfTheNextSection(OneLineSet& b) {
+    std::vector<std::string> lines = {""};
+    for (const std::string& line : BlankCardBox()) lines.push_back(line);
+    b.listing.SetSectionNumber(2);
+    b.listing.TextPage(lines);
+}
+
+// Two or more blank cards: the first is listed as the new Problem's blank
+// description, the box some lines further down the page.
+void BlankDescriptionAndBoxOfTheNextSection(OneLineSet& b) {
+    std::vector<std::string> lines = {"", "", " DESCRIPTION", "", std::string(105, ' '), ""};
+    for (const std::string& line : BlankCardBox()) lines.push_back(line);
+    b.listing.SetSectionNumber(2);
+    b.listing.TextPage(lines);
+}
+
+// A line set of two bent lines and one girder: the bent-line table page and
+// the girder's page.
+void LineSet(OneLineSet& b) {
+    b.listing.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
+    b.listing.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
+}
+
+// A later Problem of the structure: its alignment page under the section
+// number it starts at, its line set under the next one.
+void LaterProblemWithALineSet(OneLineSet& b, int section) {
+    b.listing.SetSectionNumber(section);
+    b.listing.TextPage({"", " HORIZONTAL ALIGNMENT"});
+    b.listing.SetSectionNumber(section + 1);
+    LineSet(b);
+}
+
+void LayoutPages(OneLineSet& b) {
+    b.listing.TextPage({"", " LAYOUT LINE DATA", " POINT OF ORIGIN"});
+    b.listing.TextPage({"", " DEAD LOAD DEFLECTION DATA", " FOR BENT LINE:  CL ABUT 1"});
+}
+
+// Pages after the girder tables (alignment 1, bent lines 2, G1 3-4, layout 5,
+// G2 6) and the page a walk that reads the listing to its end refuses. The
+// walk once ended at the first page after the tables that was no
+// longitudinal table, and read a listing of two line sets, Problems or
+// structures as one.
 INSTANTIATE_TEST_SUITE_P(
     Listings, ListingWalkerRefusal,
     ::testing::Values(
         RefusalCase{"SecondLineSet",
-                    [](OneLineSet& b) {
-                        b.listing.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
-                        b.listing.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
-                    },
+                    LineSet,
                     {},
-                    // Pages: alignment 1, bent lines 2, G1 3-4, layout 5, G2 6.
                     "Found a second line set on page 7; only one line set can be read, aborting "
                     "process"},
-        RefusalCase{"SecondProblemOfTheStructure",
+        RefusalCase{"SecondLineSetAfterItsLayoutPages",
                     [](OneLineSet& b) {
-                        b.listing.SetSectionNumber(2);
-                        b.listing.TextPage({"", " HORIZONTAL ALIGNMENT"});
+                        LayoutPages(b);  // pages 7 and 8
+                        LineSet(b);
+                    },
+                    {},
+                    "Found a second line set on page 9; only one line set can be read, aborting "
+                    "process"},
+        RefusalCase{"GirderTableOfASecondLineSetAfterOtherPages",
+                    [](OneLineSet& b) {
+                        LayoutPages(b);
+                        b.listing.LongitudinalTable("GIRDER H1", qt::GirderRows({}));
+                    },
+                    {},
+                    "Found a second line set on page 9; only one line set can be read, aborting "
+                    "process"},
+        RefusalCase{"SecondLineSetAfterAPageOfOneLine",
+                    [](OneLineSet& b) {
+                        // The walk must not lose the page after a page this short.
+                        b.listing.TextPage({BlankCardBox().front()});
+                        LineSet(b);
+                    },
+                    {},
+                    "Found a second line set on page 8; only one line set can be read, aborting "
+                    "process"},
+        RefusalCase{"SecondProblemOfTheStructureAfterTheApproaches",
+                    [](OneLineSet& b) {
+                        b.Approaches();
+                        LaterProblemWithALineSet(b, 2);
                     },
                     {},
                     "Current structure is 'BR 47-0317', found = 'STRUCTURE ID:  BR 47-0317     "
-                    "(2), aborting process'"},
-        RefusalCase{"AnotherStructure",
+                    "(3), aborting process'"},
+        RefusalCase{"ProblemWithALineSetAfterOneWithout",
                     [](OneLineSet& b) {
+                        b.Approaches();
+                        BlankCardBoxOfTheNextSection(b);
+                        LaterProblemWithALineSet(b, 3);
+                    },
+                    {},
+                    "Current structure is 'BR 47-0317', found = 'STRUCTURE ID:  BR 47-0317     "
+                    "(4), aborting process'"},
+        RefusalCase{"AnotherStructureAfterTheApproaches",
+                    [](OneLineSet& b) {
+                        b.Approaches();
                         b.listing.SetStructureId("BR 99-0001");
                         b.listing.TextPage({"", " HORIZONTAL ALIGNMENT"});
+                        LineSet(b);
+                    },
+                    {},
+                    "Current structure is 'BR 47-0317', found = 'STRUCTURE ID:  BR 99-0001, "
+                    "aborting process'"},
+        RefusalCase{"GirderTableOfAnotherStructureRightAfterTheTables",
+                    [](OneLineSet& b) {
+                        b.listing.SetStructureId("BR 99-0001");
+                        b.listing.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
                     },
                     {},
                     "Current structure is 'BR 47-0317', found = 'STRUCTURE ID:  BR 99-0001, "
@@ -353,35 +460,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PageCutShort",
                     {},
                     CutAfterLastHeading,
+                    "Unexpected end of file found at skipRec(), aborting process."},
+        // A page after the tables cut short may have been a second line set.
+        RefusalCase{"PageAfterTheTablesCutShort",
+                    [](OneLineSet& b) {
+                        b.Approaches();
+                        b.listing.TextPage({"", " IGNORED LINES"});
+                    },
+                    CutAfterLastHeading,
                     "Unexpected end of file found at skipRec(), aborting process."}),
     [](const ::testing::TestParamInfo<RefusalCase>& testInfo) { return testInfo.param.name; });
 
 // ------------------------------------------------------------ the end
-
-// The box the engine lists when a deck ends in a blank card: it takes the
-// card for a new Problem, so the page carries the next section number.
-void BlankCardBoxOfTheNextSection(OneLineSet& b) {
-    const std::string frame = ff::Record().Column(26).Text("ERROR").Column(96).Text("ERROR").str();
-    b.listing.SetSectionNumber(2);
-    b.listing.TextPage({"", frame,
-                        ff::Record()
-                            .Column(26)
-                            .Text("ERROR")
-                            .Column(51)
-                            .Text("BLANK LINE(S) ENCOUNTERED")
-                            .Column(96)
-                            .Text("ERROR")
-                            .str(),
-                        ff::Record()
-                            .Column(26)
-                            .Text("ERROR")
-                            .Column(52)
-                            .Text("JUST BEFORE END-OF-FILE")
-                            .Column(96)
-                            .Text("ERROR")
-                            .str(),
-                        frame});
-}
 
 struct EndCase {
     std::string name;
@@ -390,10 +480,11 @@ struct EndCase {
 
 class ListingWalkerEnd : public ::testing::TestWithParam<EndCase> {};
 
-// The walk ends at the first page after the tables that is no longitudinal
-// table: what follows it is not read. A deck that ended in a blank line once
-// had both readers refuse its listing at the page of its box.
-TEST_P(ListingWalkerEnd, ReadsTheTablesAndNothingAfterThem) {
+// The walk reads the listing to its end and passes over every page after
+// the tables that opens no line set: a later Problem that lists none holds
+// nothing to convert. A deck that ended in blank lines once had both
+// readers refuse its listing at the page of its box.
+TEST_P(ListingWalkerEnd, ReadsTheTablesAndPassesOverPagesWithoutALineSet) {
     OneLineSet bridge;
     bridge.Girders();
     GetParam().after(bridge);
@@ -411,24 +502,41 @@ TEST_P(ListingWalkerEnd, ReadsTheTablesAndNothingAfterThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Listings, ListingWalkerEnd,
-    ::testing::Values(EndCase{"TheApproachesAndTheIgnoredLines",
-                              [](OneLineSet& b) {
-                                  b.Approaches();
-                                  b.listing.TextPage({"", " IGNORED LINES"});
-                              }},
-                      EndCase{"TheApproachesAndTheBoxOfATrailingBlankCard",
-                              [](OneLineSet& b) {
-                                  b.Approaches();
-                                  BlankCardBoxOfTheNextSection(b);
-                              }},
-                      EndCase{"TheBoxOfATrailingBlankCardRightAfterTheTables",
-                              BlankCardBoxOfTheNextSection},
-                      EndCase{"TheApproachesAndAnotherStructure",
-                              [](OneLineSet& b) {
-                                  b.Approaches();
-                                  b.listing.SetStructureId("BR 99-0001");
-                                  b.listing.TextPage({"", " HORIZONTAL ALIGNMENT"});
-                              }}),
+    ::testing::Values(
+        EndCase{"TheApproachesAndTheIgnoredLines",
+                [](OneLineSet& b) {
+                    b.Approaches();
+                    b.listing.TextPage({"", " IGNORED LINES"});
+                }},
+        EndCase{"TheApproachesAndTheBoxOfATrailingBlankCard",
+                [](OneLineSet& b) {
+                    b.Approaches();
+                    BlankCardBoxOfTheNextSection(b);
+                }},
+        EndCase{"TheBoxOfATrailingBlankCardRightAfterTheTables", BlankCardBoxOfTheNextSection},
+        EndCase{"TheBlankDescriptionAndBoxOfTrailingBlankCards",
+                BlankDescriptionAndBoxOfTheNextSection},
+        EndCase{"TheApproachesAndTwoPagesOfTrailingBlankCards",
+                [](OneLineSet& b) {
+                    b.Approaches();
+                    BlankDescriptionAndBoxOfTheNextSection(b);
+                    BlankCardBoxOfTheNextSection(b);
+                }},
+        EndCase{"AProblemOfErrorBoxesOnly",
+                [](OneLineSet& b) {
+                    b.Approaches();
+                    b.listing.SetSectionNumber(2);
+                    b.listing.TextPage({"", " DESCRIPTION", " BR 47-0317"});
+                    std::vector<std::string> box = ErrorBox({{54, "NO 01 CARD FOUND"}});
+                    box.insert(box.begin(), "");
+                    b.listing.TextPage(box);
+                }},
+        EndCase{"TheApproachesAndAnotherStructureWithoutALineSet",
+                [](OneLineSet& b) {
+                    b.Approaches();
+                    b.listing.SetStructureId("BR 99-0001");
+                    b.listing.TextPage({"", " HORIZONTAL ALIGNMENT"});
+                }}),
     [](const ::testing::TestParamInfo<EndCase>& testInfo) { return testInfo.param.name; });
 
 // ------------------------------------------------------------ columns

@@ -284,17 +284,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SecondProblemOfTheStructure",
                     [] {
                         return FollowedBy([](qt::ListingFixture& l) {
+                            l.TextPage({"", " ROADWAY APPROACHES"});
                             l.SetSectionNumber(2);
                             l.TextPage({"", " HORIZONTAL ALIGNMENT"});
+                            l.SetSectionNumber(3);
+                            l.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
+                            l.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
                         });
                     },
                     "Current structure is 'BR 47-0317', found = 'STRUCTURE ID:  BR 47-0317     "
-                    "(2), aborting process'"},
+                    "(3), aborting process'"},
         RefusalCase{"AnotherStructure",
                     [] {
                         return FollowedBy([](qt::ListingFixture& l) {
+                            l.TextPage({"", " ROADWAY APPROACHES"});
                             l.SetStructureId("BR 99-0001");
                             l.TextPage({"", " HORIZONTAL ALIGNMENT"});
+                            l.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
+                            l.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
                         });
                     },
                     "Current structure is 'BR 47-0317', found = 'STRUCTURE ID:  BR 99-0001, "
