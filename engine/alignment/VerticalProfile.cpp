@@ -56,8 +56,8 @@ double GapAfter(const VerticalProfile& p, std::size_t m, double maxTransVC) {
 }
 
 // The curve length each side of PI m may have: the least of the room to the
-// neighbouring curves and half of MaxTransVC, rounded to hundredths as the
-// old engine did, but never above the room itself (a rounded length that
+// neighbouring curves and half of MaxTransVC, rounded to hundredths (the
+// listed lengths of the reference listings), but never above the room itself (a rounded length that
 // exceeds it would make two assigned curves lap).
 double AssignableLength(double previousGap, double gap, double l1, double l2, double maxTransVC) {
     double limit =

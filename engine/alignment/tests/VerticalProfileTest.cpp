@@ -282,8 +282,9 @@ TEST(VerticalProfile, GivenCurveWithoutAGradeBreakIsNotLengthened) {
     EXPECT_NEAR(b.At(1050.0), 100.5, 1e-6);
 }
 
-// A length the old rounding took up by 0.01 past the room between two curves
-// made the two assigned curves lap.
+// A length rounded to hundredths may come out 0.01 above the room between two
+// curves; it is taken down to stay within it, so the two assigned curves do
+// not lap.
 TEST(VerticalProfile, RoundedAssignedLengthStaysWithinTheRoom) {
     AlignmentCards cards;
     VerticalAlignmentCard& v = cards.vertical;
