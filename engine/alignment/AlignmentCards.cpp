@@ -27,7 +27,6 @@ namespace {
 constexpr int kReferenceLineCard = 4;
 constexpr size_t kMostOverrideRows = 15;
 constexpr double kOverrideSpacing = 1.0;  // feet: rows closer than this are one row
-constexpr int kCrownParabolic = 5;
 
 void WriteDescriptionHeading(EngineRun& run) {
     run.listing.WritePageHeading(5, 4);
@@ -88,7 +87,7 @@ StepEnd ReadOverrideRows(EngineRun& run, AlignmentState& alignment) {
         const std::optional<int> type = ReadNextCard(run);
         if (!type) return StepEnd::AtDeckEnd;
         if (*type == kReferenceLineCard) return StepEnd::AtNextCard;
-        if (cards.crossSlope.crownCode == kCrownParabolic ||
+        if (IsParabolic(cards.crossSlope.crownType) ||
             cards.overrides.size() >= kMostOverrideRows) {
             RecordIgnoredLine(run.state);
             continue;
@@ -138,7 +137,7 @@ StepEnd ProcessAlignmentCards(EngineRun& run, AlignmentState& alignment) {
                          alignment.crossSlope);
 
     const bool superelevation =
-        alignment.cards.crossSlope.crownCode != kCrownParabolic && !crossSlopeFailed;
+        !IsParabolic(alignment.cards.crossSlope.crownType) && !crossSlopeFailed;
     BuildHorizontalAlignment(run, alignment, horizontalFailed, superelevation);
     state.alignmentMarker = std::max(alignment.horizontal.tsStation, kAlignmentMarkerFloor);
 

@@ -225,7 +225,7 @@ void WriteParabolicCrown(EngineRun& run, const CrossSlopeCard& card, CrossSlopeB
 void WriteCrossSlopeSection(EngineRun& run, const Stationing& stationing,
                             const CrossSlopeCard& card, CrossSlopeBreakTable& t,
                             ValidDataLimits& limits) {
-    if (t.crownCode >= 1 && t.crownCode <= 4)
+    if (!IsParabolic(t.crownType))
         WriteCrossSlopeTable(run, stationing, t, limits);
     else
         WriteParabolicCrown(run, card, t, limits);

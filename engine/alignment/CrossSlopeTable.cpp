@@ -176,7 +176,7 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
                           const std::vector<CrossSlopeOverrideRow>& overrides,
                           CrossSlopeBreakTable& t) {
     t = CrossSlopeBreakTable{};
-    t.crownCode = card.crownCode;
+    t.crownType = card.crownType;
     t.normalSlope = std::fabs(card.crossSlope);
     t.superRateGiven = card.superRateGiven;
     t.superRate = std::fabs(card.superRate);
@@ -189,11 +189,11 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
     t.pivotOffset = std::fabs(card.pivotOffset);
     t.pivotSide = ff::PadRight(card.pivotSide, 10);
     t.pivotLeft = t.pivotSide.rfind("LEFT", 0) == 0;
-    if (t.crownCode < 1 || t.crownCode > 4) return;
+    if (IsParabolic(t.crownType)) return;
 
     const double s = t.normalSlope;
-    const bool oneWay = t.crownCode <= 2;
-    t.crownFactor = oneWay ? 2.0 * t.crownCode - 3.0 : 0.0;
+    const bool oneWay = IsOneWay(t.crownType);
+    t.crownFactor = CrownFactor(t.crownType);
     CrossSlopeRow onTangent;
     onTangent.station = kOnTangentStation;
     onTangent.left = oneWay ? t.crownFactor * s : -s;
@@ -216,7 +216,7 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
 
 bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
                             const geometry::HorizontalAlignment& h, CrossSlopeBreakTable& t) {
-    if (t.crownCode < 1 || t.crownCode > 4 || t.rows.empty()) return false;
+    if (IsParabolic(t.crownType) || t.rows.empty()) return false;
     const double f = h.f;
     t.crownFactor *= f;
     const double F = t.crownFactor;
@@ -235,13 +235,13 @@ bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
     if (t.inTransLength <= 0.0) t.inTransLength = t.outTransLength;
 
     double c = 1.0;
-    if (t.crownCode >= 3 && t.crownWidthField >= 0.02) c = t.crownWidthField;
+    if (IsCrowned(t.crownType) && t.crownWidthField >= 0.02) c = t.crownWidthField;
     if (s < e) {
         c = s * c / e;
-        if (t.crownCode == 3 && t.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
+        if (TakesOutCrownFirst(t.crownType) && t.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
     }
     t.crownFraction = c;
-    const bool removesCrown = t.crownCode == 3;
+    const bool removesCrown = TakesOutCrownFirst(t.crownType);
     const bool partCrown = c >= 0.0001 && c <= 0.9999;
     const CrossSlopeRow onTangent = t.rows[0];
 

@@ -37,7 +37,7 @@ struct CrossSlopeRow {
         std::string(10, ' ');  // " -U-" for an override row; " *" marks a short curve
 };
 
-// The parabolic crown (CrownCode 5): the surface is a*x^2 within the half width
+// The parabolic crown: the surface is a*x^2 within the half width
 // and straight beyond it.
 struct ParabolicCrown {
     double halfWidth = 0.0;  // w (feet)
@@ -48,9 +48,8 @@ struct ParabolicCrown {
 };
 
 struct CrossSlopeBreakTable {
-    int crownCode = 5;  // 1, 2 one-way; 3, 4 crowned; 5 parabolic crown
-    double crownFactor =
-        0.0;  // F: 2*CrownCode - 3 for codes 1 and 2, 0 for 3 and 4 (times f on a curve)
+    CrownType crownType = CrownType::Parabolic;
+    double crownFactor = 0.0;  // F: CrownFactor(crownType), times f on a curve
     double normalSlope = 0.0;  // S, the normal cross slope (absolute value)
 
     // rows[i - 1] is row i; once built, rows[count] is the closing row
@@ -65,7 +64,7 @@ struct CrossSlopeBreakTable {
     double fullSuper = 0.0;  // Es = E * f
     double crownFraction = 1.0;
     double crownWidthField =
-        0.0;  // CrossTrans.CrownWidth: the crown fraction of code 3 (below 0.02: 1.0)
+        0.0;  // CrossTrans.CrownWidth: the crown fraction of a crowned section (below 0.02: 1.0)
     double inTransLength = 0.0, inTransPer = 0.6;
     double outTransLength = 0.0, outTransPer = 0.6;
     double maxTransVC = 50.0;  // feet
@@ -89,16 +88,16 @@ struct CrossSlopeBreakTable {
 };
 
 // The on-tangent row, the override slopes, the pivot drop and MaxTransVC, once
-// the 03 rows are read: codes 1 and 2 give row 1 (F*S, -F*S) and an override
-// with a blank left slope takes the negative of its right slope (a given left
-// slope sets the right one to its negative); codes 3 and 4 give (-S, -S) and
-// take override slopes as read. The override rows are copied in.
+// the 03 rows are read: a one-way section gives row 1 (F*S, -F*S) and an
+// override with a blank left slope takes the negative of its right slope (a
+// given left slope sets the right one to its negative); a crowned section
+// gives (-S, -S) and takes override slopes as read. The override rows are copied in.
 void SetUpCrossSlopeTable(const CrossSlopeCard& card,
                           const std::vector<CrossSlopeOverrideRow>& overrides,
                           CrossSlopeBreakTable& table);
 
-// The superelevation break points of the horizontal curve (codes 1-4, an
-// alignment with a curve); sets the rate text. Writes its 03 boxes at once,
+// The superelevation break points of the horizontal curve (a crown type of
+// the break table, an alignment with a curve); sets the rate text. Writes its 03 boxes at once,
 // so the caller calls it after the first curve line of the horizontal section
 // (TS, or PC/TSC without an entering spiral). Returns true when the entering
 // transition of a curve without spirals is too short: the Problem is then
@@ -120,11 +119,11 @@ void AddCrossSlopePoint(EngineRun& run, const Stationing& stationing, CrossSlope
 void BuildCrossSlopeTable(EngineRun& run, const Stationing& stationing,
                           CrossSlopeBreakTable& table);
 
-// The cross-slope section after the vertical profile: for codes 1-4 builds the
-// table and writes the TABLE OF ROADWAY CROSS-SLOPES with its relative
-// max/min lines, boxes and the pivot line; for code 5 the PARABOLIC CROWN
-// DATA. May move a limit to the superelevation data (label "SUPERELEVATION");
-// a fatal 03 error sets run.state.fatalFlag and empties the limits.
+// The cross-slope section after the vertical profile: for a crown type of
+// the break table builds the table and writes the TABLE OF ROADWAY
+// CROSS-SLOPES with its relative max/min lines, boxes and the pivot line; for
+// the parabolic crown the PARABOLIC CROWN DATA. May move a limit to the superelevation data (label
+// "SUPERELEVATION"); a fatal 03 error sets run.state.fatalFlag and empties the limits.
 void WriteCrossSlopeSection(EngineRun& run, const Stationing& stationing,
                             const CrossSlopeCard& card, CrossSlopeBreakTable& table,
                             ValidDataLimits& limits);

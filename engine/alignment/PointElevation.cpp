@@ -26,7 +26,7 @@ double SideEnd(const CrossSlopeRow& row, CrossSlopeSide side) {
     return side == CrossSlopeSide::Right ? row.endRight : row.endLeft;
 }
 
-// Codes 1-4: elevation above the profile grade and slope at offset x (feet,
+// A section of the break table: elevation above the profile grade and slope at offset x (feet,
 // >= 0) on `side`, given the profile elevation.
 void CrownedSection(const CrossSlopeBreakTable& table, double profile, double station,
                     CrossSlopeSide side, double x, double& elevation, double& slope) {
@@ -47,17 +47,18 @@ void CrownedSection(const CrossSlopeBreakTable& table, double profile, double st
         return;
     }
     double sR = CrossSlopeAt(table, station, CrossSlopeSide::Right);
-    double sL = table.crownCode <= 2 ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
+    double sL =
+        IsOneWay(table.crownType) ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
     slope = side == CrossSlopeSide::Right ? sR : sL;
     elevation = base + (x - w) * slope;
     if (side != pivotSide) elevation += (2.0 * slope - sL - sR) * w;
 }
 
-// The cross-slope text of codes 1-4.
-void WriteCrownedSlope(std::span<char, 10> text, int crownCode, double x, double slope) {
+// The cross-slope text of a section of the break table.
+void WriteCrownedSlope(std::span<char, 10> text, CrownType type, double x, double slope) {
     if (x > kOnLine) {
         ff::WriteF(text, slope, 6);
-    } else if (crownCode >= 3 || std::fabs(slope) > 0.99) {
+    } else if (IsCrowned(type) || std::fabs(slope) > 0.99) {
         ff::WriteA(text, "");
     } else {
         // The sign and the leading "0" give way to "+/-".
@@ -134,9 +135,9 @@ double WritePointElevation(const RunState& state, const VerticalProfile& profile
     const double grade = ProfileElevation(profile, s);
     double elevation = 0.0;
     double slope = 0.0;
-    if (table.crownCode >= 1 && table.crownCode <= 4) {
+    if (!IsParabolic(table.crownType)) {
         CrownedSection(table, grade, s, side, x, elevation, slope);
-        WriteCrownedSlope(crossSlopeText, table.crownCode, x, slope);
+        WriteCrownedSlope(crossSlopeText, table.crownType, x, slope);
     } else {
         const ParabolicCrown& c = table.crown;
         const double edgeSlope = side == CrossSlopeSide::Right ? c.slopeRight : c.slopeLeft;

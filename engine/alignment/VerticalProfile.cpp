@@ -111,7 +111,7 @@ bool ComputeCurves(EngineRun& run, const CrossSlopeCard& crossSlope, const Stati
         // Grades this close are no break, whether a curve was given or not.
         if (std::fabs(gOut - gIn) >= kNoBreak) {
             double length = AssignableLength(previousGap, gap, p.l1[m], p.l2[m], maxTransVC);
-            bool applies = gOut + gIn <= kOpenGrade && crossSlope.crownCode <= 4 &&
+            bool applies = gOut + gIn <= kOpenGrade && !IsParabolic(crossSlope.crownType) &&
                            p.l1[m] + p.l2[m] <= maxTransVC - 0.004 &&
                            length - std::min(p.l1[m], p.l2[m]) >= 0.1;
             if (applies && crossSlope.vcLengthFlag == ' ') {

@@ -39,8 +39,9 @@ constexpr std::array<std::string_view, 5> kLineTypeText = {
 bool Metric(const RunState& state) { return state.variant == EngineVariant::Metric; }
 
 double Converted(const RunState& state, double feet) {
-    return Metric(state) ? ConvertLength(state.units.fromUnit, state.units.toUnit, 'S', feet)
-                         : feet;
+    return Metric(state)
+               ? ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, feet)
+               : feet;
 }
 
 void WriteTableHeading(ListingWriter& out) {

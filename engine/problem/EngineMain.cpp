@@ -29,7 +29,7 @@ constexpr size_t kListingBufferBytes = 1 << 20;
 
 void SetBuild(RunState& state) {
     if (state.variant == EngineVariant::Metric) {
-        state.units = {kFeetUnit, kMetresUnit};
+        state.units = {LengthUnit::Feet, LengthUnit::Metres};
         state.headings.Version() = "WIN2.1.0m)";
     } else {
         state.headings.Version() = "WIN2.1.0e)";

@@ -41,7 +41,7 @@ struct Listed {
 
 CrossSlopeCard SuperCard() {
     CrossSlopeCard c;
-    c.crownCode = 1;
+    c.crownType = CrownType::OneWayFallingLeft;
     c.crossSlope = 0.02;
     c.superRateGiven = true;
     c.superRate = 0.06;
@@ -231,7 +231,7 @@ TEST(CrossSlopeListing, BreaksOutOfOrderStopTheTable) {
 
 CrossSlopeCard CrownCard(double width, double height) {
     CrossSlopeCard c;
-    c.crownCode = 5;
+    c.crownType = CrownType::Parabolic;
     c.crownWidth = width;
     c.crownHeight = height;
     return c;

@@ -27,9 +27,9 @@ VerticalProfile Grade() {
 
 ValidDataLimits Open() { return ValidDataLimits{}; }
 
-CrossSlopeCard Section(int crownCode, double normal) {
+CrossSlopeCard Section(CrownType crownType, double normal) {
     CrossSlopeCard c;
-    c.crownCode = crownCode;
+    c.crownType = crownType;
     c.crossSlope = normal;
     return c;
 }
@@ -64,7 +64,7 @@ PointElevationResult At(const CrossSlopeBreakTable& t, double offset, double sta
 
 TEST(PointElevation, OneWaySectionOnTangent) {
     // Crown "B": right slope -0.025, left +0.025; profile 100 + 0.01*(s - 1000).
-    CrossSlopeBreakTable t = Table(Section(2, 0.025));
+    CrossSlopeBreakTable t = Table(Section(CrownType::OneWayFallingRight, 0.025));
     PointElevationResult left = At(t, -10.0, 1100.0);
     EXPECT_NEAR(left.elevation, 101.0 + 0.25, kFeet);  // 10 ft left rises 10*0.025
     EXPECT_EQ(left.elevationText, "  101.2500");
@@ -80,7 +80,8 @@ TEST(PointElevation, OneWaySectionOnTangent) {
 TEST(PointElevation, OneWaySectionInsideTheTable) {
     // Crown "A" (-0.02, 0.02) with an override at 1000 of right -0.025: after
     // the table ends the last row's slopes hold.
-    CrossSlopeBreakTable t = Table(Section(1, 0.02), {Override(1000.0, 0.0, -0.025, false)});
+    CrossSlopeBreakTable t =
+        Table(Section(CrownType::OneWayFallingLeft, 0.02), {Override(1000.0, 0.0, -0.025, false)});
     ASSERT_EQ(t.count, 2);
     PointElevationResult left = At(t, -10.0, 1100.0);
     EXPECT_NEAR(left.elevation, 101.0 + 0.25, kFeet);
@@ -93,7 +94,7 @@ TEST(PointElevation, OneWaySectionInsideTheTable) {
 }
 
 TEST(PointElevation, CrownedSectionOnTheControlLineHasNoSlopeText) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
     PointElevationResult onLine = At(t, 0.0, 1000.0);
     EXPECT_NEAR(onLine.elevation, 100.0, kFeet);
     EXPECT_EQ(onLine.elevationText, "  100.0000");
@@ -104,7 +105,7 @@ TEST(PointElevation, CrownedSectionOnTheControlLineHasNoSlopeText) {
 }
 
 TEST(PointElevation, ProfileOffsetShiftsTheControlLine) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
     // Control line 5 ft right of the horizontal control: a point 15 ft right
     // of the horizontal control lies 10 ft right of it; the shift adds on.
     PointElevationResult r = At(t, 15.0, 1000.0, 5.0, 0.5);
@@ -116,7 +117,7 @@ TEST(PointElevation, ProfileOffsetShiftsTheControlLine) {
 // -0.2; overrides take the section to full superelevation (0.06, -0.06) and
 // to a part-way section (0.02, -0.06).
 TEST(PointElevation, PivotKeepsItsHeight) {
-    CrossSlopeCard card = Section(3, 0.02);
+    CrossSlopeCard card = Section(CrownType::CrownedRunOut, 0.02);
     card.pivotOffset = 10.0;
     card.pivotSide = "RIGHT     ";
     CrossSlopeBreakTable t =
@@ -155,7 +156,7 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
         // Rows 1000 (0.02, -0.02), 1200 (0.06, -0.06), 1400 (0.02, -0.02);
         // at 1100, between the 50 ft curves, the section slopes 0.04 down to
         // the right: z(y) = z_pivot + (y + 12) * -0.04, z_pivot = 101 + 0.24.
-        CrossSlopeCard card = Section(2, 0.02);
+        CrossSlopeCard card = Section(CrownType::OneWayFallingRight, 0.02);
         card.pivotOffset = 12.0;
         card.pivotSide = "LEFT      ";
         CrossSlopeBreakTable t =
@@ -189,7 +190,7 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
         // at 1000 and 1400, back to the normal crown at 1600: at 1200, on the
         // straight between the first two, the crown lies 10 * 0.06 above the
         // pivot, the left side falls 0.06 and the right rises 0.06 from it.
-        CrossSlopeCard card = Section(3, 0.02);
+        CrossSlopeCard card = Section(CrownType::CrownedRunOut, 0.02);
         card.pivotOffset = 10.0;
         card.pivotSide = "LEFT      ";
         CrossSlopeBreakTable t =
@@ -215,7 +216,7 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
 
 TEST(PointElevation, ParabolicCrown) {
     CrossSlopeCard card;
-    card.crownCode = 5;
+    card.crownType = CrownType::Parabolic;
     card.crownWidth = 24.0;
     card.crownHeight = 3.0;
     CrossSlopeBreakTable t = Table(card);
@@ -237,7 +238,7 @@ TEST(PointElevation, ParabolicCrown) {
 }
 
 TEST(PointElevation, OutsideTheLimitsIsBlank) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
     ValidDataLimits limits;
     limits.begin = 900.0;
     limits.end = 1100.0;
@@ -256,7 +257,7 @@ TEST(PointElevation, OutsideTheLimitsIsBlank) {
 }
 
 TEST(PointElevation, MetricElevationTextInMetres) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
     PointElevationResult r = At(t, 0.0, 1000.0, 0.0, 0.0, EngineVariant::Metric);
     EXPECT_NEAR(r.elevation, 100.0, kFeet);    // feet in both builds
     EXPECT_EQ(r.elevationText, "   30.4801");  // 100 ft * 0.3048006096 m
@@ -264,7 +265,7 @@ TEST(PointElevation, MetricElevationTextInMetres) {
 
 TEST(PointElevation, EmptyTableAndFlatProfileStayFinite) {
     CrossSlopeBreakTable empty;
-    empty.crownCode = 1;
+    empty.crownType = CrownType::OneWayFallingLeft;
     VerticalProfile flat;
     MemoryRun memory;
     PointElevationResult r =

@@ -39,7 +39,7 @@ AlignmentCards TwoPIs() {
     v.outLength2 = 150.0;
     v.gradeOutGiven = true;
     v.gradeOut = 0.01;
-    c.crossSlope.crownCode = 1;
+    c.crossSlope.crownType = CrownType::OneWayFallingLeft;
     return c;
 }
 
@@ -56,7 +56,7 @@ AlignmentCards OneBareBreak() {
     v.piElev2 = 100.0;
     v.gradeOutGiven = true;
     v.gradeOut = -0.01;
-    c.crossSlope.crownCode = 1;
+    c.crossSlope.crownType = CrownType::OneWayFallingLeft;
     return c;
 }
 
@@ -254,7 +254,7 @@ TEST(VerticalProfile, ColumnFiftySixOnlyWarns) {
 TEST(VerticalProfile, NoAssignmentUnderParabolicCrownOrWithoutABreak) {
     {
         AlignmentCards cards = OneBareBreak();
-        cards.crossSlope.crownCode = 5;
+        cards.crossSlope.crownType = CrownType::Parabolic;
         Built b(cards);
         EXPECT_EQ(b.profile.l1[2], 0.0);
         EXPECT_EQ(b.memory.Find("ASSIGNED"), -1);
@@ -300,7 +300,7 @@ TEST(VerticalProfile, RoundedAssignedLengthStaysWithinTheRoom) {
     v.piElev2 = 100.0;
     v.gradeOutGiven = true;
     v.gradeOut = -0.02;
-    cards.crossSlope.crownCode = 1;
+    cards.crossSlope.crownType = CrownType::OneWayFallingLeft;
     MemoryRun memory;
     // An equation 0.005 ft long between the PIs puts PI 2 at 1033.335.
     memory.stationing.equations.push_back(StationEquation{1010.0, 0.005, 1010.0, 0.005});
