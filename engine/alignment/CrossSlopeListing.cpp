@@ -124,10 +124,9 @@ void WritePivotLine(EngineRun& run, const CrossSlopeBreakTable& t) {
 bool WriteTableRows(EngineRun& run, const Stationing& stationing, CrossSlopeBreakTable& t,
                     ValidDataLimits& limits) {
     const CrossSlopeRow& onTangent = t.rows[0];
-    const int n = t.count;
     bool shortMarked = false;
-    for (int j = 2; j <= n; ++j) {
-        CrossSlopeRow& row = t.rows[static_cast<size_t>(j - 1)];
+    for (size_t j = 1; j < t.rows.size(); ++j) {
+        CrossSlopeRow& row = t.rows[j];
         if (t.maxTransVC > 0.0 && row.vcLength < kShortCurve) {
             row.label = ff::Record().Text(" *").Text(ff::PadRight(row.label, 4)).X(4).str();
             shortMarked = true;
@@ -145,12 +144,12 @@ bool WriteTableRows(EngineRun& run, const Stationing& stationing, CrossSlopeBrea
             WriteRelativeMaxMin(run, stationing, row);
         } else if (row.vcLength < 0.0) {
             FatalWithEmptyLimits(run, limits, 21, 16, "IMPROPER USE OF OPTIONAL 03 CARDS");
-            t.count = 1;
+            t.rows.resize(1);
             return false;
         }
     }
-    const CrossSlopeRow& last = t.rows[static_cast<size_t>(n - 1)];
-    if (n > 1 && last.station - last.vcLength + kLimitMove < limits.end &&
+    const CrossSlopeRow& last = t.rows.back();
+    if (t.rows.size() > 1 && last.station - last.vcLength + kLimitMove < limits.end &&
         DiffersFromTangent(last, onTangent)) {
         limits.end = last.station - last.vcLength;
         SetLimitText(run.state, stationing, limits.end, limits.endText, limits.endLabel);
@@ -165,7 +164,7 @@ void WriteCrossSlopeTable(EngineRun& run, const Stationing& stationing, CrossSlo
                           ValidDataLimits& limits) {
     BuildCrossSlopeTable(run, stationing, t);
     if (t.rows.empty()) return;
-    const int n = t.count;
+    const int n = static_cast<int>(t.rows.size());
     if (n > 1 && run.listing.LinesLeft() < n + 24) run.listing.WritePageHeading(-1, 0);
     run.listing.WritePageHeading(n + 7, 0);
     WriteTableHeading(run, t);

@@ -52,10 +52,13 @@ struct CrossSlopeBreakTable {
     double crownFactor = 0.0;  // F: CrownFactor(crownType), times f on a curve
     double normalSlope = 0.0;  // S, the normal cross slope (absolute value)
 
-    // rows[i - 1] is row i; once built, rows[count] is the closing row
-    // (200.0 beyond row N, slopes of row N). Row 1 holds the slopes on tangent.
-    int count = 0;  // N
+    // The rows in station order: rows.front() holds the slopes on tangent,
+    // each further row a break (N = rows.size()). Empty for the parabolic
+    // crown.
     std::vector<CrossSlopeRow> rows;
+    // Set when the table is built: the last break's slopes 200.0 beyond it.
+    // It ends the straight-line test of the last break and is never listed.
+    CrossSlopeRow closing;
 
     // Superelevation.
     std::string superRateText = " -NC- ";  // 6 characters

@@ -30,17 +30,16 @@ double SideEnd(const CrossSlopeRow& row, CrossSlopeSide side) {
 // >= 0) on `side`, given the profile elevation.
 void CrownedSection(const CrossSlopeBreakTable& table, double profile, double station,
                     CrossSlopeSide side, double x, double& elevation, double& slope) {
-    const int n = table.count;
     const auto& rows = table.rows;
     const CrossSlopeSide pivotSide = table.pivotLeft ? CrossSlopeSide::Left : CrossSlopeSide::Right;
     const double w = table.pivotOffset;
-    if (n <= 1 || rows.size() < static_cast<size_t>(n)) {
+    if (rows.size() <= 1) {
         slope = rows.empty() ? 0.0 : Side(rows[0], side);
         elevation = profile + x * slope;
         return;
     }
     const double base = profile + table.pivotDrop;
-    const CrossSlopeRow& last = rows[static_cast<size_t>(n - 1)];
+    const CrossSlopeRow& last = rows.back();
     if (station >= last.station + last.vcLength) {
         slope = Side(last, side);
         elevation = base - w * Side(last, pivotSide) + x * slope;
@@ -94,18 +93,12 @@ double ProfileElevation(const VerticalProfile& p, double s) {
 double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide side) {
     const auto& rows = table.rows;
     if (rows.empty()) return 0.0;
-    const int n = std::min<int>(table.count, static_cast<int>(rows.size()));
-    if (n <= 1) return Side(rows[0], side);
-    int i = 0;
-    for (int r = 2; r <= n; ++r) {
-        const CrossSlopeRow& row = rows[static_cast<size_t>(r - 1)];
-        if (row.station + row.vcLength > s) {
-            i = r;
-            break;
-        }
-    }
-    if (i == 0) return Side(rows[static_cast<size_t>(n - 1)], side);
-    const CrossSlopeRow& row = rows[static_cast<size_t>(i - 1)];
+    if (rows.size() == 1) return Side(rows[0], side);
+    const auto at = std::find_if(rows.begin() + 1, rows.end(), [s](const CrossSlopeRow& row) {
+        return row.station + row.vcLength > s;
+    });
+    if (at == rows.end()) return Side(rows.back(), side);
+    const CrossSlopeRow& row = *at;
     const double h = row.vcLength;
     if (row.station - h < s) {
         const double u = (s - row.station) / h;
@@ -113,7 +106,7 @@ double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide 
         const double v = Side(row, side), a = SideStart(row, side), e = SideEnd(row, side);
         return v + u * (v - a) + t * t * (a + e - 2.0 * v);
     }
-    const CrossSlopeRow& before = rows[static_cast<size_t>(i - 2)];
+    const CrossSlopeRow& before = *(at - 1);
     const double span = row.station - before.station;
     if (span <= 0.0) return Side(row, side);
     const double f = (s - before.station) / span;

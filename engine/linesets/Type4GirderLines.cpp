@@ -127,7 +127,7 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
                          const LineSetState& lineSet, double firstRowSlope) {
     const CrossSlopeBreakTable& table = alignment.crossSlope;
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
-    if (table.count < 2 || count < 2) return firstRowSlope;
+    if (table.rows.size() < 2 || count < 2) return firstRowSlope;
     const FractionalSpans& spans = lineSet.spans;
     auto station = [&](int position) {
         position = std::clamp(position, 1, count);

@@ -139,7 +139,7 @@ TEST(CrossSlopeSuperelevation, OneWayAdverseSlopesAlongTheCurve) {
     CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     Built b(card, {}, &h);
-    ASSERT_EQ(b.table.count, 5);
+    ASSERT_EQ(b.table.rows.size(), 5u);
     // Transition curves: 50 ft at every break (room 133.3, 420, 133.3; MaxTransVC 50).
     for (int i = 1; i < 5; ++i)
         EXPECT_DOUBLE_EQ(b.table.rows[static_cast<size_t>(i)].vcLength, 25.0);
@@ -179,7 +179,7 @@ TEST(CrossSlopeSuperelevation, OneWayFavourableWithRateNotAboveNormalIsNone) {
     CrossSlopeCard card = Card(CrownType::OneWayFallingRight, 0.02, 0.02);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     Built b(card, {}, &h);
-    EXPECT_EQ(b.table.count, 1);
+    EXPECT_EQ(b.table.rows.size(), 1u);
     EXPECT_EQ(b.table.superRateText, "0.0200");
     EXPECT_EQ(b.memory.Find("(ON TANGENT)"), 6);
     EXPECT_EQ(b.memory.Lines()[7], "");
@@ -410,7 +410,7 @@ TEST(CrossSlopeOverrides, TakenInStationOrderAndStandingInForNearPoints) {
     EXPECT_EQ(b.table.rows[3].label, " -U-      ");
     EXPECT_EQ(b.table.rows[4].label, std::string(10, ' '));
     BuildCrossSlopeTable(b.memory.run, b.memory.stationing, b.table);
-    EXPECT_EQ(b.table.count, 7);
+    EXPECT_EQ(b.table.rows.size(), 7u);
     EXPECT_NEAR(b.table.rows[6].station, 900.0, kFeet);
     EXPECT_NEAR(b.table.rows[6].left, 0.01, kSlope);  // blank left: the negative of the right
     EXPECT_TRUE(b.table.overrides.empty());
@@ -423,7 +423,7 @@ TEST(CrossSlopeOverrides, OverrideStationsPassThroughTheStationing) {
     SetUpCrossSlopeTable(Card(CrownType::OneWayFallingLeft, 0.02, 0.0),
                          {Override(1000.0, 0.04, 0.0)}, t);
     BuildCrossSlopeTable(memory.run, memory.stationing, t);
-    ASSERT_EQ(t.count, 2);
+    ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_NEAR(t.rows[1].station, 200.0, kFeet);
 }
 
@@ -434,7 +434,7 @@ TEST(CrossSlopeTransitions, CurveEndSlopesAndParabola) {
     Built b(card,
             {Override(1000.0, 0.0, 0.0), Override(1100.0, 0.04, 0.0), Override(1200.0, 0.0, 0.0)},
             nullptr);
-    ASSERT_EQ(b.table.count, 4);
+    ASSERT_EQ(b.table.rows.size(), 4u);
     const CrossSlopeRow& mid = b.table.rows[2];
     // VC 50 at each break (room 100, MaxTransVC 50), half 25 after listing;
     // g = 25/100: start and end slopes 0.75*0.04 + 0.25*0 = 0.03.
@@ -443,7 +443,7 @@ TEST(CrossSlopeTransitions, CurveEndSlopesAndParabola) {
     EXPECT_NEAR(mid.endLeft, 0.03, kSlope);
     EXPECT_NEAR(b.table.rows[1].endLeft, 0.01, kSlope);
     // Closing row 200 ft beyond the last break, never listed.
-    EXPECT_NEAR(b.table.rows[4].station, 1400.0, kFeet);
+    EXPECT_NEAR(b.table.closing.station, 1400.0, kFeet);
     // Peak at the middle break: 0.04 + (0.03 + 0.03 - 0.08)/4 = 0.035.
     EXPECT_NEAR(b.Left(1100.0), 0.035, kSlope);
     EXPECT_NEAR(b.Left(1050.0), 0.02, kSlope);  // straight between the curves
@@ -462,7 +462,7 @@ TEST(CrossSlopeTransitions, RepeatsAndStraightPointsAreDropped) {
          Override(1200.0, 0.02, 0.0), Override(1300.0, 0.03, 0.0), Override(1400.0, 0.04, 0.0)},
         nullptr, EngineVariant::English, false);
     BuildCrossSlopeTable(b.memory.run, b.memory.stationing, b.table);
-    ASSERT_EQ(b.table.count, 4);
+    ASSERT_EQ(b.table.rows.size(), 4u);
     EXPECT_NEAR(b.table.rows[1].station, 1150.0, kFeet);
     EXPECT_NEAR(b.table.rows[2].station, 1200.0, kFeet);
     EXPECT_NEAR(b.table.rows[3].station, 1400.0, kFeet);
@@ -476,7 +476,7 @@ TEST(CrossSlopeTransitions, LengthsCutToMultiplesOfFive) {
     Built b(card, {Override(1000.0, 0.04, 0.0), Override(1033.0, 0.0, 0.0)}, nullptr,
             EngineVariant::English, false);
     BuildCrossSlopeTable(b.memory.run, b.memory.stationing, b.table);
-    ASSERT_EQ(b.table.count, 3);
+    ASSERT_EQ(b.table.rows.size(), 3u);
     EXPECT_DOUBLE_EQ(b.table.rows[1].vcLength, 30.0);
     EXPECT_DOUBLE_EQ(b.table.rows[2].vcLength, 30.0);
 }
@@ -492,7 +492,7 @@ std::vector<double> BuiltLengths(const std::vector<CrossSlopeOverrideRow>& rows,
     SetUpCrossSlopeTable(card, rows, t);
     BuildCrossSlopeTable(memory.run, memory.stationing, t);
     std::vector<double> lengths;
-    for (int i = 1; i < t.count; ++i) lengths.push_back(t.rows[static_cast<size_t>(i)].vcLength);
+    for (size_t i = 1; i < t.rows.size(); ++i) lengths.push_back(t.rows[i].vcLength);
     return lengths;
 }
 

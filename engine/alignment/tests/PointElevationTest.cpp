@@ -82,7 +82,7 @@ TEST(PointElevation, OneWaySectionInsideTheTable) {
     // the table ends the last row's slopes hold.
     CrossSlopeBreakTable t =
         Table(Section(CrownType::OneWayFallingLeft, 0.02), {Override(1000.0, 0.0, -0.025, false)});
-    ASSERT_EQ(t.count, 2);
+    ASSERT_EQ(t.rows.size(), 2u);
     PointElevationResult left = At(t, -10.0, 1100.0);
     EXPECT_NEAR(left.elevation, 101.0 + 0.25, kFeet);
     EXPECT_EQ(At(t, 0.0, 1100.0).crossSlopeText, "+/-.025000");
@@ -196,7 +196,7 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
         CrossSlopeBreakTable t =
             Table(card, {Override(1000.0, -0.06, 0.06, true), Override(1400.0, -0.06, 0.06, true),
                          Override(1600.0, -0.02, -0.02, true)});
-        ASSERT_EQ(t.count, 4);
+        ASSERT_EQ(t.rows.size(), 4u);
         const double pivot = 102.0 - 0.2;
         const double crown = pivot + 0.6;
         struct Case {

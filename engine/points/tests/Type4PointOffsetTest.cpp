@@ -30,7 +30,6 @@ CrossSlopeBreakTable Slopes(const std::vector<std::pair<double, double>>& rows) 
         row.left = -right;
         table.rows.push_back(row);
     }
-    table.count = static_cast<int>(rows.size());
     return table;
 }
 
