@@ -69,24 +69,24 @@ void WriteCrownedSlope(std::span<char, 10> text, CrownType type, double x, doubl
 }  // namespace
 
 double ProfileElevation(const VerticalProfile& p, double s) {
-    const std::size_t nv = std::clamp<std::size_t>(p.nv, 2, 3);
-    std::size_t m = nv;
-    for (std::size_t k = 2; k <= nv; ++k) {
-        if (p.sta[k] - p.l1[k] >= s) {
-            m = k - 1;
-            break;
-        }
-    }
-    if (m <= 1) return p.elev[2] + (s - p.sta[2]) * p.gr[2];
-    const double d = s - p.sta[m];
-    const double l1 = p.l1[m], l2 = p.l2[m];
+    if (p.pis.empty() || p.grades.size() != p.pis.size() + 1) return 0.0;
+    // The first PI whose curve begins at or beyond s; s lies on the curve or
+    // the leaving grade of the PI before it.
+    const auto next = std::find_if(p.pis.begin(), p.pis.end(), [s](const VerticalPI& pi) {
+        return pi.station - pi.lengthBefore >= s;
+    });
+    if (next == p.pis.begin()) return p.pis[0].elevation + (s - p.pis[0].station) * p.grades[0];
+    const std::size_t i = static_cast<std::size_t>(next - p.pis.begin()) - 1;
+    const VerticalPI& pi = p.pis[i];
+    const double d = s - pi.station;
+    const double l1 = pi.lengthBefore, l2 = pi.lengthAfter;
     if (d <= 0.0) {
-        double e = p.elev[m] + d * p.gr[m];
-        if (l1 > 0.0) e += (l2 / l1) * p.k[m] * (d + l1) * (d + l1);
+        double e = pi.elevation + d * p.grades[i];
+        if (l1 > 0.0) e += (l2 / l1) * pi.k * (d + l1) * (d + l1);
         return e;
     }
-    double e = p.elev[m] + d * p.gr[m + 1];
-    if (d < l2) e += (l1 / l2) * p.k[m] * (l2 - d) * (l2 - d);
+    double e = pi.elevation + d * p.grades[i + 1];
+    if (d < l2) e += (l1 / l2) * pi.k * (l2 - d) * (l2 - d);
     return e;
 }
 

@@ -17,9 +17,10 @@ constexpr double kFeet = 1e-9;
 // A straight +1 % grade through PI 10+00 at elevation 100.00.
 VerticalProfile Grade() {
     VerticalProfile p;
-    p.nv = 2;
-    p.sta[2] = 1000.0;
-    p.gr[2] = p.gr[3] = 0.01;
+    VerticalPI pi;
+    pi.station = 1000.0;
+    p.pis = {pi};
+    p.grades = {0.01, 0.01};
     p.baseElevation = 100.0;
     p.built = true;
     return p;
