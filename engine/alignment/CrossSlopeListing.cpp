@@ -100,7 +100,7 @@ void WriteTableHeading(EngineRun& run, const CrossSlopeBreakTable& t) {
                           .Text("(ON TANGENT)")
                           .F(onTangent.left, 18, 4)
                           .F(onTangent.right, 18, 4)
-                          .F(ListedLength(run.state, t.maxTransVC), 18, 2)
+                          .F(ListedLength(run.state, t.card.maxTransVC), 18, 2)
                           .Text(" (MAX)")
                           .str());
     WriteCounted(run, "");
@@ -113,9 +113,9 @@ void WritePivotLine(EngineRun& run, const CrossSlopeBreakTable& t) {
     run.listing.Write(ff::Record()
                           .X(8)
                           .Text("OFFSET PROFILE CONTROL TO PIVOT POINT =")
-                          .F(ListedLength(run.state, t.pivotOffset), 10, 4)
+                          .F(ListedLength(run.state, t.card.pivotOffset), 10, 4)
                           .Text(metric ? "  m     " : "  FEET  ")
-                          .Text(ff::PadRight(t.pivotSide, 5))
+                          .Text(ff::PadRight(t.card.pivotSide, 5))
                           .str());
 }
 
@@ -127,7 +127,7 @@ bool WriteTableRows(EngineRun& run, const Stationing& stationing, CrossSlopeBrea
     bool shortMarked = false;
     for (size_t j = 1; j < t.rows.size(); ++j) {
         CrossSlopeRow& row = t.rows[j];
-        if (t.maxTransVC > 0.0 && row.vcLength < kShortCurve) {
+        if (t.card.maxTransVC > 0.0 && row.vcLength < kShortCurve) {
             row.label = ff::Record().Text(" *").Text(ff::PadRight(row.label, 4)).X(4).str();
             shortMarked = true;
         }
@@ -224,7 +224,7 @@ void WriteParabolicCrown(EngineRun& run, const CrossSlopeCard& card, CrossSlopeB
 void WriteCrossSlopeSection(EngineRun& run, const Stationing& stationing,
                             const CrossSlopeCard& card, CrossSlopeBreakTable& t,
                             ValidDataLimits& limits) {
-    if (!IsParabolic(t.crownType))
+    if (!IsParabolic(t.card.crownType))
         WriteCrossSlopeTable(run, stationing, t, limits);
     else
         WriteParabolicCrown(run, card, t, limits);

@@ -163,24 +163,13 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
                           const std::vector<CrossSlopeOverrideRow>& overrides,
                           CrossSlopeBreakTable& t) {
     t = CrossSlopeBreakTable{};
-    t.crownType = card.crownType;
-    t.normalSlope = std::fabs(card.crossSlope);
-    t.superRateGiven = card.superRateGiven;
-    t.superRate = std::fabs(card.superRate);
-    t.crownWidthField = card.crownWidth;
-    t.inTransLength = card.inTransLength;
-    t.inTransPer = card.inTransPer;
-    t.outTransLength = card.outTransLength;
-    t.outTransPer = card.outTransPer;
-    t.maxTransVC = std::fabs(card.maxTransVC);
-    t.pivotOffset = std::fabs(card.pivotOffset);
-    t.pivotSide = ff::PadRight(card.pivotSide, 10);
-    t.pivotLeft = t.pivotSide.rfind("LEFT", 0) == 0;
-    if (IsParabolic(t.crownType)) return;
+    t.card = card;
+    t.pivotLeft = card.pivotSide.rfind("LEFT", 0) == 0;
+    if (IsParabolic(card.crownType)) return;
 
-    const double s = t.normalSlope;
-    const bool oneWay = IsOneWay(t.crownType);
-    t.crownFactor = CrownFactor(t.crownType);
+    const double s = card.crossSlope;
+    const bool oneWay = IsOneWay(card.crownType);
+    t.crownFactor = CrownFactor(card.crownType);
     CrossSlopeRow onTangent;
     onTangent.station = kOnTangentStation;
     onTangent.left = oneWay ? t.crownFactor * s : -s;
@@ -197,49 +186,53 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
         else if (leftBlank)
             row.left = 0.0;
     }
-    t.pivotDrop = t.pivotOffset * (t.pivotLeft ? onTangent.left : onTangent.right);
+    t.pivotDrop = card.pivotOffset * (t.pivotLeft ? onTangent.left : onTangent.right);
 }
 
 bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
                             const geometry::HorizontalAlignment& h, CrossSlopeBreakTable& t) {
-    if (IsParabolic(t.crownType) || t.rows.empty()) return false;
+    const CrossSlopeCard& card = t.card;
+    if (IsParabolic(card.crownType) || t.rows.empty()) return false;
     const double f = h.f;
     t.crownFactor *= f;
     const double F = t.crownFactor;
-    if (!t.superRateGiven) {
+    if (!card.superRateGiven) {
         t.superRateText = " -NC- ";
         return false;
     }
-    const double e = t.superRate;
+    const double e = card.superRate;
     t.superRateText = e == 0.0 ? " 0.0  " : "0" + ff::FormatF(e, 5, 4);
-    const double s = t.normalSlope;
+    const double s = card.crossSlope;
     if (!(s + e >= 0.00008 && (F <= 0.0 || e - s >= 0.00008))) return false;
 
     t.fullSuper = e * f;
     const double es = t.fullSuper;
-    if (t.outTransLength <= 0.0) t.outTransLength = std::fabs(t.inTransLength);
-    if (t.inTransLength <= 0.0) t.inTransLength = t.outTransLength;
+    // One transition length given serves both transitions.
+    double outTransLength = card.outTransLength;
+    double inTransLength = card.inTransLength;
+    if (outTransLength <= 0.0) outTransLength = std::fabs(inTransLength);
+    if (inTransLength <= 0.0) inTransLength = outTransLength;
 
     double c = 1.0;
-    if (IsCrowned(t.crownType) && t.crownWidthField >= 0.02) c = t.crownWidthField;
+    if (IsCrowned(card.crownType) && card.crownWidth >= 0.02) c = card.crownWidth;
     if (s < e) {
         c = s * c / e;
-        if (TakesOutCrownFirst(t.crownType) && t.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
+        if (TakesOutCrownFirst(card.crownType) && card.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
     }
     t.crownFraction = c;
-    const bool removesCrown = TakesOutCrownFirst(t.crownType);
+    const bool removesCrown = TakesOutCrownFirst(card.crownType);
     const bool partCrown = c >= 0.0001 && c <= 0.9999;
     const CrossSlopeRow onTangent = t.rows[0];
 
     // Entering transition.
     double start = 0.0, inLength = h.ls1;
     if (h.ls1 <= kNoSpiral) {
-        if (t.inTransLength < 1.0) {
+        if (inTransLength < 1.0) {
             TransitionBox(run, false);
             return true;
         }
-        start = -(t.inTransPer * t.inTransLength);
-        inLength = t.inTransLength;
+        start = -(card.inTransPer * inTransLength);
+        inLength = inTransLength;
     }
     if (removesCrown) {
         AddCrossSlopePoint(run, stationing, t, start - inLength * c, -s, -s);
@@ -252,12 +245,12 @@ bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
     // Full superelevation.
     double end = h.length, outLength = h.ls2;
     if (h.ls2 <= kNoSpiral) {
-        if (t.outTransLength < 1.0) {
+        if (outTransLength < 1.0) {
             TransitionBox(run, false);
             return false;
         }
-        end = t.outTransPer * t.outTransLength + h.csDistance;
-        outLength = t.outTransLength;
+        end = card.outTransPer * outTransLength + h.csDistance;
+        outLength = outTransLength;
     }
     const double a = end - outLength;
     const double b = start + inLength;
@@ -323,9 +316,10 @@ void BuildCrossSlopeTable(EngineRun& run, const Stationing& stationing, CrossSlo
     t.closing.label = std::string(10, ' ');
     DropStraightPoints(t.rows, t.closing);
 
-    SetCurveLengths(t.rows, t.maxTransVC);
-    if (t.maxTransVC <= 0.0) return;
-    if (t.maxTransVC > 20.0) RoundCurveLengths(t.rows);
+    const double maxTransVC = t.card.maxTransVC;
+    SetCurveLengths(t.rows, maxTransVC);
+    if (maxTransVC <= 0.0) return;
+    if (maxTransVC > 20.0) RoundCurveLengths(t.rows);
     SetCurveEndSlopes(t.rows);
 }
 

@@ -48,9 +48,12 @@ struct ParabolicCrown {
 };
 
 struct CrossSlopeBreakTable {
-    CrownType crownType = CrownType::Parabolic;
-    double crownFactor = 0.0;  // F: CrownFactor(crownType), times f on a curve
-    double normalSlope = 0.0;  // S, the normal cross slope (absolute value)
+    // The first 03 card as read, copied in once when the table is set up:
+    // the crown type, the normal cross slope S, the superelevation rate E,
+    // the transitions, MaxTransVC, and the pivot offset (feet, positive) with
+    // its side text.
+    CrossSlopeCard card;
+    double crownFactor = 0.0;  // F: CrownFactor(card.crownType), times f on a curve
 
     // The rows in station order: rows.front() holds the slopes on tangent,
     // each further row a break (N = rows.size()). Empty for the parabolic
@@ -62,21 +65,11 @@ struct CrossSlopeBreakTable {
 
     // Superelevation.
     std::string superRateText = " -NC- ";  // 6 characters
-    bool superRateGiven = false;
-    double superRate = 0.0;  // E
-    double fullSuper = 0.0;  // Es = E * f
+    double fullSuper = 0.0;                // Es = E * f
     double crownFraction = 1.0;
-    double crownWidthField =
-        0.0;  // CrossTrans.CrownWidth: the crown fraction of a crowned section (below 0.02: 1.0)
-    double inTransLength = 0.0, inTransPer = 0.6;
-    double outTransLength = 0.0, outTransPer = 0.6;
-    double maxTransVC = 50.0;  // feet
 
-    // Pivot: offset from the profile control line (feet, positive), its side,
-    // and its height above the profile grade on tangent (offset times the
-    // pivot side's slope in row 1).
-    double pivotOffset = 0.0;
-    std::string pivotSide = std::string(10, ' ');  // "RIGHT", "LEFT" or blank
+    // The pivot's side (from the card's side text) and its height above the
+    // profile grade on tangent (offset times the pivot side's slope in row 1).
     bool pivotLeft = false;
     double pivotDrop = 0.0;
 
@@ -90,11 +83,13 @@ struct CrossSlopeBreakTable {
     bool built = false;  // BuildCrossSlopeTable has run for this Problem
 };
 
-// The on-tangent row, the override slopes, the pivot drop and MaxTransVC, once
+// The on-tangent row, the override slopes and the pivot drop, once
 // the 03 rows are read: a one-way section gives row 1 (F*S, -F*S) and an
 // override with a blank left slope takes the negative of its right slope (a
 // given left slope sets the right one to its negative); a crowned section
-// gives (-S, -S) and takes override slopes as read. The override rows are copied in.
+// gives (-S, -S) and takes override slopes as read. The card and the
+// override rows are copied in; the card's values are those of its reader
+// (absolute slopes, rate and MaxTransVC, the pivot offset made positive).
 void SetUpCrossSlopeTable(const CrossSlopeCard& card,
                           const std::vector<CrossSlopeOverrideRow>& overrides,
                           CrossSlopeBreakTable& table);

@@ -32,7 +32,7 @@ void CrownedSection(const CrossSlopeBreakTable& table, double profile, double st
                     CrossSlopeSide side, double x, double& elevation, double& slope) {
     const auto& rows = table.rows;
     const CrossSlopeSide pivotSide = table.pivotLeft ? CrossSlopeSide::Left : CrossSlopeSide::Right;
-    const double w = table.pivotOffset;
+    const double w = table.card.pivotOffset;
     if (rows.size() <= 1) {
         slope = rows.empty() ? 0.0 : Side(rows[0], side);
         elevation = profile + x * slope;
@@ -47,7 +47,7 @@ void CrownedSection(const CrossSlopeBreakTable& table, double profile, double st
     }
     double sR = CrossSlopeAt(table, station, CrossSlopeSide::Right);
     double sL =
-        IsOneWay(table.crownType) ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
+        IsOneWay(table.card.crownType) ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
     slope = side == CrossSlopeSide::Right ? sR : sL;
     elevation = base + (x - w) * slope;
     if (side != pivotSide) elevation += (2.0 * slope - sL - sR) * w;
@@ -128,9 +128,9 @@ double WritePointElevation(const RunState& state, const VerticalProfile& profile
     const double grade = ProfileElevation(profile, s);
     double elevation = 0.0;
     double slope = 0.0;
-    if (!IsParabolic(table.crownType)) {
+    if (!IsParabolic(table.card.crownType)) {
         CrownedSection(table, grade, s, side, x, elevation, slope);
-        WriteCrownedSlope(crossSlopeText, table.crownType, x, slope);
+        WriteCrownedSlope(crossSlopeText, table.card.crownType, x, slope);
     } else {
         const ParabolicCrown& c = table.crown;
         const double edgeSlope = side == CrossSlopeSide::Right ? c.slopeRight : c.slopeLeft;

@@ -211,7 +211,7 @@ void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetS
 
     const CrossSlopeBreakTable& table = alignment.crossSlope;
     const int side = table.pivotLeft ? kLeftPivot : kRightPivot;
-    type4.pivotOffset = (2 * side - 5) * table.pivotOffset + alignment.horizontal.profOffset;
+    type4.pivotOffset = (2 * side - 5) * table.card.pivotOffset + alignment.horizontal.profOffset;
     type4.firstRowSlope = table.rows.empty() ? 0.0 : table.rows.front().right;
     type4.firstRowFactor = std::sqrt(1.0 + type4.firstRowSlope * type4.firstRowSlope);
 

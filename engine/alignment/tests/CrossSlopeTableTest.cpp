@@ -89,8 +89,9 @@ TEST(CrossSlopeSetUp, OnTangentRowAndOverrideSlopes) {
     CrossSlopeBreakTable t;
     std::vector<CrossSlopeOverrideRow> rows{Override(1000.0, 0.04, 0.0),
                                             Override(1100.0, 0.0, 0.01, false)};
-    SetUpCrossSlopeTable(Card(CrownType::OneWayFallingLeft, -0.02, 0.0), rows,
-                         t);  // "A": F = -1, normal slope taken absolute
+    // "A": F = -1; S as the card's reader gives it, an absolute value
+    // (CrossSlopeCardReader.FieldsAndDefaults reads "-0200" as 0.02).
+    SetUpCrossSlopeTable(Card(CrownType::OneWayFallingLeft, 0.02, 0.0), rows, t);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(t.rows[0].station, -500000000.0);
     EXPECT_DOUBLE_EQ(t.rows[0].left, -0.02);

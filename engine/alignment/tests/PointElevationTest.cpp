@@ -266,7 +266,7 @@ TEST(PointElevation, MetricElevationTextInMetres) {
 
 TEST(PointElevation, EmptyTableAndFlatProfileStayFinite) {
     CrossSlopeBreakTable empty;
-    empty.crownType = CrownType::OneWayFallingLeft;
+    empty.card.crownType = CrownType::OneWayFallingLeft;
     VerticalProfile flat;
     MemoryRun memory;
     PointElevationResult r =

@@ -22,7 +22,7 @@ constexpr double kPi = 3.141592653589793;
 // first row holds the slopes on tangent.
 CrossSlopeBreakTable Slopes(const std::vector<std::pair<double, double>>& rows) {
     CrossSlopeBreakTable table;
-    table.crownType = CrownType::OneWayFallingLeft;
+    table.card.crownType = CrownType::OneWayFallingLeft;
     for (const auto& [station, right] : rows) {
         CrossSlopeRow row;
         row.station = station;
