@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/alignment/ElevationListing.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -26,10 +27,10 @@ double SideEnd(const CrossSlopeRow& row, CrossSlopeSide side) {
     return side == CrossSlopeSide::Right ? row.endRight : row.endLeft;
 }
 
-// A section of the break table: elevation above the profile grade and slope at offset x (feet,
-// >= 0) on `side`, given the profile elevation.
-void CrownedSection(const CrossSlopeBreakTable& table, double profile, double station,
-                    CrossSlopeSide side, double x, double& elevation, double& slope) {
+// A section of the break table: the elevation and slope at offset x (feet,
+// >= 0) on `side`, given the profile elevation there.
+void BreakTableSection(const CrossSlopeBreakTable& table, double profile, double station,
+                       CrossSlopeSide side, double x, double& elevation, double& slope) {
     const auto& rows = table.rows;
     const CrossSlopeSide pivotSide = table.pivotLeft ? CrossSlopeSide::Left : CrossSlopeSide::Right;
     const double w = table.card.pivotOffset;
@@ -53,17 +54,11 @@ void CrownedSection(const CrossSlopeBreakTable& table, double profile, double st
     if (side != pivotSide) elevation += (2.0 * slope - sL - sR) * w;
 }
 
-// The cross-slope text of a section of the break table.
-void WriteCrownedSlope(std::span<char, 10> text, CrownType type, double x, double slope) {
-    if (x > kOnLine) {
-        ff::WriteF(text, slope, 6);
-    } else if (IsCrowned(type) || std::fabs(slope) > 0.99) {
-        ff::WriteA(text, "");
-    } else {
-        // The sign and the leading "0" give way to "+/-".
-        ff::WriteF(text, std::fabs(slope), 6, ff::PlusSign::Show);
-        ff::WriteA(std::span<char>(text).first(3), "+/-");
-    }
+// How a section of the break table lists its slope at offset x (feet, >= 0).
+SlopeListing BreakTableSlopeListing(CrownType type, double x, double slope) {
+    if (x > kOnLine) return SlopeListing::Signed;
+    if (IsCrowned(type) || std::fabs(slope) > 0.99) return SlopeListing::None;
+    return SlopeListing::EitherWay;
 }
 
 }  // namespace
@@ -113,24 +108,24 @@ double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide 
     return (1.0 - f) * Side(before, side) + f * Side(row, side);
 }
 
-double WritePointElevation(const RunState& state, const VerticalProfile& profile,
-                           const CrossSlopeBreakTable& table, double profOffset,
-                           const ValidDataLimits& limits, geometry::Pair point, double shift,
-                           std::span<char, 10> elevationText, std::span<char, 10> crossSlopeText) {
-    ff::WriteA(elevationText, "");
-    ff::WriteA(crossSlopeText, "");
+RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair point) {
+    RoadwaySurface surface;
     const double q = point.real();
     const double s = point.imag();
-    if (!(s >= limits.begin && s <= limits.end)) return 0.0;
-    double x = q - profOffset;
+    const ValidDataLimits& limits = alignment.limits;
+    if (!(s >= limits.begin && s <= limits.end)) return surface;
+    surface.withinLimits = true;
+    double x = q - alignment.horizontal.profOffset;
     const CrossSlopeSide side = x > 0.0 ? CrossSlopeSide::Right : CrossSlopeSide::Left;
     x = std::fabs(x);
+    const VerticalProfile& profile = alignment.profile;
+    const CrossSlopeBreakTable& table = alignment.crossSlope;
     const double grade = ProfileElevation(profile, s);
     double elevation = 0.0;
     double slope = 0.0;
     if (!IsParabolic(table.card.crownType)) {
-        CrownedSection(table, grade, s, side, x, elevation, slope);
-        WriteCrownedSlope(crossSlopeText, table.card.crownType, x, slope);
+        BreakTableSection(table, grade, s, side, x, elevation, slope);
+        surface.slopeListing = BreakTableSlopeListing(table.card.crownType, x, slope);
     } else {
         const ParabolicCrown& c = table.crown;
         const double edgeSlope = side == CrossSlopeSide::Right ? c.slopeRight : c.slopeLeft;
@@ -141,24 +136,39 @@ double WritePointElevation(const RunState& state, const VerticalProfile& profile
             slope = edgeSlope;
             elevation = grade - c.height + (x - c.halfWidth) * slope;
         }
-        bool atEdge = std::fabs(x - c.halfWidth) <= kOnLine &&
-                      std::fabs(edgeSlope - 2.0 * c.halfWidth * c.a) >= 1e-7;
-        if (!atEdge) ff::WriteF(crossSlopeText, slope, 6);
+        const bool atBreakingEdge = std::fabs(x - c.halfWidth) <= kOnLine &&
+                                    std::fabs(edgeSlope - 2.0 * c.halfWidth * c.a) >= 1e-7;
+        surface.slopeListing = atBreakingEdge ? SlopeListing::None : SlopeListing::Signed;
     }
-    const double result = elevation + profile.baseElevation + shift;
-    ff::WriteF(elevationText, ListedLength(state, result), 4);
-    return result;
+    surface.crossSlope = slope;
+    surface.elevation = elevation + profile.baseElevation;
+    return surface;
 }
 
-PointElevationResult PointElevation(const RunState& state, const VerticalProfile& profile,
-                                    const CrossSlopeBreakTable& table, double profOffset,
-                                    const ValidDataLimits& limits, geometry::Pair point,
-                                    double shift) {
-    PointElevationResult result;
-    result.elevation = WritePointElevation(state, profile, table, profOffset, limits, point, shift,
-                                           std::span<char, 10>(result.elevationText.data(), 10),
-                                           std::span<char, 10>(result.crossSlopeText.data(), 10));
-    return result;
+double ShiftedElevation(const RoadwaySurface& surface, double shift) {
+    return surface.withinLimits ? surface.elevation + shift : 0.0;
+}
+
+SurfaceTexts ListedSurfaceTexts(const RunState& state, const RoadwaySurface& surface,
+                                double shift) {
+    SurfaceTexts texts;
+    if (!surface.withinLimits) return texts;
+    const std::span<char, 10> slopeText(texts.crossSlope.data(), 10);
+    switch (surface.slopeListing) {
+        case SlopeListing::Signed:
+            ff::WriteF(slopeText, surface.crossSlope, 6);
+            break;
+        case SlopeListing::EitherWay:
+            // The sign and the leading "0" give way to "+/-".
+            ff::WriteF(slopeText, std::fabs(surface.crossSlope), 6, ff::PlusSign::Show);
+            ff::WriteA(std::span<char>(slopeText).first(3), "+/-");
+            break;
+        case SlopeListing::None:
+            break;
+    }
+    ff::WriteF(std::span<char, 10>(texts.elevation.data(), 10),
+               ListedLength(state, ShiftedElevation(surface, shift)), 4);
+    return texts;
 }
 
 }  // namespace quillon::engine
