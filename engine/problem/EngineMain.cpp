@@ -14,6 +14,7 @@
 #include "engine/problem/ProblemState.hpp"
 #include "engine/run/CardStream.hpp"
 #include "engine/run/HeadingDateTime.hpp"
+#include "engine/run/RunEnd.hpp"
 #include "fixedform/TextLines.hpp"
 #include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"

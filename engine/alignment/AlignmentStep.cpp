@@ -1,7 +1,9 @@
-// The alignment cards of a Problem, from the card after its first 00 card up
+// The alignment step of a Problem, from the card after its first 00 card up
 // to its first 04 card: the DESCRIPTION lines, the 01, 02 and 03 cards and
 // the override rows, then the horizontal alignment, the limits, the vertical
 // profile, the cross-slope table and the LIMITS section.
+#include "engine/alignment/AlignmentStep.hpp"
+
 #include <algorithm>
 #include <optional>
 
@@ -9,7 +11,6 @@
 #include "cards/CardLayouts.hpp"
 #include "engine/alignment/AlignmentCardReader.hpp"
 #include "engine/alignment/AlignmentState.hpp"
-#include "engine/alignment/AlignmentStep.hpp"
 #include "engine/alignment/HorizontalAlignmentListing.hpp"
 #include "engine/alignment/HorizontalAlignmentStep.hpp"
 #include "engine/alignment/ValidDataLimits.hpp"
