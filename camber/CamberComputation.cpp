@@ -13,7 +13,7 @@ namespace {
 size_t At(int index) { return static_cast<size_t>(index); }
 
 // The number of whole point spacings in a distance, `spacings` = d / spacings
-// truncated toward zero, kept to the points of one span (0 .. NP-1).
+// truncated toward zero, kept to the points of one span (0 .. pointsPerSpan - 1).
 int WholeSpacings(float spacings, int pointsPerSpan) {
     if (!(spacings > 0.0f)) return 0;
     if (spacings >= static_cast<float>(pointsPerSpan - 1)) return pointsPerSpan - 1;
@@ -27,7 +27,7 @@ std::vector<float> SpliceDeflections(const CamberProblem& problem,
                                      const std::vector<float>& spacings) {
     const int splices = problem.splicesAsRead;
     const int spans = problem.spansAsRead;
-    const int NP = problem.PointsPerSpan();
+    const int pointsPerSpan = problem.PointsPerSpan();
     std::vector<float> spliceDeflections(At(splices), 0.0f);
 
     // The current span k with its start xs and end xe carry over from one
@@ -46,14 +46,14 @@ std::vector<float> SpliceDeflections(const CamberProblem& problem,
             xe = xe + problem.spanLengths[At(k)];
         }
         const float d = location - xs;
-        const int n = WholeSpacings(d / spacings[At(k)], NP);
+        const int n = WholeSpacings(d / spacings[At(k)], pointsPerSpan);
         const float xp = xs + static_cast<float>(n) * spacings[At(k)];
         const float e = location - xp;
 
         const float a = problem.deflections[At(k)][At(n)];
         float b = a;
         float h = spacings[At(k)];
-        if (n + 1 < NP) {
+        if (n + 1 < pointsPerSpan) {
             b = problem.deflections[At(k)][At(n + 1)];
         } else if (k + 1 < spans) {
             // At the end of a span the point after is point 2 of the next
@@ -125,7 +125,7 @@ std::string PierLabel(int k) { return ff::FormatA("PIER " + std::to_string(k + 1
 CamberTables ComputeCamber(const CamberProblem& problem) {
     const int spans = problem.spansAsRead;
     const int splices = problem.splicesAsRead;
-    const int NP = problem.PointsPerSpan();
+    const int pointsPerSpan = problem.PointsPerSpan();
     CamberTables t;
 
     for (int s = 0; s < spans; ++s)
@@ -146,9 +146,9 @@ CamberTables ComputeCamber(const CamberProblem& problem) {
     t.pointDistances.assign(At(spans), SpanPoints{});
     float x = 0.0f;
     for (int s = 0; s < spans; ++s) {
-        for (int p = 0; p < NP; ++p) {
+        for (int p = 0; p < pointsPerSpan; ++p) {
             t.pointDistances[At(s)][At(p)] = x;
-            if (p != NP - 1) x = x + t.pointSpacings[At(s)];
+            if (p != pointsPerSpan - 1) x = x + t.pointSpacings[At(s)];
         }
     }
 
@@ -158,7 +158,7 @@ CamberTables ComputeCamber(const CamberProblem& problem) {
     const bool twentieth = problem.pointsOption == 2;
     int l = 1;
     for (int s = 0; s < spans; ++s) {
-        for (int p = 0; p < NP; ++p) {
+        for (int p = 0; p < pointsPerSpan; ++p) {
             const float h = t.pointDistances[At(s)][At(p)];
             while (l < splices - 1 && LiesBeyond(h, problem.spliceLocations[At(l)], twentieth)) ++l;
             const float chord =

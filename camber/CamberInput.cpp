@@ -40,8 +40,8 @@ std::string SpanReadText(const char* name, int span, int firstPoint, int lastPoi
 }  // namespace
 
 void CamberInputReader::BeginRead(const std::string& what) {
-    ++NLINE_;
-    LINE_ = ff::PadRight(what, kLineTextWidth);
+    ++readNumber_;
+    readName_ = ff::PadRight(what, kLineTextWidth);
 }
 
 bool CamberInputReader::NextLine() { return ff::ReadTextLine(input_, current_); }
@@ -50,8 +50,8 @@ ReadOutcome CamberInputReader::Failure(ReadStatus status) const {
     ReadOutcome outcome;
     outcome.status = status;
     if (status == ReadStatus::ReadError) {
-        outcome.NLINE = NLINE_;
-        outcome.LINE = LINE_;
+        outcome.readNumber = readNumber_;
+        outcome.readName = readName_;
         outcome.badLine = current_;
     }
     return outcome;
@@ -60,7 +60,7 @@ ReadOutcome CamberInputReader::Failure(ReadStatus status) const {
 ReadOutcome CamberInputReader::ReadCards(CamberProblem& problem) {
     problem = CamberProblem{};
 
-    NLINE_ = 0;
+    readNumber_ = 0;
     BeginRead("IFLAG, I, DSCRPT");
     if (!NextLine()) return Failure(ReadStatus::NoMoreProblems);
     auto iflag = ff::ReadInteger(current_, 1, 1);

@@ -7,7 +7,7 @@
 // take one line of 11 values with tenth points and two lines of 10 and 11
 // values with twentieth points. Every blank in a numeric field reads as zero.
 //
-// Each read is numbered (NLINE) and named (LINE) so that a field that cannot
+// Each read is numbered and named so that a field that cannot
 // be read is reported with the read it belongs to and the line it stands in.
 #pragma once
 
@@ -28,9 +28,9 @@ enum class ReadStatus {
 struct ReadOutcome {
     ReadStatus status = ReadStatus::Ok;
     // With ReadError: the read that failed and the line it failed in.
-    int NLINE = 0;
-    std::string LINE;     // what the read was reading, 80 characters
-    std::string badLine;  // the input line as it stands in the file
+    int readNumber = 0;    // the reads of the problem counted from 1 (card 1)
+    std::string readName;  // what the read was reading, 80 characters
+    std::string badLine;   // the input line as it stands in the file
 
     bool ok() const { return status == ReadStatus::Ok; }
 };
@@ -60,8 +60,8 @@ private:
     ReadOutcome Failure(ReadStatus status) const;
 
     std::istream& input_;
-    int NLINE_ = 0;
-    std::string LINE_;
+    int readNumber_ = 0;
+    std::string readName_;
     std::string current_;  // the line last read
 };
 

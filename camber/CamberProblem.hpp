@@ -2,8 +2,8 @@
 // the elevations and dead-load deflections at the tenth or twentieth points of
 // every span. Field names are those of the camber input records.
 //
-// Every length and elevation is in feet and held in single precision, as the
-// shop figures have always been computed; deflections are in feet too
+// Every length and elevation is in feet and held in single precision, so that
+// the shop figures are those of the reference listings; deflections are in feet too
 // (positive downward, added to the geometric elevation to get the camber).
 #pragma once
 

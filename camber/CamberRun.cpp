@@ -30,9 +30,9 @@ int EndRun(std::ostream& listing, const ReadOutcome& outcome, bool anyRefused) {
         case ReadStatus::ReadError:
             PutRecord(listing, ff::Record()
                                    .Text(" Error while reading line ")
-                                   .I(outcome.NLINE, 3)
+                                   .I(outcome.readNumber, 3)
                                    .Text(" of problem: ")
-                                   .Text(outcome.LINE)
+                                   .Text(outcome.readName)
                                    .str());
             PutRecord(listing, " Line was:");
             PutRecord(listing, " " + ff::CardColumns(outcome.badLine, 80));

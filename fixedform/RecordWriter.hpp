@@ -6,7 +6,8 @@
 // - Fw.d rounds half away from zero on the exact binary value of the double;
 // - a value that prints as all zeros gets no minus sign;
 // - a value below 1 in magnitude prints "0.5" where the field has room and
-//   ".5" where it has not (as the old listings do);
+//   ".5" where it has not (the listing's columns are that narrow, and
+//   readers of the listing take either form);
 // - NaN and infinities print as asterisks.
 #pragma once
 

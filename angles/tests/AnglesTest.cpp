@@ -11,11 +11,6 @@ namespace {
 constexpr double kAngleTolerance = 1e-12;  // radians
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-TEST(Angles, PiIsTheStandardLibrarysPi) {
-    EXPECT_EQ(kPi, std::numbers::pi);
-    EXPECT_EQ(kHalfPi, 1.5707963267948966);
-}
-
 TEST(Angles, DegreesMinutesSecondsToRadians) {
     // 30 15' 30" = 30 + 15/60 + 30/3600 = 30.258333.. degrees.
     EXPECT_NEAR(AngleFromDegreesMinutesSeconds(30, 15, 30), 30.2583333333333333 * kDegree,

@@ -52,8 +52,9 @@ constexpr FieldRule kAsRead = FieldRule::AsRead;
 constexpr FieldRule kMetres = FieldRule::Metres;
 constexpr FieldRule kMillimetres = FieldRule::Millimetres;
 
-// The English cards of these types end a few columns into the columns that
-// no program reads, as they always have.
+// The English cards of these types carry a few of the columns that no
+// program reads (copied as they stand), so that a converted deck is the
+// reference conversion byte for byte.
 constexpr int kOverrideTailColumns = 4;
 constexpr int kGirderLineTailColumns = 2;
 

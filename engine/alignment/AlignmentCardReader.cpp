@@ -156,8 +156,6 @@ constexpr OptionalField<O> kOverrideLeftField = {&kOverride["CrossTrans.OverLeft
                                                  nullptr,
                                                  0.0};
 
-constexpr int kCrownParabolic = 5;
-
 // At a PI, a curve length before that is 0 or less takes the absolute value
 // of the length after; then a length after that is 0 or less takes the
 // length before.
@@ -167,13 +165,6 @@ void OneLengthServesBoth(double& before, double& after) {
 }
 
 }  // namespace
-
-int CrownCodeOf(char crownType) {
-    const int code = CharacterCode(crownType);
-    if (code >= 1 && code <= 4) return code;
-    if (code >= 28 && code <= 31) return code - 27;  // the digits "1"-"4"
-    return kCrownParabolic;
-}
 
 FieldFailure ReadHorizontalAlignmentCard(std::string_view card, HorizontalAlignmentCard& out) {
     FieldFailure failure;
@@ -204,11 +195,11 @@ FieldFailure ReadVerticalAlignmentCard(std::string_view card, VerticalAlignmentC
 FieldFailure ReadCrossSlopeCard(std::string_view card, CrossSlopeCard& out) {
     FieldFailure failure;
     out = CrossSlopeCard{};
-    out.crownCode = CrownCodeOf(cards::Character(card, k03["CrossTrans.CrownType"]));
+    out.crownType = CrownTypeOf(cards::Character(card, k03["CrossTrans.CrownType"]));
     ReadNumbers(card, kCrossSlopeFields, out, failure);
     ReadOptional(card, kSuperRateField, out, failure);
     for (const auto& field : kTransitionPercentFields) ReadOptional(card, field, out, failure);
-    if (out.crownCode != kCrownParabolic) ReadOptional(card, kMaxTransVCField, out, failure);
+    if (!IsParabolic(out.crownType)) ReadOptional(card, kMaxTransVCField, out, failure);
     out.crossSlope = std::fabs(out.crossSlope);
     out.superRate = std::fabs(out.superRate);
     out.maxTransVC = std::fabs(out.maxTransVC);

@@ -20,11 +20,6 @@
 
 namespace quillon::engine {
 
-// CrownCode of the crown type of the first 03 card: "A"/"a"/"1" 1,
-// "B"/"b"/"2" 2, "C"/"c"/"3" 3, "D"/"d"/"4" 4, any other character (blank
-// included) 5.
-int CrownCodeOf(char crownType);
-
 // 01: sets `present`, and `equationRead` when both equation stations read;
 // delta and degree fields are held as absolute values.
 FieldFailure ReadHorizontalAlignmentCard(std::string_view card, HorizontalAlignmentCard& out);
@@ -34,9 +29,9 @@ FieldFailure ReadHorizontalAlignmentCard(std::string_view card, HorizontalAlignm
 // one curve length given serves both sides.
 FieldFailure ReadVerticalAlignmentCard(std::string_view card, VerticalAlignmentCard& out);
 
-// The first 03 card: CrownCode, slopes and lengths, the pivot offset made
-// positive with its side text ("RIGHT", blank or "LEFT", 10 characters).
-// MaxTransVC is read only when CrownCode is not 5.
+// The first 03 card: the crown type, slopes and lengths, the pivot offset
+// made positive with its side text ("RIGHT", blank or "LEFT", 10 characters).
+// MaxTransVC is read only for a crown type other than the parabolic crown.
 FieldFailure ReadCrossSlopeCard(std::string_view card, CrossSlopeCard& out);
 
 // A further 03 card: station, the left-slope text (the field and five

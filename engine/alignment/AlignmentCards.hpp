@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/alignment/CrownType.hpp"
+
 namespace quillon::engine {
 
 struct HorizontalAlignmentCard {  // 01, at most one per Problem
@@ -44,8 +46,8 @@ struct VerticalAlignmentCard {  // 02, exactly one per Problem
     double gradeOut = 0.0;
 };
 
-struct CrossSlopeCard {                            // the first 03 card
-    int crownCode = 5;                             // 1-4, or 5 for the parabolic crown
+struct CrossSlopeCard {  // the first 03 card
+    CrownType crownType = CrownType::Parabolic;
     double crossSlope = 0.0;                       // normal cross slope S, absolute value
     bool superRateGiven = false;                   // blank: no superelevation (" -NC- ")
     double superRate = 0.0;                        // E, absolute value
@@ -57,7 +59,7 @@ struct CrossSlopeCard {                            // the first 03 card
     double outTransPer = 0.6;
     double maxTransVC = 50.0;  // absolute value; 50.0 when blank
     char vcLengthFlag = ' ';   // blank: the engine assigns missing vertical curve lengths
-    double crownWidth = 0.0;   // parabolic crown width, or the crown fraction of code 3
+    double crownWidth = 0.0;   // parabolic crown width, or the crown fraction of a crowned section
     double crownHeight = 0.0;  // inches
     double crownLeft = 0.0;
     double crownRight = 0.0;

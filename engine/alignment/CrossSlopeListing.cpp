@@ -100,7 +100,7 @@ void WriteTableHeading(EngineRun& run, const CrossSlopeBreakTable& t) {
                           .Text("(ON TANGENT)")
                           .F(onTangent.left, 18, 4)
                           .F(onTangent.right, 18, 4)
-                          .F(ListedLength(run.state, t.maxTransVC), 18, 2)
+                          .F(ListedLength(run.state, t.card.maxTransVC), 18, 2)
                           .Text(" (MAX)")
                           .str());
     WriteCounted(run, "");
@@ -113,9 +113,9 @@ void WritePivotLine(EngineRun& run, const CrossSlopeBreakTable& t) {
     run.listing.Write(ff::Record()
                           .X(8)
                           .Text("OFFSET PROFILE CONTROL TO PIVOT POINT =")
-                          .F(ListedLength(run.state, t.pivotOffset), 10, 4)
+                          .F(ListedLength(run.state, t.card.pivotOffset), 10, 4)
                           .Text(metric ? "  m     " : "  FEET  ")
-                          .Text(ff::PadRight(t.pivotSide, 5))
+                          .Text(ff::PadRight(t.card.pivotSide, 5))
                           .str());
 }
 
@@ -124,11 +124,10 @@ void WritePivotLine(EngineRun& run, const CrossSlopeBreakTable& t) {
 bool WriteTableRows(EngineRun& run, const Stationing& stationing, CrossSlopeBreakTable& t,
                     ValidDataLimits& limits) {
     const CrossSlopeRow& onTangent = t.rows[0];
-    const int n = t.count;
     bool shortMarked = false;
-    for (int j = 2; j <= n; ++j) {
-        CrossSlopeRow& row = t.rows[static_cast<size_t>(j - 1)];
-        if (t.maxTransVC > 0.0 && row.vcLength < kShortCurve) {
+    for (size_t j = 1; j < t.rows.size(); ++j) {
+        CrossSlopeRow& row = t.rows[j];
+        if (t.card.maxTransVC > 0.0 && row.vcLength < kShortCurve) {
             row.label = ff::Record().Text(" *").Text(ff::PadRight(row.label, 4)).X(4).str();
             shortMarked = true;
         }
@@ -145,12 +144,12 @@ bool WriteTableRows(EngineRun& run, const Stationing& stationing, CrossSlopeBrea
             WriteRelativeMaxMin(run, stationing, row);
         } else if (row.vcLength < 0.0) {
             FatalWithEmptyLimits(run, limits, 21, 16, "IMPROPER USE OF OPTIONAL 03 CARDS");
-            t.count = 1;
+            t.rows.resize(1);
             return false;
         }
     }
-    const CrossSlopeRow& last = t.rows[static_cast<size_t>(n - 1)];
-    if (n > 1 && last.station - last.vcLength + kLimitMove < limits.end &&
+    const CrossSlopeRow& last = t.rows.back();
+    if (t.rows.size() > 1 && last.station - last.vcLength + kLimitMove < limits.end &&
         DiffersFromTangent(last, onTangent)) {
         limits.end = last.station - last.vcLength;
         SetLimitText(run.state, stationing, limits.end, limits.endText, limits.endLabel);
@@ -165,7 +164,7 @@ void WriteCrossSlopeTable(EngineRun& run, const Stationing& stationing, CrossSlo
                           ValidDataLimits& limits) {
     BuildCrossSlopeTable(run, stationing, t);
     if (t.rows.empty()) return;
-    const int n = t.count;
+    const int n = static_cast<int>(t.rows.size());
     if (n > 1 && run.listing.LinesLeft() < n + 24) run.listing.WritePageHeading(-1, 0);
     run.listing.WritePageHeading(n + 7, 0);
     WriteTableHeading(run, t);
@@ -225,7 +224,7 @@ void WriteParabolicCrown(EngineRun& run, const CrossSlopeCard& card, CrossSlopeB
 void WriteCrossSlopeSection(EngineRun& run, const Stationing& stationing,
                             const CrossSlopeCard& card, CrossSlopeBreakTable& t,
                             ValidDataLimits& limits) {
-    if (t.crownCode >= 1 && t.crownCode <= 4)
+    if (!IsParabolic(t.card.crownType))
         WriteCrossSlopeTable(run, stationing, t, limits);
     else
         WriteParabolicCrown(run, card, t, limits);

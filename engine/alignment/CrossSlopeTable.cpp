@@ -26,8 +26,6 @@ constexpr double kClosingDistance = 200.0;
 // num / den, or 0 when den is 0 (rows at one station keep finite values).
 double Ratio(double num, double den) { return den != 0.0 ? num / den : 0.0; }
 
-CrossSlopeRow& RowAt(CrossSlopeBreakTable& t, int i) { return t.rows[static_cast<size_t>(i - 1)]; }
-
 void TransitionBox(EngineRun& run, bool lapping) {
     std::vector<std::pair<int, std::string>> lines{{31 + 21, "FATAL ERROR -- 03 CARD"}};
     if (lapping) {
@@ -62,45 +60,36 @@ bool SameSlopes(const CrossSlopeRow& a, double left, double right) {
     return std::fabs(a.left - left) < kSameSlope && std::fabs(a.right - right) < kSameSlope;
 }
 
-// Drops the rows that repeat the slopes on tangent before the first change;
-// false when no row changes them.
-bool DropLeadingRepeats(CrossSlopeBreakTable& t) {
-    const CrossSlopeRow& first = t.rows[0];
-    int changed = 0;
-    for (int r = 2; r <= t.count; ++r) {
-        if (!SameSlopes(RowAt(t, r), first.left, first.right)) {
-            changed = r;
-            break;
-        }
-    }
-    if (changed == 0) return false;
-    if (changed >= 4) {
-        t.rows.erase(t.rows.begin() + 1, t.rows.begin() + (changed - 2));
-        t.count -= changed - 3;
-    }
+// Drops the rows that repeat the slopes on tangent before the first change
+// (of them only the last one stays); false when no row changes them.
+bool DropLeadingRepeats(std::vector<CrossSlopeRow>& rows) {
+    const CrossSlopeRow& first = rows.front();
+    const auto changed = std::find_if(rows.begin() + 1, rows.end(), [&](const CrossSlopeRow& row) {
+        return !SameSlopes(row, first.left, first.right);
+    });
+    if (changed == rows.end()) return false;
+    if (changed - rows.begin() >= 3) rows.erase(rows.begin() + 1, changed - 1);
     return true;
 }
 
-// Drops each break that lies on the straight line between its neighbours:
-// it is no break.
-void DropStraightPoints(CrossSlopeBreakTable& t) {
-    int k = 3;
-    while (k <= t.count) {
-        const CrossSlopeRow& before = RowAt(t, k - 1);
-        const CrossSlopeRow& row = RowAt(t, k);
-        const CrossSlopeRow& after = RowAt(t, k + 1);
+// Drops each break after the second that lies on the straight line between
+// its neighbours: it is no break. The last break's neighbour after it is
+// the closing row, whose slopes it must also repeat to be dropped.
+void DropStraightPoints(std::vector<CrossSlopeRow>& rows, const CrossSlopeRow& closing) {
+    size_t k = 2;
+    while (k < rows.size()) {
+        const bool last = k + 1 == rows.size();
+        const CrossSlopeRow& before = rows[k - 1];
+        const CrossSlopeRow& row = rows[k];
+        const CrossSlopeRow& after = last ? closing : rows[k + 1];
         double f = Ratio(row.station - before.station, after.station - before.station);
         double left = (1.0 - f) * before.left + f * after.left;
         double right = (1.0 - f) * before.right + f * after.right;
         bool straight = SameSlopes(row, left, right);
-        if (straight && k == t.count) {
-            const CrossSlopeRow& closing = t.rows[static_cast<size_t>(t.count)];
-            straight = SameSlopes(row, closing.left, closing.right);
-        }
+        if (straight && last) straight = SameSlopes(row, closing.left, closing.right);
         if (straight) {
-            t.rows.erase(t.rows.begin() + (k - 1));
-            --t.count;
-            k = std::max(3, k - 1);
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
+            k = std::max<size_t>(2, k - 1);
         } else {
             ++k;
         }
@@ -108,26 +97,25 @@ void DropStraightPoints(CrossSlopeBreakTable& t) {
 }
 
 // Makes each transition curve as long as the room to its neighbours allows.
-void SetCurveLengths(CrossSlopeBreakTable& t) {
-    const int n = t.count;
-    const double maxVC = t.maxTransVC;
+void SetCurveLengths(std::vector<CrossSlopeRow>& rows, double maxVC) {
+    const size_t n = rows.size();
     if (n < 3) {
-        RowAt(t, 2).vcLength = maxVC;
+        rows[1].vcLength = maxVC;
         return;
     }
-    RowAt(t, 2).vcLength = std::min(RowAt(t, 3).station - RowAt(t, 2).station, maxVC);
-    RowAt(t, n).vcLength = std::min(RowAt(t, n).station - RowAt(t, n - 1).station, maxVC);
-    for (int j = 3; j < n; ++j)
-        RowAt(t, j).vcLength = std::min({RowAt(t, j).station - RowAt(t, j - 1).station,
-                                         RowAt(t, j + 1).station - RowAt(t, j).station, maxVC});
+    rows[1].vcLength = std::min(rows[2].station - rows[1].station, maxVC);
+    rows[n - 1].vcLength = std::min(rows[n - 1].station - rows[n - 2].station, maxVC);
+    for (size_t j = 2; j + 1 < n; ++j)
+        rows[j].vcLength = std::min(
+            {rows[j].station - rows[j - 1].station, rows[j + 1].station - rows[j].station, maxVC});
 }
 
 // Cuts the curve lengths to whole multiples of 5, and raises short ones to
 // 20.0 where the neighbours leave room.
-void RoundCurveLengths(CrossSlopeBreakTable& t) {
-    const int n = t.count;
-    for (int j = 2; j <= n; ++j) {
-        CrossSlopeRow& row = RowAt(t, j);
+void RoundCurveLengths(std::vector<CrossSlopeRow>& rows) {
+    const size_t n = rows.size();
+    for (size_t j = 1; j < n; ++j) {
+        CrossSlopeRow& row = rows[j];
         // Whole feet cut to the multiple of 5 below, in doubles: a length
         // beyond the range of an integer type stays a length.
         double whole = std::trunc(row.vcLength + 0.00004);
@@ -136,11 +124,11 @@ void RoundCurveLengths(CrossSlopeBreakTable& t) {
             row.vcLength = whole;
             continue;
         }
-        const CrossSlopeRow& before = RowAt(t, j - 1);
+        const CrossSlopeRow& before = rows[j - 1];
         bool roomBefore = row.station - before.station - before.vcLength / 2.0 >= 10.0;
         bool roomAfter = true;
-        if (j < n) {
-            const CrossSlopeRow& after = RowAt(t, j + 1);
+        if (j + 1 < n) {
+            const CrossSlopeRow& after = rows[j + 1];
             roomAfter = after.station - row.station - after.vcLength / 2.0 >= 10.0;
         }
         if (roomBefore && roomAfter) row.vcLength = 20.0;
@@ -149,17 +137,16 @@ void RoundCurveLengths(CrossSlopeBreakTable& t) {
 
 // Sets the slopes where each curve begins and ends, on the straight lines to
 // the neighbouring breaks.
-void SetCurveEndSlopes(CrossSlopeBreakTable& t) {
-    const int n = t.count;
-    CrossSlopeRow& second = RowAt(t, 2);
+void SetCurveEndSlopes(std::vector<CrossSlopeRow>& rows) {
+    CrossSlopeRow& second = rows[1];
     second.startLeft = second.left;
     second.startRight = second.right;
-    CrossSlopeRow& last = RowAt(t, n);
+    CrossSlopeRow& last = rows.back();
     last.endLeft = last.left;
     last.endRight = last.right;
-    for (int j = 3; j <= n; ++j) {
-        CrossSlopeRow& row = RowAt(t, j);
-        CrossSlopeRow& before = RowAt(t, j - 1);
+    for (size_t j = 2; j < rows.size(); ++j) {
+        CrossSlopeRow& row = rows[j];
+        CrossSlopeRow& before = rows[j - 1];
         double span = row.station - before.station;
         double g = Ratio(row.vcLength * 0.5, span);
         row.startLeft = (1.0 - g) * row.left + g * before.left;
@@ -176,30 +163,18 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
                           const std::vector<CrossSlopeOverrideRow>& overrides,
                           CrossSlopeBreakTable& t) {
     t = CrossSlopeBreakTable{};
-    t.crownCode = card.crownCode;
-    t.normalSlope = std::fabs(card.crossSlope);
-    t.superRateGiven = card.superRateGiven;
-    t.superRate = std::fabs(card.superRate);
-    t.crownWidthField = card.crownWidth;
-    t.inTransLength = card.inTransLength;
-    t.inTransPer = card.inTransPer;
-    t.outTransLength = card.outTransLength;
-    t.outTransPer = card.outTransPer;
-    t.maxTransVC = std::fabs(card.maxTransVC);
-    t.pivotOffset = std::fabs(card.pivotOffset);
-    t.pivotSide = ff::PadRight(card.pivotSide, 10);
-    t.pivotLeft = t.pivotSide.rfind("LEFT", 0) == 0;
-    if (t.crownCode < 1 || t.crownCode > 4) return;
+    t.card = card;
+    t.pivotLeft = card.pivotSide.rfind("LEFT", 0) == 0;
+    if (IsParabolic(card.crownType)) return;
 
-    const double s = t.normalSlope;
-    const bool oneWay = t.crownCode <= 2;
-    t.crownFactor = oneWay ? 2.0 * t.crownCode - 3.0 : 0.0;
+    const double s = card.crossSlope;
+    const bool oneWay = IsOneWay(card.crownType);
+    t.crownFactor = CrownFactor(card.crownType);
     CrossSlopeRow onTangent;
     onTangent.station = kOnTangentStation;
     onTangent.left = oneWay ? t.crownFactor * s : -s;
     onTangent.right = oneWay ? -t.crownFactor * s : -s;
     t.rows.push_back(onTangent);
-    t.count = 1;
 
     t.overrides = overrides;
     for (CrossSlopeOverrideRow& row : t.overrides) {
@@ -211,49 +186,53 @@ void SetUpCrossSlopeTable(const CrossSlopeCard& card,
         else if (leftBlank)
             row.left = 0.0;
     }
-    t.pivotDrop = t.pivotOffset * (t.pivotLeft ? onTangent.left : onTangent.right);
+    t.pivotDrop = card.pivotOffset * (t.pivotLeft ? onTangent.left : onTangent.right);
 }
 
 bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
                             const geometry::HorizontalAlignment& h, CrossSlopeBreakTable& t) {
-    if (t.crownCode < 1 || t.crownCode > 4 || t.rows.empty()) return false;
+    const CrossSlopeCard& card = t.card;
+    if (IsParabolic(card.crownType) || t.rows.empty()) return false;
     const double f = h.f;
     t.crownFactor *= f;
     const double F = t.crownFactor;
-    if (!t.superRateGiven) {
+    if (!card.superRateGiven) {
         t.superRateText = " -NC- ";
         return false;
     }
-    const double e = t.superRate;
+    const double e = card.superRate;
     t.superRateText = e == 0.0 ? " 0.0  " : "0" + ff::FormatF(e, 5, 4);
-    const double s = t.normalSlope;
+    const double s = card.crossSlope;
     if (!(s + e >= 0.00008 && (F <= 0.0 || e - s >= 0.00008))) return false;
 
     t.fullSuper = e * f;
     const double es = t.fullSuper;
-    if (t.outTransLength <= 0.0) t.outTransLength = std::fabs(t.inTransLength);
-    if (t.inTransLength <= 0.0) t.inTransLength = t.outTransLength;
+    // One transition length given serves both transitions.
+    double outTransLength = card.outTransLength;
+    double inTransLength = card.inTransLength;
+    if (outTransLength <= 0.0) outTransLength = std::fabs(inTransLength);
+    if (inTransLength <= 0.0) inTransLength = outTransLength;
 
     double c = 1.0;
-    if (t.crownCode >= 3 && t.crownWidthField >= 0.02) c = t.crownWidthField;
+    if (IsCrowned(card.crownType) && card.crownWidth >= 0.02) c = card.crownWidth;
     if (s < e) {
         c = s * c / e;
-        if (t.crownCode == 3 && t.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
+        if (TakesOutCrownFirst(card.crownType) && card.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
     }
     t.crownFraction = c;
-    const bool removesCrown = t.crownCode == 3;
+    const bool removesCrown = TakesOutCrownFirst(card.crownType);
     const bool partCrown = c >= 0.0001 && c <= 0.9999;
     const CrossSlopeRow onTangent = t.rows[0];
 
     // Entering transition.
     double start = 0.0, inLength = h.ls1;
     if (h.ls1 <= kNoSpiral) {
-        if (t.inTransLength < 1.0) {
+        if (inTransLength < 1.0) {
             TransitionBox(run, false);
             return true;
         }
-        start = -(t.inTransPer * t.inTransLength);
-        inLength = t.inTransLength;
+        start = -(card.inTransPer * inTransLength);
+        inLength = inTransLength;
     }
     if (removesCrown) {
         AddCrossSlopePoint(run, stationing, t, start - inLength * c, -s, -s);
@@ -266,12 +245,12 @@ bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
     // Full superelevation.
     double end = h.length, outLength = h.ls2;
     if (h.ls2 <= kNoSpiral) {
-        if (t.outTransLength < 1.0) {
+        if (outTransLength < 1.0) {
             TransitionBox(run, false);
             return false;
         }
-        end = t.outTransPer * t.outTransLength + h.csDistance;
-        outLength = t.outTransLength;
+        end = card.outTransPer * outTransLength + h.csDistance;
+        outLength = outTransLength;
     }
     const double a = end - outLength;
     const double b = start + inLength;
@@ -317,7 +296,6 @@ void AddCrossSlopePoint(EngineRun& run, const Stationing& stationing, CrossSlope
         row.right = right;
         t.rows.push_back(row);
     }
-    t.count = static_cast<int>(t.rows.size());
 }
 
 void BuildCrossSlopeTable(EngineRun& run, const Stationing& stationing, CrossSlopeBreakTable& t) {
@@ -328,25 +306,21 @@ void BuildCrossSlopeTable(EngineRun& run, const Stationing& stationing, CrossSlo
     while (t.overridesTaken < t.overrides.size()) TakeOverride(t);
     t.overrides.clear();
     t.overridesTaken = 0;
-    t.count = static_cast<int>(t.rows.size());
 
-    if (!DropLeadingRepeats(t)) {
+    if (!DropLeadingRepeats(t.rows)) {
         t.rows.resize(1);
-        t.count = 1;
         return;
     }
-    CrossSlopeRow closing = RowAt(t, t.count);
-    closing.station += kClosingDistance;
-    closing.label = std::string(10, ' ');
-    t.rows.resize(static_cast<size_t>(t.count));
-    t.rows.push_back(closing);
-    DropStraightPoints(t);
-    t.rows.resize(static_cast<size_t>(t.count) + 1);
+    t.closing = t.rows.back();
+    t.closing.station += kClosingDistance;
+    t.closing.label = std::string(10, ' ');
+    DropStraightPoints(t.rows, t.closing);
 
-    SetCurveLengths(t);
-    if (t.maxTransVC <= 0.0) return;
-    if (t.maxTransVC > 20.0) RoundCurveLengths(t);
-    SetCurveEndSlopes(t);
+    const double maxTransVC = t.card.maxTransVC;
+    SetCurveLengths(t.rows, maxTransVC);
+    if (maxTransVC <= 0.0) return;
+    if (maxTransVC > 20.0) RoundCurveLengths(t.rows);
+    SetCurveEndSlopes(t.rows);
 }
 
 }  // namespace quillon::engine

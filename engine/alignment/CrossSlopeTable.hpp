@@ -37,7 +37,7 @@ struct CrossSlopeRow {
         std::string(10, ' ');  // " -U-" for an override row; " *" marks a short curve
 };
 
-// The parabolic crown (CrownCode 5): the surface is a*x^2 within the half width
+// The parabolic crown: the surface is a*x^2 within the half width
 // and straight beyond it.
 struct ParabolicCrown {
     double halfWidth = 0.0;  // w (feet)
@@ -48,33 +48,28 @@ struct ParabolicCrown {
 };
 
 struct CrossSlopeBreakTable {
-    int crownCode = 5;  // 1, 2 one-way; 3, 4 crowned; 5 parabolic crown
-    double crownFactor =
-        0.0;  // F: 2*CrownCode - 3 for codes 1 and 2, 0 for 3 and 4 (times f on a curve)
-    double normalSlope = 0.0;  // S, the normal cross slope (absolute value)
+    // The first 03 card as read, copied in once when the table is set up:
+    // the crown type, the normal cross slope S, the superelevation rate E,
+    // the transitions, MaxTransVC, and the pivot offset (feet, positive) with
+    // its side text.
+    CrossSlopeCard card;
+    double crownFactor = 0.0;  // F: CrownFactor(card.crownType), times f on a curve
 
-    // rows[i - 1] is row i; once built, rows[count] is the closing row
-    // (200.0 beyond row N, slopes of row N). Row 1 holds the slopes on tangent.
-    int count = 0;  // N
+    // The rows in station order: rows.front() holds the slopes on tangent,
+    // each further row a break (N = rows.size()). Empty for the parabolic
+    // crown.
     std::vector<CrossSlopeRow> rows;
+    // Set when the table is built: the last break's slopes 200.0 beyond it.
+    // It ends the straight-line test of the last break and is never listed.
+    CrossSlopeRow closing;
 
     // Superelevation.
     std::string superRateText = " -NC- ";  // 6 characters
-    bool superRateGiven = false;
-    double superRate = 0.0;  // E
-    double fullSuper = 0.0;  // Es = E * f
+    double fullSuper = 0.0;                // Es = E * f
     double crownFraction = 1.0;
-    double crownWidthField =
-        0.0;  // CrossTrans.CrownWidth: the crown fraction of code 3 (below 0.02: 1.0)
-    double inTransLength = 0.0, inTransPer = 0.6;
-    double outTransLength = 0.0, outTransPer = 0.6;
-    double maxTransVC = 50.0;  // feet
 
-    // Pivot: offset from the profile control line (feet, positive), its side,
-    // and its height above the profile grade on tangent (offset times the
-    // pivot side's slope in row 1).
-    double pivotOffset = 0.0;
-    std::string pivotSide = std::string(10, ' ');  // "RIGHT", "LEFT" or blank
+    // The pivot's side (from the card's side text) and its height above the
+    // profile grade on tangent (offset times the pivot side's slope in row 1).
     bool pivotLeft = false;
     double pivotDrop = 0.0;
 
@@ -88,17 +83,19 @@ struct CrossSlopeBreakTable {
     bool built = false;  // BuildCrossSlopeTable has run for this Problem
 };
 
-// The on-tangent row, the override slopes, the pivot drop and MaxTransVC, once
-// the 03 rows are read: codes 1 and 2 give row 1 (F*S, -F*S) and an override
-// with a blank left slope takes the negative of its right slope (a given left
-// slope sets the right one to its negative); codes 3 and 4 give (-S, -S) and
-// take override slopes as read. The override rows are copied in.
+// The on-tangent row, the override slopes and the pivot drop, once
+// the 03 rows are read: a one-way section gives row 1 (F*S, -F*S) and an
+// override with a blank left slope takes the negative of its right slope (a
+// given left slope sets the right one to its negative); a crowned section
+// gives (-S, -S) and takes override slopes as read. The card and the
+// override rows are copied in; the card's values are those of its reader
+// (absolute slopes, rate and MaxTransVC, the pivot offset made positive).
 void SetUpCrossSlopeTable(const CrossSlopeCard& card,
                           const std::vector<CrossSlopeOverrideRow>& overrides,
                           CrossSlopeBreakTable& table);
 
-// The superelevation break points of the horizontal curve (codes 1-4, an
-// alignment with a curve); sets the rate text. Writes its 03 boxes at once,
+// The superelevation break points of the horizontal curve (a crown type of
+// the break table, an alignment with a curve); sets the rate text. Writes its 03 boxes at once,
 // so the caller calls it after the first curve line of the horizontal section
 // (TS, or PC/TSC without an entering spiral). Returns true when the entering
 // transition of a curve without spirals is too short: the Problem is then
@@ -120,11 +117,11 @@ void AddCrossSlopePoint(EngineRun& run, const Stationing& stationing, CrossSlope
 void BuildCrossSlopeTable(EngineRun& run, const Stationing& stationing,
                           CrossSlopeBreakTable& table);
 
-// The cross-slope section after the vertical profile: for codes 1-4 builds the
-// table and writes the TABLE OF ROADWAY CROSS-SLOPES with its relative
-// max/min lines, boxes and the pivot line; for code 5 the PARABOLIC CROWN
-// DATA. May move a limit to the superelevation data (label "SUPERELEVATION");
-// a fatal 03 error sets run.state.fatalFlag and empties the limits.
+// The cross-slope section after the vertical profile: for a crown type of
+// the break table builds the table and writes the TABLE OF ROADWAY
+// CROSS-SLOPES with its relative max/min lines, boxes and the pivot line; for
+// the parabolic crown the PARABOLIC CROWN DATA. May move a limit to the superelevation data (label
+// "SUPERELEVATION"); a fatal 03 error sets run.state.fatalFlag and empties the limits.
 void WriteCrossSlopeSection(EngineRun& run, const Stationing& stationing,
                             const CrossSlopeCard& card, CrossSlopeBreakTable& table,
                             ValidDataLimits& limits);

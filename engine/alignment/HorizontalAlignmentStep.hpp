@@ -34,7 +34,8 @@ bool PlaceStationEquation(geometry::HorizontalAlignment& h);
 //                   PROCESSING"; an equation whose back or ahead
 //                   station did not read is not entered
 //   superelevation  the cross-slope table takes the superelevation points of
-//                   the curve (CrownCode 1-4, the 03 card read)
+//                   the curve (a crown type other than the parabolic crown,
+//                   the 03 card read)
 // A curve error sets run.state.fatalFlag; an invalid station equation sets
 // run.state.runErrorFlag and marks the limits invalid.
 void BuildHorizontalAlignment(EngineRun& run, AlignmentState& alignment, bool cardFailed,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/alignment/ElevationListing.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -26,85 +27,73 @@ double SideEnd(const CrossSlopeRow& row, CrossSlopeSide side) {
     return side == CrossSlopeSide::Right ? row.endRight : row.endLeft;
 }
 
-// Codes 1-4: elevation above the profile grade and slope at offset x (feet,
-// >= 0) on `side`, given the profile elevation.
-void CrownedSection(const CrossSlopeBreakTable& table, double profile, double station,
-                    CrossSlopeSide side, double x, double& elevation, double& slope) {
-    const int n = table.count;
+// A section of the break table: the elevation and slope at offset x (feet,
+// >= 0) on `side`, given the profile elevation there.
+void BreakTableSection(const CrossSlopeBreakTable& table, double profile, double station,
+                       CrossSlopeSide side, double x, double& elevation, double& slope) {
     const auto& rows = table.rows;
     const CrossSlopeSide pivotSide = table.pivotLeft ? CrossSlopeSide::Left : CrossSlopeSide::Right;
-    const double w = table.pivotOffset;
-    if (n <= 1 || rows.size() < static_cast<size_t>(n)) {
+    const double w = table.card.pivotOffset;
+    if (rows.size() <= 1) {
         slope = rows.empty() ? 0.0 : Side(rows[0], side);
         elevation = profile + x * slope;
         return;
     }
     const double base = profile + table.pivotDrop;
-    const CrossSlopeRow& last = rows[static_cast<size_t>(n - 1)];
+    const CrossSlopeRow& last = rows.back();
     if (station >= last.station + last.vcLength) {
         slope = Side(last, side);
         elevation = base - w * Side(last, pivotSide) + x * slope;
         return;
     }
     double sR = CrossSlopeAt(table, station, CrossSlopeSide::Right);
-    double sL = table.crownCode <= 2 ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
+    double sL =
+        IsOneWay(table.card.crownType) ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
     slope = side == CrossSlopeSide::Right ? sR : sL;
     elevation = base + (x - w) * slope;
     if (side != pivotSide) elevation += (2.0 * slope - sL - sR) * w;
 }
 
-// The cross-slope text of codes 1-4.
-void WriteCrownedSlope(std::span<char, 10> text, int crownCode, double x, double slope) {
-    if (x > kOnLine) {
-        ff::WriteF(text, slope, 6);
-    } else if (crownCode >= 3 || std::fabs(slope) > 0.99) {
-        ff::WriteA(text, "");
-    } else {
-        // The sign and the leading "0" give way to "+/-".
-        ff::WriteF(text, std::fabs(slope), 6, ff::PlusSign::Show);
-        ff::WriteA(std::span<char>(text).first(3), "+/-");
-    }
+// How a section of the break table lists its slope at offset x (feet, >= 0).
+SlopeListing BreakTableSlopeListing(CrownType type, double x, double slope) {
+    if (x > kOnLine) return SlopeListing::Signed;
+    if (IsCrowned(type) || std::fabs(slope) > 0.99) return SlopeListing::None;
+    return SlopeListing::EitherWay;
 }
 
 }  // namespace
 
 double ProfileElevation(const VerticalProfile& p, double s) {
-    const std::size_t nv = std::clamp<std::size_t>(p.nv, 2, 3);
-    std::size_t m = nv;
-    for (std::size_t k = 2; k <= nv; ++k) {
-        if (p.sta[k] - p.l1[k] >= s) {
-            m = k - 1;
-            break;
-        }
-    }
-    if (m <= 1) return p.elev[2] + (s - p.sta[2]) * p.gr[2];
-    const double d = s - p.sta[m];
-    const double l1 = p.l1[m], l2 = p.l2[m];
+    if (p.pis.empty() || p.grades.size() != p.pis.size() + 1) return 0.0;
+    // The first PI whose curve begins at or beyond s; s lies on the curve or
+    // the leaving grade of the PI before it.
+    const auto next = std::find_if(p.pis.begin(), p.pis.end(), [s](const VerticalPI& pi) {
+        return pi.station - pi.lengthBefore >= s;
+    });
+    if (next == p.pis.begin()) return p.pis[0].elevation + (s - p.pis[0].station) * p.grades[0];
+    const std::size_t i = static_cast<std::size_t>(next - p.pis.begin()) - 1;
+    const VerticalPI& pi = p.pis[i];
+    const double d = s - pi.station;
+    const double l1 = pi.lengthBefore, l2 = pi.lengthAfter;
     if (d <= 0.0) {
-        double e = p.elev[m] + d * p.gr[m];
-        if (l1 > 0.0) e += (l2 / l1) * p.k[m] * (d + l1) * (d + l1);
+        double e = pi.elevation + d * p.grades[i];
+        if (l1 > 0.0) e += (l2 / l1) * pi.k * (d + l1) * (d + l1);
         return e;
     }
-    double e = p.elev[m] + d * p.gr[m + 1];
-    if (d < l2) e += (l1 / l2) * p.k[m] * (l2 - d) * (l2 - d);
+    double e = pi.elevation + d * p.grades[i + 1];
+    if (d < l2) e += (l1 / l2) * pi.k * (l2 - d) * (l2 - d);
     return e;
 }
 
 double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide side) {
     const auto& rows = table.rows;
     if (rows.empty()) return 0.0;
-    const int n = std::min<int>(table.count, static_cast<int>(rows.size()));
-    if (n <= 1) return Side(rows[0], side);
-    int i = 0;
-    for (int r = 2; r <= n; ++r) {
-        const CrossSlopeRow& row = rows[static_cast<size_t>(r - 1)];
-        if (row.station + row.vcLength > s) {
-            i = r;
-            break;
-        }
-    }
-    if (i == 0) return Side(rows[static_cast<size_t>(n - 1)], side);
-    const CrossSlopeRow& row = rows[static_cast<size_t>(i - 1)];
+    if (rows.size() == 1) return Side(rows[0], side);
+    const auto at = std::find_if(rows.begin() + 1, rows.end(), [s](const CrossSlopeRow& row) {
+        return row.station + row.vcLength > s;
+    });
+    if (at == rows.end()) return Side(rows.back(), side);
+    const CrossSlopeRow& row = *at;
     const double h = row.vcLength;
     if (row.station - h < s) {
         const double u = (s - row.station) / h;
@@ -112,31 +101,31 @@ double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide 
         const double v = Side(row, side), a = SideStart(row, side), e = SideEnd(row, side);
         return v + u * (v - a) + t * t * (a + e - 2.0 * v);
     }
-    const CrossSlopeRow& before = rows[static_cast<size_t>(i - 2)];
+    const CrossSlopeRow& before = *(at - 1);
     const double span = row.station - before.station;
     if (span <= 0.0) return Side(row, side);
     const double f = (s - before.station) / span;
     return (1.0 - f) * Side(before, side) + f * Side(row, side);
 }
 
-double WritePointElevation(const RunState& state, const VerticalProfile& profile,
-                           const CrossSlopeBreakTable& table, double profOffset,
-                           const ValidDataLimits& limits, geometry::Pair point, double shift,
-                           std::span<char, 10> elevationText, std::span<char, 10> crossSlopeText) {
-    ff::WriteA(elevationText, "");
-    ff::WriteA(crossSlopeText, "");
+RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair point) {
+    RoadwaySurface surface;
     const double q = point.real();
     const double s = point.imag();
-    if (!(s >= limits.begin && s <= limits.end)) return 0.0;
-    double x = q - profOffset;
+    const ValidDataLimits& limits = alignment.limits;
+    if (!(s >= limits.begin && s <= limits.end)) return surface;
+    surface.withinLimits = true;
+    double x = q - alignment.horizontal.profOffset;
     const CrossSlopeSide side = x > 0.0 ? CrossSlopeSide::Right : CrossSlopeSide::Left;
     x = std::fabs(x);
+    const VerticalProfile& profile = alignment.profile;
+    const CrossSlopeBreakTable& table = alignment.crossSlope;
     const double grade = ProfileElevation(profile, s);
     double elevation = 0.0;
     double slope = 0.0;
-    if (table.crownCode >= 1 && table.crownCode <= 4) {
-        CrownedSection(table, grade, s, side, x, elevation, slope);
-        WriteCrownedSlope(crossSlopeText, table.crownCode, x, slope);
+    if (!IsParabolic(table.card.crownType)) {
+        BreakTableSection(table, grade, s, side, x, elevation, slope);
+        surface.slopeListing = BreakTableSlopeListing(table.card.crownType, x, slope);
     } else {
         const ParabolicCrown& c = table.crown;
         const double edgeSlope = side == CrossSlopeSide::Right ? c.slopeRight : c.slopeLeft;
@@ -147,24 +136,39 @@ double WritePointElevation(const RunState& state, const VerticalProfile& profile
             slope = edgeSlope;
             elevation = grade - c.height + (x - c.halfWidth) * slope;
         }
-        bool atEdge = std::fabs(x - c.halfWidth) <= kOnLine &&
-                      std::fabs(edgeSlope - 2.0 * c.halfWidth * c.a) >= 1e-7;
-        if (!atEdge) ff::WriteF(crossSlopeText, slope, 6);
+        const bool atBreakingEdge = std::fabs(x - c.halfWidth) <= kOnLine &&
+                                    std::fabs(edgeSlope - 2.0 * c.halfWidth * c.a) >= 1e-7;
+        surface.slopeListing = atBreakingEdge ? SlopeListing::None : SlopeListing::Signed;
     }
-    const double result = elevation + profile.baseElevation + shift;
-    ff::WriteF(elevationText, ListedLength(state, result), 4);
-    return result;
+    surface.crossSlope = slope;
+    surface.elevation = elevation + profile.baseElevation;
+    return surface;
 }
 
-PointElevationResult PointElevation(const RunState& state, const VerticalProfile& profile,
-                                    const CrossSlopeBreakTable& table, double profOffset,
-                                    const ValidDataLimits& limits, geometry::Pair point,
-                                    double shift) {
-    PointElevationResult result;
-    result.elevation = WritePointElevation(state, profile, table, profOffset, limits, point, shift,
-                                           std::span<char, 10>(result.elevationText.data(), 10),
-                                           std::span<char, 10>(result.crossSlopeText.data(), 10));
-    return result;
+double ShiftedElevation(const RoadwaySurface& surface, double shift) {
+    return surface.withinLimits ? surface.elevation + shift : 0.0;
+}
+
+SurfaceTexts ListedSurfaceTexts(const RunState& state, const RoadwaySurface& surface,
+                                double shift) {
+    SurfaceTexts texts;
+    if (!surface.withinLimits) return texts;
+    const std::span<char, 10> slopeText(texts.crossSlope.data(), 10);
+    switch (surface.slopeListing) {
+        case SlopeListing::Signed:
+            ff::WriteF(slopeText, surface.crossSlope, 6);
+            break;
+        case SlopeListing::EitherWay:
+            // The sign and the leading "0" give way to "+/-".
+            ff::WriteF(slopeText, std::fabs(surface.crossSlope), 6, ff::PlusSign::Show);
+            ff::WriteA(std::span<char>(slopeText).first(3), "+/-");
+            break;
+        case SlopeListing::None:
+            break;
+    }
+    ff::WriteF(std::span<char, 10>(texts.elevation.data(), 10),
+               ListedLength(state, ShiftedElevation(surface, shift)), 4);
+    return texts;
 }
 
 }  // namespace quillon::engine

@@ -1,17 +1,15 @@
 // Elevation and cross slope of the roadway at any station and offset of a
-// Problem, read from the vertical profile and the cross-slope break table.
+// Problem, read from the vertical profile and the cross-slope break table or
+// parabolic crown; and the listing texts of them.
 //
 // Units: stations internal (feet from the TS), offsets and elevations feet,
 // slopes fractions (signed, positive rising away from the profile control
 // line, crown or pivot on that side).
 #pragma once
 
-#include <span>
 #include <string>
 
-#include "engine/alignment/AlignmentCards.hpp"
-#include "engine/alignment/CrossSlopeTable.hpp"
-#include "engine/alignment/VerticalProfile.hpp"
+#include "engine/alignment/AlignmentState.hpp"
 #include "engine/geometry/Pair.hpp"
 #include "engine/run/RunState.hpp"
 
@@ -27,25 +25,45 @@ enum class CrossSlopeSide { Left, Right };
 // between breaks, parabolic within each transition curve.
 double CrossSlopeAt(const CrossSlopeBreakTable& table, double station, CrossSlopeSide side);
 
-struct PointElevationResult {
-    double elevation = 0.0;                            // feet, in both builds
-    std::string elevationText = std::string(10, ' ');  // F10.4; metres in the metric build
-    std::string crossSlopeText = std::string(10, ' ');
+// How the cross slope at a point stands in the listing's CRS-SLP column.
+enum class SlopeListing {
+    Signed,     // the slope as F10.6
+    EitherWay,  // a point on the profile control line of a one-way section: "+/-"
+                // and the slope's size, as it falls one way or the other there
+    None,       // blank: a point on the control line of a crowned section, one
+                // on the control line with a slope steeper than 0.99, or one on
+                // the edge of a parabolic crown whose given crown slope breaks
+                // away from the parabola
 };
 
-// Finished-grade elevation of a point plus `shift` (feet), with its
-// elevation and cross-slope texts. point = (offset from the horizontal
-// control, station), as a pair (real part offset, imaginary part station).
-// Outside the limits: elevation 0 and blank texts.
-PointElevationResult PointElevation(const RunState& state, const VerticalProfile& profile,
-                                    const CrossSlopeBreakTable& table, double profOffset,
-                                    const ValidDataLimits& limits, geometry::Pair point,
-                                    double shift);
-// The same with the two texts written into fields of a record; returns the
-// elevation.
-double WritePointElevation(const RunState& state, const VerticalProfile& profile,
-                           const CrossSlopeBreakTable& table, double profOffset,
-                           const ValidDataLimits& limits, geometry::Pair point, double shift,
-                           std::span<char, 10> elevationText, std::span<char, 10> crossSlopeText);
+// The roadway's finished-grade surface at a point.
+struct RoadwaySurface {
+    // False for a station outside the valid data limits: the surface is not
+    // known there (no elevation, no slope; the listing leaves it blank).
+    bool withinLimits = false;
+    double elevation = 0.0;   // feet; 0 outside the limits
+    double crossSlope = 0.0;  // fraction, signed, on the point's side; 0 outside the limits
+    SlopeListing slopeListing = SlopeListing::None;
+};
+
+// The surface at point = (offset from the horizontal control, station), as a
+// pair (real part offset, imaginary part station, feet), from the
+// alignment's vertical profile, cross slopes (break table or parabolic
+// crown), profile offset and valid data limits. A point within 0.0002 of
+// the profile control line or of the crown edge is on it.
+RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair point);
+
+// The surface's elevation raised by `shift` (feet: a girder line's elevation
+// shift, or 0); 0 outside the limits, where no shift applies.
+double ShiftedElevation(const RoadwaySurface& surface, double shift);
+
+// The two 10-character texts of the point tables' ELEVATION and CRS-SLP
+// columns: the shifted elevation as F10.4 (metres in the metric build) and
+// the cross slope as its SlopeListing says; both blank outside the limits.
+struct SurfaceTexts {
+    std::string elevation = std::string(10, ' ');
+    std::string crossSlope = std::string(10, ' ');
+};
+SurfaceTexts ListedSurfaceTexts(const RunState& state, const RoadwaySurface& surface, double shift);
 
 }  // namespace quillon::engine

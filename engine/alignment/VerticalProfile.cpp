@@ -48,16 +48,18 @@ double Parabola(double gIn, double gOut, double l1, double l2) {
     return l1 + l2 > 0.0 ? (gOut - gIn) * 0.5 / (l1 + l2) : 0.0;
 }
 
-// The tangent gap after PI m: from its curve end to the next curve's start,
+// The tangent gap after PI i: from its curve end to the next curve's start,
 // or MaxTransVC after the last PI.
-double GapAfter(const VerticalProfile& p, std::size_t m, double maxTransVC) {
-    if (m >= p.nv) return maxTransVC;
-    return p.sta[m + 1] - p.l1[m + 1] - p.sta[m] - p.l2[m];
+double GapAfter(const VerticalProfile& p, std::size_t i, double maxTransVC) {
+    if (i + 1 >= p.pis.size()) return maxTransVC;
+    const VerticalPI& pi = p.pis[i];
+    const VerticalPI& next = p.pis[i + 1];
+    return next.station - next.lengthBefore - pi.station - pi.lengthAfter;
 }
 
-// The curve length each side of PI m may have: the least of the room to the
-// neighbouring curves and half of MaxTransVC, rounded to hundredths as the
-// old engine did, but never above the room itself (a rounded length that
+// The curve length each side of a PI may have: the least of the room to the
+// neighbouring curves and half of MaxTransVC, rounded to hundredths (the
+// listed lengths of the reference listings), but never above the room itself (a rounded length that
 // exceeds it would make two assigned curves lap).
 double AssignableLength(double previousGap, double gap, double l1, double l2, double maxTransVC) {
     double limit =
@@ -99,29 +101,34 @@ bool ComputeCurves(EngineRun& run, const CrossSlopeCard& crossSlope, const Stati
                    VerticalProfile& p) {
     const double maxTransVC = crossSlope.maxTransVC;
     bool lapFree = true;
-    double gIn = p.gr[2];
+    double gIn = p.grades[0];
     double previousGap = maxTransVC;
-    for (std::size_t m = 2; m <= p.nv; ++m) {
-        p.k[m] = 0.0;
-        if (m < p.nv) p.gr[m + 1] = (p.elev[m + 1] - p.elev[m]) / (p.sta[m + 1] - p.sta[m]);
-        double gap = GapAfter(p, m, maxTransVC);
-        double gOut = p.gr[m + 1];
-        p.k[m] = Parabola(gIn, gOut, p.l1[m], p.l2[m]);
-        if (p.k[m] == 0.0) p.l1[m] = p.l2[m] = 0.0;
+    for (std::size_t i = 0; i < p.pis.size(); ++i) {
+        VerticalPI& pi = p.pis[i];
+        pi.k = 0.0;
+        if (i + 1 < p.pis.size()) {
+            const VerticalPI& next = p.pis[i + 1];
+            p.grades[i + 1] = (next.elevation - pi.elevation) / (next.station - pi.station);
+        }
+        double gap = GapAfter(p, i, maxTransVC);
+        double gOut = p.grades[i + 1];
+        pi.k = Parabola(gIn, gOut, pi.lengthBefore, pi.lengthAfter);
+        if (pi.k == 0.0) pi.lengthBefore = pi.lengthAfter = 0.0;
         // Grades this close are no break, whether a curve was given or not.
         if (std::fabs(gOut - gIn) >= kNoBreak) {
-            double length = AssignableLength(previousGap, gap, p.l1[m], p.l2[m], maxTransVC);
-            bool applies = gOut + gIn <= kOpenGrade && crossSlope.crownCode <= 4 &&
-                           p.l1[m] + p.l2[m] <= maxTransVC - 0.004 &&
-                           length - std::min(p.l1[m], p.l2[m]) >= 0.1;
+            double length =
+                AssignableLength(previousGap, gap, pi.lengthBefore, pi.lengthAfter, maxTransVC);
+            bool applies = gOut + gIn <= kOpenGrade && !IsParabolic(crossSlope.crownType) &&
+                           pi.lengthBefore + pi.lengthAfter <= maxTransVC - 0.004 &&
+                           length - std::min(pi.lengthBefore, pi.lengthAfter) >= 0.1;
             if (applies && crossSlope.vcLengthFlag == ' ') {
-                p.l1[m] = std::max(length, p.l1[m]);
-                p.l2[m] = std::max(length, p.l2[m]);
-                p.k[m] = Parabola(gIn, gOut, p.l1[m], p.l2[m]);
-                gap = GapAfter(p, m, maxTransVC);
-                WriteAssignedBox(run, stationing, p.sta[m], p.l1[m] + p.l2[m]);
+                pi.lengthBefore = std::max(length, pi.lengthBefore);
+                pi.lengthAfter = std::max(length, pi.lengthAfter);
+                pi.k = Parabola(gIn, gOut, pi.lengthBefore, pi.lengthAfter);
+                gap = GapAfter(p, i, maxTransVC);
+                WriteAssignedBox(run, stationing, pi.station, pi.lengthBefore + pi.lengthAfter);
             } else if (applies) {
-                WriteAssignWarning(run, stationing, p.sta[m], maxTransVC);
+                WriteAssignWarning(run, stationing, pi.station, maxTransVC);
             }
         }
         if (gap <= kLapGap) lapFree = false;
@@ -133,9 +140,9 @@ bool ComputeCurves(EngineRun& run, const CrossSlopeCard& crossSlope, const Stati
 
 // The side a PI's lines are printed on: a sag curve on the left, a crest on
 // the right. A PI without a curve follows its grade change (rising: sag).
-bool PrintsOnSagSide(const VerticalProfile& p, std::size_t m) {
-    if (p.k[m] != 0.0) return p.k[m] > 0.0;
-    return p.gr[m + 1] - p.gr[m] > 0.0;
+bool PrintsOnSagSide(const VerticalProfile& p, std::size_t i) {
+    if (p.pis[i].k != 0.0) return p.pis[i].k > 0.0;
+    return p.grades[i + 1] - p.grades[i] > 0.0;
 }
 
 std::string GradeLine(double grade) { return ff::Record().P(2).F(grade, 90, 6).str(); }
@@ -164,35 +171,36 @@ std::string CrestLine(const RunState& state, const Stationing& stationing, const
         .str();
 }
 
-// The lines of PI m: curve begin, PI, curve end.
+// The lines of PI i: curve begin, PI, curve end.
 void WritePIBlock(EngineRun& run, const Stationing& stationing, const VerticalProfile& p,
-                  std::size_t m, bool endPI) {
+                  std::size_t i, bool endPI) {
     const RunState& state = run.state;
-    const double sta = p.sta[m];
-    const double atPI = ListedLength(state, p.baseElevation + p.elev[m]);
-    const bool sag = PrintsOnSagSide(p, m);
-    const bool begins = p.l1[m] >= kPrintedCurveEnd;
-    const bool ends = p.l2[m] >= kPrintedCurveEnd;
+    const VerticalPI& pi = p.pis[i];
+    const double sta = pi.station;
+    const double atPI = ListedLength(state, p.baseElevation + pi.elevation);
+    const bool sag = PrintsOnSagSide(p, i);
+    const bool begins = pi.lengthBefore >= kPrintedCurveEnd;
+    const bool ends = pi.lengthAfter >= kPrintedCurveEnd;
     if (begins)
-        WriteCounted(run, sag ? SagCurveEnd(state, stationing, p, sta - p.l1[m], "PC ")
-                              : CrestLine(state, stationing, p, sta - p.l1[m], "PC"));
-    ff::Record pi;
+        WriteCounted(run, sag ? SagCurveEnd(state, stationing, p, sta - pi.lengthBefore, "PC ")
+                              : CrestLine(state, stationing, p, sta - pi.lengthBefore, "PC"));
+    ff::Record line;
     if (endPI && sag) {
-        pi.F(atPI, 19, 4).X(15).Text("PI ").Text(StationColumnText(state, stationing, sta, 3));
+        line.F(atPI, 19, 4).X(15).Text("PI ").Text(StationColumnText(state, stationing, sta, 3));
     } else if (endPI) {
-        pi.X(37).Text(StationColumnText(state, stationing, sta, 3)).Text("  PI").F(atPI, 25, 4);
+        line.X(37).Text(StationColumnText(state, stationing, sta, 3)).Text("  PI").F(atPI, 25, 4);
     } else if (sag) {
-        pi.F(atPI, 19, 4)
+        line.F(atPI, 19, 4)
             .F(ListedLength(state, AtGrade(p, sta)), 13, 4)
             .Text("  PI ")
             .Text(StationColumnText(state, stationing, sta, 3));
     } else {
-        pi.Text(CrestLine(state, stationing, p, sta, "PI")).F(atPI, 13, 4);
+        line.Text(CrestLine(state, stationing, p, sta, "PI")).F(atPI, 13, 4);
     }
-    WriteCounted(run, pi.str());
+    WriteCounted(run, line.str());
     if (ends)
-        WriteCounted(run, sag ? SagCurveEnd(state, stationing, p, sta + p.l2[m], "PT ")
-                              : CrestLine(state, stationing, p, sta + p.l2[m], "PT"));
+        WriteCounted(run, sag ? SagCurveEnd(state, stationing, p, sta + pi.lengthAfter, "PT ")
+                              : CrestLine(state, stationing, p, sta + pi.lengthAfter, "PT"));
 }
 
 void WriteColumnTitles(EngineRun& run) {
@@ -236,27 +244,31 @@ void StartContinuedPage(EngineRun& run) {
     WriteColumnTitles(run);
 }
 
-// Places the PIs of the card; false after a fatal error (box written).
+// Places the PIs of the card (PI 2 alone when PI 1 is blank); false after a
+// fatal error (box written).
 bool ReadPIs(EngineRun& run, const VerticalAlignmentCard& card, const Stationing& stationing,
              ValidDataLimits& limits, VerticalProfile& p) {
-    if (p.nv == 3) {
-        p.sta[2] = StationToDistance(run, stationing, card.piSta1, 2);
-        p.l1[2] = card.inLength1;
-        p.l2[2] = card.outLength1;
-        p.sta[3] = StationToDistance(run, stationing, card.piSta2, 2);
-        p.l1[3] = card.inLength2;
-        p.l2[3] = card.outLength2;
+    if (card.pi1Given) {
+        VerticalPI first;
+        first.station = StationToDistance(run, stationing, card.piSta1, 2);
+        first.lengthBefore = card.inLength1;
+        first.lengthAfter = card.outLength1;
+        p.pis.push_back(first);
         p.baseElevation = card.piElev1;
-        p.elev[3] = card.piElev2 - card.piElev1;
+    }
+    VerticalPI second;
+    second.station = StationToDistance(run, stationing, card.piSta2, 2);
+    second.lengthBefore = card.inLength2;
+    second.lengthAfter = card.outLength2;
+    if (card.pi1Given) {
+        second.elevation = card.piElev2 - card.piElev1;
     } else {
-        p.sta[2] = StationToDistance(run, stationing, card.piSta2, 2);
-        p.l1[2] = card.inLength2;
-        p.l2[2] = card.outLength2;
         p.baseElevation = card.piElev2;
     }
-    p.elev[2] = 0.0;
-    if (p.nv == 3) {
-        int order = geometry::CompareWithTolerance(p.sta[3], p.sta[2], 0.00004);
+    p.pis.push_back(second);
+    p.grades.assign(p.pis.size() + 1, 0.0);
+    if (p.pis.size() == 2) {
+        int order = geometry::CompareWithTolerance(p.pis[1].station, p.pis[0].station, 0.00004);
         if (order <= 0) {
             FatalBox(run, limits, order < 0);
             return false;
@@ -268,25 +280,28 @@ bool ReadPIs(EngineRun& run, const VerticalAlignmentCard& card, const Stationing
 // Finds the grades the card leaves out; false after a fatal error.
 bool FindGrades(EngineRun& run, const VerticalAlignmentCard& card, ValidDataLimits& limits,
                 VerticalProfile& p) {
-    const bool twoPIs = p.nv == 3;
-    const std::size_t last = p.nv + 1;
-    auto chord = [&] { return (p.elev[2] - p.elev[3]) / (p.sta[2] - p.sta[3]); };
-    if (card.gradeInGiven) p.gr[2] = card.gradeIn;
+    const bool twoPIs = p.pis.size() == 2;
+    double& gradeIn = p.grades.front();
+    double& gradeOut = p.grades.back();
+    auto chord = [&] {
+        return (p.pis[0].elevation - p.pis[1].elevation) / (p.pis[0].station - p.pis[1].station);
+    };
+    if (card.gradeInGiven) gradeIn = card.gradeIn;
     if (card.gradeOutGiven) {
-        p.gr[last] = card.gradeOut;
-        if (!card.gradeInGiven) p.gr[2] = twoPIs ? chord() : p.gr[last];
+        gradeOut = card.gradeOut;
+        if (!card.gradeInGiven) gradeIn = twoPIs ? chord() : gradeOut;
         return true;
     }
     if (card.gradeInGiven) {
-        p.gr[last] = twoPIs ? chord() : p.gr[2];
+        gradeOut = twoPIs ? chord() : gradeIn;
         return true;
     }
     if (!twoPIs) {
         FatalBox(run, limits, false);
         return false;
     }
-    p.gr[2] = chord();
-    p.gr[last] = p.gr[2];
+    gradeIn = chord();
+    gradeOut = gradeIn;
     return true;
 }
 
@@ -301,7 +316,6 @@ void BuildVerticalProfile(EngineRun& run, const AlignmentCards& cards, const Sta
     run.listing.WriteEmpty();
     run.listing.Write(" VERTICAL ALIGNMENT DATA");
 
-    profile.nv = card.pi1Given ? 3 : 2;
     if (card.piSta1Text == card.piSta2Text) {
         FatalBox(run, limits, false);
         MakeFlat(profile);
@@ -334,28 +348,29 @@ void WriteVerticalAlignmentHeading(EngineRun& run, int lines, double grade) {
 
 void WriteVerticalAlignmentTable(EngineRun& run, const Stationing& stationing,
                                  const VerticalProfile& p) {
-    const std::size_t nv = p.nv;
-    // The lines the table takes, a count of at most 13 on the page.
-    const int piCount = static_cast<int>(nv);
+    const std::size_t n = p.pis.size();
+    // The lines the table takes, a count of at most 13 on the page; the count
+    // of points is one more than the PIs (the begin side of the first grade).
+    const int points = static_cast<int>(n) + 1;
     WriteVerticalAlignmentHeading(
-        run, std::min(0, (4 * piCount - 12) * (piCount - 5)) - std::min(4 * piCount + 1, 13),
-        p.gr[2]);
-    const bool openBegin = p.gr[2] > kOpenGrade;
-    const bool openEnd = p.gr[nv + 1] > kOpenGrade;
-    for (std::size_t m = 2; m <= nv; ++m) {
+        run, std::min(0, (4 * points - 12) * (points - 5)) - std::min(4 * points + 1, 13),
+        p.grades.front());
+    const bool openBegin = p.grades.front() > kOpenGrade;
+    const bool openEnd = p.grades.back() > kOpenGrade;
+    for (std::size_t i = 0; i < n; ++i) {
         bool gradeShown = false;
-        if (m < nv) {
+        if (i + 1 < n) {
             int pageLeft = run.listing.LinesLeft();
             // Kept together: six lines, ten when the next PI is the last.
-            int need = m + 1 == nv ? 10 : 6;
-            WriteVerticalAlignmentHeading(run, need, p.gr[m]);
+            int need = i + 2 == n ? 10 : 6;
+            WriteVerticalAlignmentHeading(run, need, p.grades[i]);
             gradeShown = need >= pageLeft;
         }
-        if (!gradeShown && !(m == 2 && openBegin)) WriteCounted(run, GradeLine(p.gr[m]));
-        bool endPI = (m == 2 && openBegin) || (m == nv && openEnd);
-        WritePIBlock(run, stationing, p, m, endPI);
+        if (!gradeShown && !(i == 0 && openBegin)) WriteCounted(run, GradeLine(p.grades[i]));
+        bool endPI = (i == 0 && openBegin) || (i + 1 == n && openEnd);
+        WritePIBlock(run, stationing, p, i, endPI);
     }
-    if (!openEnd) WriteCounted(run, GradeLine(p.gr[nv + 1]));
+    if (!openEnd) WriteCounted(run, GradeLine(p.grades.back()));
 }
 
 }  // namespace quillon::engine

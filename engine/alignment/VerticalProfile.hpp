@@ -9,8 +9,7 @@
 // elevation of the first PI).
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <vector>
 
 #include "engine/alignment/AlignmentCards.hpp"
 #include "engine/run/EngineRun.hpp"
@@ -18,21 +17,25 @@
 
 namespace quillon::engine {
 
-// Arrays are indexed by point number m as the formulas have it: NV = 3 with
-// two PIs (m = 2 is PI 1, m = 3 is PI 2), NV = 2 with one PI (m = 2). Index 1
-// holds no PI (the begin side of the first grade); gr[NV + 1] is the leaving
-// grade. Index 0 is never used.
+// A vertical PI with the unsymmetrical parabolic curve about it.
+struct VerticalPI {
+    double station = 0.0;       // internal station (feet)
+    double elevation = 0.0;     // above the base elevation (feet); 0 at the first PI
+    double lengthBefore = 0.0;  // curve length before the PI (feet), 0 without a curve
+    double lengthAfter = 0.0;   // curve length after the PI (feet)
+    // Parabola coefficient (grade out - grade in) * 0.5 / (lengthBefore +
+    // lengthAfter), 1/feet; 0 without a curve.
+    double k = 0.0;
+};
+
+// The grade line through one or two PIs. grades[i] enters PI i and
+// grades[i + 1] leaves it, so grades holds one grade more than pis.
 struct VerticalProfile {
-    std::size_t nv = 2;
-    std::array<double, 5> sta{};   // station of PI m, internal (feet)
-    std::array<double, 5> l1{};    // curve length before PI m (feet), 0 without a curve
-    std::array<double, 5> l2{};    // curve length after PI m (feet)
-    std::array<double, 5> elev{};  // elevation of PI m above the base elevation (elev[2] = 0)
-    std::array<double, 5> gr{};    // grade entering PI m (fraction); gr[nv + 1] leaves the last
-    std::array<double, 5> k{};   // parabola coefficient (gr[m+1] - gr[m]) * 0.5 / (l1 + l2), 1/feet
-    double baseElevation = 0.0;  // elevation of PI 1 (of the only PI with one), feet
-    // False when a fatal 02 error stopped the build; the arrays are then a flat
-    // grade of 0 at the base elevation, so every evaluation stays finite.
+    std::vector<VerticalPI> pis;  // in station order
+    std::vector<double> grades;   // fractions
+    double baseElevation = 0.0;   // elevation of the first PI, feet
+    // False when a fatal 02 error stopped the build; the profile then holds
+    // no PI and is a flat grade at the base elevation.
     bool built = false;
 };
 
@@ -40,7 +43,7 @@ struct VerticalProfile {
 // ALIGNMENT DATA section: its heading (two blank lines and the title), the
 // curve-length boxes or warnings, the table, and the fatal 02 boxes.
 //   cards       the decoded alignment cards (the 02 card, and from the first 03
-//               card CrownCode, MaxTransVC and the VCLengthFlag)
+//               card the crown type, MaxTransVC and the VCLengthFlag)
 //   stationing  the Problem's stationing, with the horizontal alignment's TS
 //               station as origin: the PI stations are turned into internal
 //               stations here (card type 2 in an ambiguous-station message)

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kShortestApproach = 150;  // feet
 constexpr int kLongestApproach = 910;   // feet
-// Added before the approach length is truncated; single precision, as the
-// length has always been rounded.
+// Added before the approach length is truncated; held in single precision
+// (9.989999771118164), so that the lengths taken are those of the reference
+// listings.
 constexpr double kLengthRoundUp = static_cast<double>(9.99f);
 // Gap steps (10 ft) above which the two lists stay apart.
 constexpr double kApartSteps = 3.0;

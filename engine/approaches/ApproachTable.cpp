@@ -70,14 +70,12 @@ std::string ApproachStationText(const RunState& state, const Stationing& station
 
 ApproachHalf MakeApproachHalf(const RunState& state, const AlignmentState& alignment,
                               const std::string& stationText, double offset, double station) {
-    const PointElevationResult point =
-        PointElevation(state, alignment.profile, alignment.crossSlope,
-                       alignment.horizontal.profOffset, alignment.limits, {offset, station}, 0.0);
+    const RoadwaySurface surface = RoadwaySurfaceAt(alignment, {offset, station});
     ApproachHalf half;
     half.station = stationText;
     half.offset = ListedLength(state, offset);
-    half.elevation = ListedLength(state, point.elevation);
-    half.crossSlope = point.crossSlopeText;
+    half.elevation = ListedLength(state, ShiftedElevation(surface, 0.0));
+    half.crossSlope = ListedSurfaceTexts(state, surface, 0.0).crossSlope;
     return half;
 }
 

@@ -23,8 +23,9 @@ constexpr int kOpeningRoom = -20;  // WriteDeadLoadHeading: a new page unless 26
 constexpr int kSetRoom = 20;       // a set continues the section on a new page below 21 lines
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
-// Millimetres per inch as the coefficients of QlMetr have always been
-// scaled: 25.4 held in single precision (25.399999618530273).
+// Millimetres per inch for the coefficients of QlMetr: 25.4 held in single
+// precision (25.399999618530273), so that the listed digits are those of the
+// reference listings.
 constexpr double kMillimetresPerInch = static_cast<double>(25.4f);
 constexpr double kUplift = 0.001;  // feet per span: a rising end
 
@@ -187,7 +188,8 @@ void WriteSetCurve(EngineRun& run, const DeadLoadCurveTerms& terms) {
         metric ? DeflectionRow{"    m", " m  ", 4} : DeflectionRow{" FOOT", "FOOT", 4};
     auto rowValue = [&](bool firstRow, double feet) {
         if (!metric) return firstRow ? feet * kInchesPerFoot : feet;
-        const double metres = ConvertLength(state.units.fromUnit, state.units.toUnit, 'S', feet);
+        const double metres =
+            ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, feet);
         return firstRow ? metres * kMillimetresPerMetre : metres;
     };
     auto row = [&](const DeflectionRow& words, bool firstRow, const char* name, double a) {

@@ -44,24 +44,30 @@ struct HorizontalAlignment {
     // The complement of curveFlag once the horizontal alignment is built.
     bool horizontalTangent = true;
 
-    double f = 1.0;              // direction factor: -1.0 left curve, +1.0 otherwise
-    double degree = 0.0;         // degree of curve D, radians (arc definition D = 100/|R|)
-    double delta = 0.0;          // deflection angle, signed (f * |delta|)
-    double radius = 0.0;         // R, signed: f * 100/D
-    double ls1 = 0.0;            // entering spiral length (as given, >= 0)
-    double ls2 = 0.0;            // leaving spiral length
-    double theta1 = 0.0;         // entering spiral angle, signed: 0.5 * ls1 / R
-    double theta2 = 0.0;         // leaving spiral angle, signed: 0.5 * ls2 / R
-    double rp1 = 0.0, k1 = 0.0;  // R+p and k of the entering spiral (signed like R)
-    double rp2 = 0.0, k2 = 0.0;  // R+p and k of the leaving spiral
-    double sinDelta = 0.0;       // of the signed delta
+    // The curve's textbook symbols, each with its unit.
+    double f = 1.0;         // direction factor: -1.0 left curve, +1.0 otherwise (no unit)
+    double degree = 0.0;    // degree of curve D, radians (arc definition D = 100/|R|)
+    double delta = 0.0;     // deflection angle, radians, signed (f * |delta|)
+    double radius = 0.0;    // R, feet, signed: f * 100/D
+    double ls1 = 0.0;       // entering spiral length, feet (as given, >= 0)
+    double ls2 = 0.0;       // leaving spiral length, feet
+    double theta1 = 0.0;    // entering spiral angle, radians, signed: 0.5 * ls1 / R
+    double theta2 = 0.0;    // leaving spiral angle, radians, signed: 0.5 * ls2 / R
+    double rp1 = 0.0;       // R+p of the entering spiral, feet, signed like R: the shifted
+                            // circle's radius plus its offset p from the back tangent
+    double k1 = 0.0;        // k of the entering spiral, feet: TS to the shifted PC along
+                            // the back tangent
+    double rp2 = 0.0;       // R+p of the leaving spiral, feet, signed like R
+    double k2 = 0.0;        // k of the leaving spiral, feet: ST to the shifted PT along
+                            // the ahead tangent
+    double sinDelta = 0.0;  // of the signed delta
     double cosDelta = 1.0;
-    double t1 = 0.0;          // tangent length TS to PI
-    double t2 = 0.0;          // tangent length PI to ST
-    double lc = 0.0;          // length of the circular arc
-    double csDistance = 0.0;  // TS to CS: lc + ls1
-    double length = 0.0;      // L, TS to ST: lc + ls1 + ls2
-    double tsStation = 0.0;   // station of the TS in the deck's stationing
+    double t1 = 0.0;          // tangent length TS to PI, feet
+    double t2 = 0.0;          // tangent length PI to ST, feet
+    double lc = 0.0;          // length of the circular arc, feet
+    double csDistance = 0.0;  // TS to CS, feet: lc + ls1
+    double length = 0.0;      // L, TS to ST, feet: lc + ls1 + ls2
+    double tsStation = 0.0;   // station of the TS in the deck's stationing, feet
 
     // Frame constants.
     Pair stFromHc{1.0, 0.0};     // (cos delta, sin delta)
@@ -70,9 +76,9 @@ struct HorizontalAlignment {
     Pair aheadFoot{0.0, 0.0};    // the ahead tangent, foot form (HC frame)
 
     // Spiral end constants.
-    Pair centre{0.0, 0.0};    // circle centre (rp1, k1), HC frame
-    double rs1 = 0.0;         // where the SC radial line crosses the HC x axis
-    double rs2 = 0.0;         // where the CS radial line crosses the ST x axis
+    Pair centre{0.0, 0.0};    // circle centre (rp1, k1), HC frame (feet)
+    double rs1 = 0.0;         // where the SC radial line crosses the HC x axis (feet)
+    double rs2 = 0.0;         // where the CS radial line crosses the ST x axis (feet)
     Pair scRadial{0.0, 0.0};  // SC radial line, foot form, HC frame
     Pair csRadial{0.0, 0.0};  // CS radial line, foot form, ST frame
     Pair bisector{0.0, 0.0};  // radial line perpendicular to the middle tangent, foot form

@@ -12,7 +12,6 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kCrownTypeC = 3;           // CrownCode of the first crown type other than A or B
 constexpr int kRangeMessageBlanks = 23;  // "COL 3, 12 OR 21 OUT OF RANGE" stands off centre
 
 void WriteGirderBox(EngineRun& run, const GirderLine& line, const char* conflict,
@@ -174,7 +173,7 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
     }
 
     bool type4Processing = girders.typeCounts.offsetVariesWithSuper > 0;
-    if (type4Processing && alignment.cards.crossSlope.crownCode >= kCrownTypeC) {
+    if (type4Processing && !IsOneWay(alignment.cards.crossSlope.crownType)) {
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- 05 CARDS"},
                          {"GIRDER LINE TYPE 4 (OFFSET VARIES WITH SUPER)"},

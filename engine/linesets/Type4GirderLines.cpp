@@ -128,7 +128,7 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
                          const LineSetState& lineSet, double firstRowSlope) {
     const CrossSlopeBreakTable& table = alignment.crossSlope;
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
-    if (table.count < 2 || count < 2) return firstRowSlope;
+    if (table.rows.size() < 2 || count < 2) return firstRowSlope;
     const FractionalSpans& spans = lineSet.spans;
     auto station = [&](int position) {
         position = std::clamp(position, 1, count);
@@ -213,7 +213,7 @@ void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetS
 
     const CrossSlopeBreakTable& table = alignment.crossSlope;
     const int side = table.pivotLeft ? kLeftPivot : kRightPivot;
-    type4.pivotOffset = (2 * side - 5) * table.pivotOffset + alignment.horizontal.profOffset;
+    type4.pivotOffset = (2 * side - 5) * table.card.pivotOffset + alignment.horizontal.profOffset;
     type4.firstRowSlope = table.rows.empty() ? 0.0 : table.rows.front().right;
     type4.firstRowFactor = std::sqrt(1.0 + type4.firstRowSlope * type4.firstRowSlope);
 

@@ -61,9 +61,8 @@ void WriteControlRows(PointsWork& w) {
         const BentLine& bent = w.BentAt(position);
         const double s = w.StationAt(position);
         const Pair qs(0.0, s);
-        const PointElevationResult e =
-            PointElevation(state, w.alignment.profile, w.alignment.crossSlope, w.H().profOffset,
-                           w.Limits(), qs, 0.0);
+        const SurfaceTexts surface =
+            ListedSurfaceTexts(state, RoadwaySurfaceAt(w.alignment, qs), 0.0);
         geometry::KernelStatus status;
         const Pair z = geometry::PointAtStationOffset(w.H(), w.Frame(), qs, status);
         const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
@@ -71,7 +70,7 @@ void WriteControlRows(PointsWork& w) {
         BentLineRowValues row;
         row.description = bent.description;
         row.station = MakeStationText(state, w.alignment.Stationing(), s);
-        row.elevation = e.elevationText;
+        row.elevation = surface.elevation;
         row.fractionalPoints = FractionalPointsText(state, bent);
         const Pair printed = w.Printed(z);
         row.x = printed.real();
@@ -81,7 +80,7 @@ void WriteControlRows(PointsWork& w) {
             (std::signbit(layout.real()) ? -distance : distance) + w.BaseLength(w.SlotAt(position));
         row.skew = MakeAngleText(bent.skewUsed);
         row.girderLength = s - referenceStation;
-        row.crossSlope = e.crossSlopeText;
+        row.crossSlope = surface.crossSlope;
         if (ControlGroupBreaksBefore(k, out.PageLength())) WriteContinuationTitle(out, w.tables);
         out.Write(BentLineRow(state, row));
     }

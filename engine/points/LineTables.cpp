@@ -51,8 +51,9 @@ std::string_view LineTypeText(GirderLineType type) {
 bool Metric(const RunState& state) { return state.variant == EngineVariant::Metric; }
 
 double Converted(const RunState& state, double feet) {
-    return Metric(state) ? ConvertLength(state.units.fromUnit, state.units.toUnit, 'S', feet)
-                         : feet;
+    return Metric(state)
+               ? ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, feet)
+               : feet;
 }
 
 void WriteTableHeading(ListingWriter& out) {

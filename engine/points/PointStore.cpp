@@ -124,9 +124,11 @@ void SetStationAndElevation(PointsWork& w, Pair qs, double shift) {
     const RunState& state = w.run.state;
     WriteStationText(state, w.alignment.Stationing(), qs.imag(),
                      w.record.SlotPairText(P::kStation));
-    w.current.elevation = WritePointElevation(
-        state, w.alignment.profile, w.alignment.crossSlope, w.H().profOffset, w.Limits(), qs, shift,
-        w.record.SlotText(P::kElevation), w.record.SlotText(P::kCrossSlope));
+    const RoadwaySurface surface = RoadwaySurfaceAt(w.alignment, qs);
+    const SurfaceTexts texts = ListedSurfaceTexts(state, surface, shift);
+    w.current.elevation = ShiftedElevation(surface, shift);
+    ff::WriteA(w.record.SlotText(P::kElevation), texts.elevation);
+    ff::WriteA(w.record.SlotText(P::kCrossSlope), texts.crossSlope);
 }
 
 void SetCurrentXY(PointsWork& w, Pair z) {

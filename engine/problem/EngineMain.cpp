@@ -14,6 +14,7 @@
 #include "engine/problem/ProblemState.hpp"
 #include "engine/run/CardStream.hpp"
 #include "engine/run/HeadingDateTime.hpp"
+#include "engine/run/RunEnd.hpp"
 #include "fixedform/TextLines.hpp"
 #include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"
@@ -29,7 +30,7 @@ constexpr size_t kListingBufferBytes = 1 << 20;
 
 void SetBuild(RunState& state) {
     if (state.variant == EngineVariant::Metric) {
-        state.units = {kFeetUnit, kMetresUnit};
+        state.units = {LengthUnit::Feet, LengthUnit::Metres};
         state.headings.Version() = "WIN2.1.0m)";
     } else {
         state.headings.Version() = "WIN2.1.0e)";

@@ -1,5 +1,5 @@
 // One run of the geometry engine: the deck, the listing and the run state,
-// the two ends of a run and its exit statuses.
+// and its exit statuses (the two ends of a run are in RunEnd.hpp).
 #pragma once
 
 #include <ostream>
@@ -31,15 +31,5 @@ struct EngineRun {
 // ignored line), and every other end, a run that could not start included.
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitFailure = 4;
-
-// The deck ended where the deck rules still expect cards: the box of the
-// missing card (or of a blank last line), then FinishRun. Returns the run's
-// exit status.
-[[nodiscard]] int EndOfInputError(EngineRun& run);
-// The end of every run: the end-of-run boxes and the ignored lines still
-// pending. Returns the exit status, kExitNormal after a clean run and
-// kExitFailure otherwise; the caller ends the run with it and writes nothing
-// more to the listing.
-[[nodiscard]] int FinishRun(EngineRun& run);
 
 }  // namespace quillon::engine

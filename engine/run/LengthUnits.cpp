@@ -9,10 +9,11 @@ constexpr double kMetresPerFoot = 0.3048;
 
 }  // namespace
 
-double ConvertLength(char fromUnit, char toUnit, char footKind, double length) {
+double ConvertLength(LengthUnit fromUnit, LengthUnit toUnit, FootKind footKind, double length) {
     if (fromUnit == toUnit) return length;
-    const double metresPerFoot = footKind == kSurveyFoot ? kMetresPerSurveyFoot : kMetresPerFoot;
-    if (fromUnit == kFeetUnit) return length * metresPerFoot;
+    const double metresPerFoot =
+        footKind == FootKind::Survey ? kMetresPerSurveyFoot : kMetresPerFoot;
+    if (fromUnit == LengthUnit::Feet) return length * metresPerFoot;
     return length / metresPerFoot;
 }
 

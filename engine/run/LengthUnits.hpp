@@ -1,27 +1,28 @@
-// The engine's one length conversion between feet and metres, and the codes
-// it takes: a LengthUnitCode for each unit and a FootKind.
+// The engine's one length conversion between feet and metres, and the units
+// and foot kinds it takes.
 #pragma once
 
 namespace quillon::engine {
 
-// LengthUnitCode: "'" feet, "m" metres; a blank is a unit not set (QlEngl).
-inline constexpr char kFeetUnit = '\'';
-inline constexpr char kMetresUnit = 'm';
-inline constexpr char kUnitNotSet = ' ';
+// A length unit of the conversion; NotSet is the unit of QlEngl, which
+// converts nothing.
+enum class LengthUnit { NotSet, Feet, Metres };
 
-// FootKind: "S" the US survey foot (0.3048006096012192 m), which every
-// caller in the engine passes; any other character the international foot
+// The foot a conversion uses: the US survey foot (0.3048006096012192 m),
+// which every caller in the engine passes, or the international foot
 // (0.3048 m).
-inline constexpr char kSurveyFoot = 'S';
+enum class FootKind { Survey, International };
+
+inline constexpr FootKind kSurveyFoot = FootKind::Survey;
 
 // The length units the metric listing converts between.
 struct LengthUnits {
-    char fromUnit = kUnitNotSet;
-    char toUnit = kUnitNotSet;
+    LengthUnit fromUnit = LengthUnit::NotSet;
+    LengthUnit toUnit = LengthUnit::NotSet;
 };
 
-// from and to are LengthUnitCodes: the same code returns the length as it
-// is; from "'" converts feet to metres, any other from metres to feet.
-double ConvertLength(char fromUnit, char toUnit, char footKind, double length);
+// The same unit returns the length as it is; from feet converts feet to
+// metres, from any other unit metres to feet.
+double ConvertLength(LengthUnit fromUnit, LengthUnit toUnit, FootKind footKind, double length);
 
 }  // namespace quillon::engine

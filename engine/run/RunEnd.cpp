@@ -1,7 +1,8 @@
+#include "engine/run/RunEnd.hpp"
+
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
 #include "engine/run/CardStream.hpp"
-#include "engine/run/EngineRun.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
 

@@ -52,7 +52,7 @@ EnteredEquation MakeStationEquation(const RunState& state, double backStation,
     double shift = shiftInFeet;
     if (length < 0.0 && state.variant == EngineVariant::Metric) {
         const double millionMetres =
-            ConvertLength(kMetresUnit, kFeetUnit, kSurveyFoot, kEquationNumberUnits);
+            ConvertLength(LengthUnit::Metres, LengthUnit::Feet, kSurveyFoot, kEquationNumberUnits);
         shift = millionMetres / state.stationDivisor + length;
     }
     result.entry = EquationEntry::Entered;

@@ -71,10 +71,10 @@ inline std::vector<camber::CamberProblem> ReadCamberInput(const std::string& tex
         camber::CamberProblem problem;
         camber::ReadOutcome cards = reader.ReadCards(problem);
         if (cards.status == camber::ReadStatus::NoMoreProblems) break;
-        EXPECT_TRUE(cards.ok()) << "card " << cards.NLINE << ": " << cards.badLine;
+        EXPECT_TRUE(cards.ok()) << "card " << cards.readNumber << ": " << cards.badLine;
         if (!cards.ok()) break;
         camber::ReadOutcome tables = reader.ReadTables(problem);
-        EXPECT_TRUE(tables.ok()) << tables.LINE << ": " << tables.badLine;
+        EXPECT_TRUE(tables.ok()) << tables.readName << ": " << tables.badLine;
         if (!tables.ok()) break;
         problems.push_back(problem);
     }

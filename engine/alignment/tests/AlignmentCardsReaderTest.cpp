@@ -181,26 +181,35 @@ TEST(VerticalCardReader, BadGradeIsNamed) {
 struct CrownCase {
     const char* name;
     char column3;
-    int code;
+    CrownType type;
 };
 
-class CrownCodeTable : public ::testing::TestWithParam<CrownCase> {};
+class CrownTypeTable : public ::testing::TestWithParam<CrownCase> {};
 
-TEST_P(CrownCodeTable, FromColumnThree) {
-    EXPECT_EQ(CrownCodeOf(GetParam().column3), GetParam().code) << GetParam().column3;
+TEST_P(CrownTypeTable, FromColumnThree) {
+    EXPECT_EQ(CrownTypeOf(GetParam().column3), GetParam().type) << GetParam().column3;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Characters, CrownCodeTable,
-    ::testing::Values(CrownCase{"UpperAIsOne", 'A', 1}, CrownCase{"LowerAIsOne", 'a', 1},
-                      CrownCase{"DigitOne", '1', 1}, CrownCase{"UpperBIsTwo", 'B', 2},
-                      CrownCase{"LowerBIsTwo", 'b', 2}, CrownCase{"DigitTwo", '2', 2},
-                      CrownCase{"UpperCIsThree", 'C', 3}, CrownCase{"LowerCIsThree", 'c', 3},
-                      CrownCase{"DigitThree", '3', 3}, CrownCase{"UpperDIsFour", 'D', 4},
-                      CrownCase{"LowerDIsFour", 'd', 4}, CrownCase{"DigitFour", '4', 4},
-                      CrownCase{"BlankIsFive", ' ', 5}, CrownCase{"LetterPIsFive", 'P', 5},
-                      CrownCase{"LetterEIsFive", 'E', 5}, CrownCase{"DigitFive", '5', 5},
-                      CrownCase{"DigitZeroIsFive", '0', 5}, CrownCase{"MinusIsFive", '-', 5}),
+    Characters, CrownTypeTable,
+    ::testing::Values(CrownCase{"UpperAIsOneWayFallingLeft", 'A', CrownType::OneWayFallingLeft},
+                      CrownCase{"LowerAIsOneWayFallingLeft", 'a', CrownType::OneWayFallingLeft},
+                      CrownCase{"DigitOne", '1', CrownType::OneWayFallingLeft},
+                      CrownCase{"UpperBIsOneWayFallingRight", 'B', CrownType::OneWayFallingRight},
+                      CrownCase{"LowerBIsOneWayFallingRight", 'b', CrownType::OneWayFallingRight},
+                      CrownCase{"DigitTwo", '2', CrownType::OneWayFallingRight},
+                      CrownCase{"UpperCIsCrownedRunOut", 'C', CrownType::CrownedRunOut},
+                      CrownCase{"LowerCIsCrownedRunOut", 'c', CrownType::CrownedRunOut},
+                      CrownCase{"DigitThree", '3', CrownType::CrownedRunOut},
+                      CrownCase{"UpperDIsCrownedRotated", 'D', CrownType::CrownedRotated},
+                      CrownCase{"LowerDIsCrownedRotated", 'd', CrownType::CrownedRotated},
+                      CrownCase{"DigitFour", '4', CrownType::CrownedRotated},
+                      CrownCase{"BlankIsParabolic", ' ', CrownType::Parabolic},
+                      CrownCase{"LetterPIsParabolic", 'P', CrownType::Parabolic},
+                      CrownCase{"LetterEIsParabolic", 'E', CrownType::Parabolic},
+                      CrownCase{"DigitFive", '5', CrownType::Parabolic},
+                      CrownCase{"DigitZeroIsParabolic", '0', CrownType::Parabolic},
+                      CrownCase{"MinusIsParabolic", '-', CrownType::Parabolic}),
     quillon::testsupport::CaseName());
 
 TEST(CrossSlopeCardReader, FieldsAndDefaults) {
@@ -218,7 +227,7 @@ TEST(CrossSlopeCardReader, FieldsAndDefaults) {
                                    {76, " 0250"}});
     CrossSlopeCard c;
     EXPECT_FALSE(ReadCrossSlopeCard(card, c).failed);
-    EXPECT_EQ(c.crownCode, 2);
+    EXPECT_EQ(c.crownType, CrownType::OneWayFallingRight);
     EXPECT_DOUBLE_EQ(c.crossSlope, 0.02);  // absolute value
     EXPECT_TRUE(c.superRateGiven);
     EXPECT_DOUBLE_EQ(c.superRate, 0.06);
@@ -262,7 +271,7 @@ TEST(CrossSlopeCardReader, TransitionPercentsAndMaximumVerticalCurve) {
     EXPECT_DOUBLE_EQ(c.maxTransVC, 30.0);
     // The parabolic crown does not read it.
     ReadCrossSlopeCard(Card({{1, "03P"}, {51, "30000"}}), c);
-    EXPECT_EQ(c.crownCode, 5);
+    EXPECT_EQ(c.crownType, CrownType::Parabolic);
     EXPECT_DOUBLE_EQ(c.maxTransVC, 50.0);
 }
 

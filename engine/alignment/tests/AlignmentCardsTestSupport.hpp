@@ -39,7 +39,8 @@ struct AlignmentRun {
     explicit AlignmentRun(std::vector<std::string> deck,
                           EngineVariant variant = EngineVariant::English)
         : run(variant, listing, std::move(deck)) {
-        if (variant == EngineVariant::Metric) run.state.units = LengthUnits{'\'', 'm'};
+        if (variant == EngineVariant::Metric)
+            run.state.units = LengthUnits{LengthUnit::Feet, LengthUnit::Metres};
     }
     AlignmentRun(const AlignmentRun&) = delete;  // the run writes to this object's listing
     AlignmentRun& operator=(const AlignmentRun&) = delete;

@@ -41,7 +41,7 @@ struct Listed {
 
 CrossSlopeCard SuperCard() {
     CrossSlopeCard c;
-    c.crownCode = 1;
+    c.crownType = CrownType::OneWayFallingLeft;
     c.crossSlope = 0.02;
     c.superRateGiven = true;
     c.superRate = 0.06;
@@ -159,7 +159,7 @@ TEST(CrossSlopeListing, SingleDifferingOverrideLeavesAnEmptyRange) {
     card.superRateGiven = false;
     card.maxTransVC = 164.0;
     Listed l(card, {Override(3608.91, 0.03)}, nullptr, EngineVariant::Metric);
-    ASSERT_EQ(l.table.count, 2);
+    ASSERT_EQ(l.table.rows.size(), 2u);
     // N = 2: VC = MaxTransVC = 164, cut to 160 (multiple of 5), half 80.
     EXPECT_EQ(Cols(l.lines[8], 17, 29), "   1+099.9980");  // 3608.91 * 0.3048006096
     EXPECT_EQ(Cols(l.lines[8], 66, 93), Blanks(13) + "48.77" + " -U-      ");  // 160 ft
@@ -222,7 +222,7 @@ TEST(CrossSlopeListing, BreaksOutOfOrderStopTheTable) {
     EXPECT_EQ(Cols(lines[static_cast<size_t>(box - 1)], 52, 73), "FATAL ERROR -- 03 CARD");
     EXPECT_EQ(Cols(lines[static_cast<size_t>(box)], 47, 79), "IMPROPER USE OF OPTIONAL 03 CARDS");
     EXPECT_TRUE(memory.run.state.fatalFlag);
-    EXPECT_EQ(t.count, 1);
+    EXPECT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(limits.begin, 1.0);
     EXPECT_EQ(limits.end, 0.0);
     EXPECT_EQ(memory.Find("    9+00.0000"), -1);  // the rest of the table is not written
@@ -231,7 +231,7 @@ TEST(CrossSlopeListing, BreaksOutOfOrderStopTheTable) {
 
 CrossSlopeCard CrownCard(double width, double height) {
     CrossSlopeCard c;
-    c.crownCode = 5;
+    c.crownType = CrownType::Parabolic;
     c.crownWidth = width;
     c.crownHeight = height;
     return c;

@@ -17,10 +17,10 @@ using testing::MemoryRun;
 constexpr double kSlope = 1e-12;
 constexpr double kFeet = 1e-9;
 
-CrossSlopeCard Card(int crownCode, double normal, double rate, double inLength = 100.0,
+CrossSlopeCard Card(CrownType crownType, double normal, double rate, double inLength = 100.0,
                     double outLength = 100.0) {
     CrossSlopeCard c;
-    c.crownCode = crownCode;
+    c.crownType = crownType;
     c.crossSlope = normal;
     c.superRateGiven = true;
     c.superRate = rate;
@@ -89,7 +89,9 @@ TEST(CrossSlopeSetUp, OnTangentRowAndOverrideSlopes) {
     CrossSlopeBreakTable t;
     std::vector<CrossSlopeOverrideRow> rows{Override(1000.0, 0.04, 0.0),
                                             Override(1100.0, 0.0, 0.01, false)};
-    SetUpCrossSlopeTable(Card(1, -0.02, 0.0), rows, t);  // "A": F = -1, normal slope taken absolute
+    // "A": F = -1; S as the card's reader gives it, an absolute value
+    // (CrossSlopeCardReader.FieldsAndDefaults reads "-0200" as 0.02).
+    SetUpCrossSlopeTable(Card(CrownType::OneWayFallingLeft, 0.02, 0.0), rows, t);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(t.rows[0].station, -500000000.0);
     EXPECT_DOUBLE_EQ(t.rows[0].left, -0.02);
@@ -99,11 +101,11 @@ TEST(CrossSlopeSetUp, OnTangentRowAndOverrideSlopes) {
     EXPECT_DOUBLE_EQ(t.overrides[0].right, -0.04);
     EXPECT_DOUBLE_EQ(t.overrides[1].left, -0.01);
 
-    SetUpCrossSlopeTable(Card(2, 0.02, 0.0), {}, t);  // "B": F = +1
+    SetUpCrossSlopeTable(Card(CrownType::OneWayFallingRight, 0.02, 0.0), {}, t);  // "B": F = +1
     EXPECT_DOUBLE_EQ(t.rows[0].left, 0.02);
     EXPECT_DOUBLE_EQ(t.rows[0].right, -0.02);
 
-    CrossSlopeCard crowned = Card(3, 0.02, 0.0);
+    CrossSlopeCard crowned = Card(CrownType::CrownedRunOut, 0.02, 0.0);
     crowned.pivotOffset = 12.0;
     crowned.pivotSide = "LEFT      ";
     SetUpCrossSlopeTable(crowned, rows, t);
@@ -120,7 +122,7 @@ TEST(CrossSlopeSetUp, OnTangentRowAndOverrideSlopes) {
 // the section is adverse, so the runout from -0.02 to 0 comes first.
 // S = 0.02, E = 0.06, transitions 100 ft with 60 % on the tangent.
 TEST(CrossSlopeSuperelevation, OneWayAdverseSimpleCurve) {
-    CrossSlopeCard card = Card(1, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     Built b(card, {}, &h, EngineVariant::English, false);
     EXPECT_FALSE(b.enteringTooShort);
@@ -135,10 +137,10 @@ TEST(CrossSlopeSuperelevation, OneWayAdverseSimpleCurve) {
 }
 
 TEST(CrossSlopeSuperelevation, OneWayAdverseSlopesAlongTheCurve) {
-    CrossSlopeCard card = Card(1, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     Built b(card, {}, &h);
-    ASSERT_EQ(b.table.count, 5);
+    ASSERT_EQ(b.table.rows.size(), 5u);
     // Transition curves: 50 ft at every break (room 133.3, 420, 133.3; MaxTransVC 50).
     for (int i = 1; i < 5; ++i)
         EXPECT_DOUBLE_EQ(b.table.rows[static_cast<size_t>(i)].vcLength, 25.0);
@@ -164,7 +166,7 @@ TEST(CrossSlopeSuperelevation, OneWayAdverseSlopesAlongTheCurve) {
 // Crown "B" (one-way, falling to the right) on a right curve: the section
 // already falls to the inside, so only the rise from S to E remains.
 TEST(CrossSlopeSuperelevation, OneWayFavourableSimpleCurve) {
-    CrossSlopeCard card = Card(2, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingRight, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     Built b(card, {}, &h, EngineVariant::English, false);
     // Slope 0.02 is reached c*100 = 33.333 ft after the runoff's start (-60).
@@ -175,10 +177,10 @@ TEST(CrossSlopeSuperelevation, OneWayFavourableSimpleCurve) {
 }
 
 TEST(CrossSlopeSuperelevation, OneWayFavourableWithRateNotAboveNormalIsNone) {
-    CrossSlopeCard card = Card(2, 0.02, 0.02);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingRight, 0.02, 0.02);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     Built b(card, {}, &h);
-    EXPECT_EQ(b.table.count, 1);
+    EXPECT_EQ(b.table.rows.size(), 1u);
     EXPECT_EQ(b.table.superRateText, "0.0200");
     EXPECT_EQ(b.memory.Find("(ON TANGENT)"), 6);
     EXPECT_EQ(b.memory.Lines()[7], "");
@@ -187,7 +189,7 @@ TEST(CrossSlopeSuperelevation, OneWayFavourableWithRateNotAboveNormalIsNone) {
 // Crown "C" with rate 0.06 on a right curve with 150 ft spirals: the crown is
 // taken out before the TS and full superelevation runs from SC to CS.
 TEST(CrossSlopeSuperelevation, CrownedSpiralledCurveRight) {
-    CrossSlopeCard card = Card(3, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::CrownedRunOut, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(1.0, 150.0, 300.0, 150.0);  // SC 150, CS 450, ST 600
     Built b(card, {}, &h, EngineVariant::English, false);
     // c = S/E = 1/3, length Ls = 150: crown out at 0 - 50; the outer (left)
@@ -206,7 +208,7 @@ TEST(CrossSlopeSuperelevation, CrownedSpiralledCurveRight) {
 }
 
 TEST(CrossSlopeSuperelevation, CrownedSpiralledCurveLeft) {
-    CrossSlopeCard card = Card(3, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::CrownedRunOut, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(-1.0, 150.0, 300.0, 150.0);
     Built b(card, {}, &h, EngineVariant::English, false);
     EXPECT_DOUBLE_EQ(b.table.fullSuper, -0.06);
@@ -221,7 +223,7 @@ TEST(CrossSlopeSuperelevation, CrownedSpiralledCurveLeft) {
 // Crown "C" with a crown fraction on the card and a pivot offset: the
 // fraction c = S*c/E, then E*c/(2E - S) when the pivot is more than 1 ft out.
 TEST(CrossSlopeSuperelevation, CrownedWithFractionAndPivot) {
-    CrossSlopeCard card = Card(3, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::CrownedRunOut, 0.02, 0.06);
     card.crownWidth = 0.6;
     card.pivotOffset = 12.0;
     card.pivotSide = "RIGHT     ";
@@ -240,7 +242,8 @@ TEST(CrossSlopeSuperelevation, CrownedWithFractionAndPivot) {
 
 // Crown "D": crowned, both sides turn at once from the runoff's start.
 TEST(CrossSlopeSuperelevation, CrownedBothSidesSimpleCurve) {
-    CrossSlopeCard card = Card(4, 0.02, 0.06, 90.0, 0.0);  // leaving length blank: the entering one
+    CrossSlopeCard card = Card(CrownType::CrownedRotated, 0.02, 0.06, 90.0,
+                               0.0);  // leaving length blank: the entering one
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 400.0, 0.0);
     Built b(card, {}, &h, EngineVariant::English, false);
     // start -0.6*90 = -54, full at 36 .. 0.6*90 + 400 - 90 = 364, normal at 454.
@@ -263,29 +266,29 @@ TEST(CrossSlopeSuperelevation, BreaksForEveryCrownTypeAndHand) {
     const double third = 100.0 / 3.0;  // S / 0.0006
     struct Case {
         const char* what;
-        int crown;
+        CrownType crown;
         double f;
         bool spirals;
         std::vector<Break> breaks;
     };
     const std::vector<Case> cases = {
         {"A right spirals: adverse, level at the TS",
-         1,
+         CrownType::OneWayFallingLeft,
          1.0,
          true,
          {{-50.0, -0.02, 0.02}, {150.0, 0.06, -0.06}, {450.0, 0.06, -0.06}, {650.0, -0.02, 0.02}}},
         {"B right spirals: favourable, turns from 50 ft past the TS",
-         2,
+         CrownType::OneWayFallingRight,
          1.0,
          true,
          {{50.0, 0.02, -0.02}, {150.0, 0.06, -0.06}, {450.0, 0.06, -0.06}, {550.0, 0.02, -0.02}}},
         {"D right spirals: both sides turn from the TS",
-         4,
+         CrownType::CrownedRotated,
          1.0,
          true,
          {{0.0, -0.02, -0.02}, {150.0, 0.06, -0.06}, {450.0, 0.06, -0.06}, {600.0, -0.02, -0.02}}},
         {"A left simple: favourable (falls to the inside already)",
-         1,
+         CrownType::OneWayFallingLeft,
          -1.0,
          false,
          {{-60.0 + third, -0.02, 0.02},
@@ -293,7 +296,7 @@ TEST(CrossSlopeSuperelevation, BreaksForEveryCrownTypeAndHand) {
           {460.0, -0.06, 0.06},
           {560.0 - third, -0.02, 0.02}}},
         {"B left simple: adverse",
-         2,
+         CrownType::OneWayFallingRight,
          -1.0,
          false,
          {{-60.0 - third, 0.02, -0.02},
@@ -301,7 +304,7 @@ TEST(CrossSlopeSuperelevation, BreaksForEveryCrownTypeAndHand) {
           {460.0, -0.06, 0.06},
           {560.0 + third, 0.02, -0.02}}},
         {"C right simple: crown out about the runoff start",
-         3,
+         CrownType::CrownedRunOut,
          1.0,
          false,
          {{-60.0 - third, -0.02, -0.02},
@@ -311,7 +314,7 @@ TEST(CrossSlopeSuperelevation, BreaksForEveryCrownTypeAndHand) {
           {560.0 - third, 0.02, -0.02},
           {560.0 + third, -0.02, -0.02}}},
         {"D left simple",
-         4,
+         CrownType::CrownedRotated,
          -1.0,
          false,
          {{-60.0, -0.02, -0.02}, {40.0, -0.06, 0.06}, {460.0, -0.06, 0.06}, {560.0, -0.02, -0.02}}},
@@ -328,19 +331,21 @@ TEST(CrossSlopeSuperelevation, BreaksForEveryCrownTypeAndHand) {
 
 TEST(CrossSlopeSuperelevation, RateTexts) {
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
-    CrossSlopeCard blank = Card(1, 0.02, 0.0);
+    CrossSlopeCard blank = Card(CrownType::OneWayFallingLeft, 0.02, 0.0);
     blank.superRateGiven = false;
     Built none(blank, {}, &h, EngineVariant::English, false);
     EXPECT_EQ(none.table.superRateText, " -NC- ");
     EXPECT_EQ(none.table.rows.size(), 1u);
-    Built zero(Card(1, 0.02, 0.0), {}, &h, EngineVariant::English, false);
+    Built zero(Card(CrownType::OneWayFallingLeft, 0.02, 0.0), {}, &h, EngineVariant::English,
+               false);
     EXPECT_EQ(zero.table.superRateText, " 0.0  ");
 }
 
 TEST(CrossSlopeSuperelevation, ShortSimpleTransitionsAreFatal) {
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     {
-        Built b(Card(1, 0.02, 0.06, 0.5, 0.0), {}, &h, EngineVariant::English, false);
+        Built b(Card(CrownType::OneWayFallingLeft, 0.02, 0.06, 0.5, 0.0), {}, &h,
+                EngineVariant::English, false);
         EXPECT_TRUE(b.enteringTooShort);
         EXPECT_TRUE(b.memory.run.state.fatalFlag);
         EXPECT_EQ(b.table.rows.size(), 1u);  // no points
@@ -352,14 +357,16 @@ TEST(CrossSlopeSuperelevation, ShortSimpleTransitionsAreFatal) {
                   "INVALID TRANSITION LENGTH FOR SIMPLE CURVE");
     }
     {
-        Built b(Card(1, 0.02, 0.06, 100.0, 0.5), {}, &h, EngineVariant::English, false);
+        Built b(Card(CrownType::OneWayFallingLeft, 0.02, 0.06, 100.0, 0.5), {}, &h,
+                EngineVariant::English, false);
         EXPECT_FALSE(b.enteringTooShort);
         EXPECT_TRUE(b.memory.run.state.fatalFlag);
         EXPECT_EQ(b.table.rows.size(), 2u);  // only the entering point
     }
     {  // spirals need no transition lengths
         geometry::HorizontalAlignment s = Curve(1.0, 150.0, 300.0, 150.0);
-        Built b(Card(3, 0.02, 0.06, 0.0, 0.0), {}, &s, EngineVariant::English, false);
+        Built b(Card(CrownType::CrownedRunOut, 0.02, 0.06, 0.0, 0.0), {}, &s,
+                EngineVariant::English, false);
         EXPECT_FALSE(b.memory.run.state.fatalFlag);
     }
 }
@@ -367,7 +374,8 @@ TEST(CrossSlopeSuperelevation, ShortSimpleTransitionsAreFatal) {
 TEST(CrossSlopeSuperelevation, CircularCurveTooShortForBothTransitions) {
     {  // a = 0.6*100 + 50 - 100 = 10 lies more than 1 ft before b = 40
         geometry::HorizontalAlignment h = Curve(1.0, 0.0, 50.0, 0.0);
-        Built b(Card(1, 0.02, 0.06), {}, &h, EngineVariant::English, false);
+        Built b(Card(CrownType::OneWayFallingLeft, 0.02, 0.06), {}, &h, EngineVariant::English,
+                false);
         EXPECT_TRUE(b.memory.run.state.fatalFlag);
         b.ExpectBreaks({{-60.0 - 100.0 / 3.0, -0.02, 0.02}, {40.0, 0.06, -0.06}});
         EXPECT_NE(b.memory.Find("HORIZONTAL CIRCULAR CURVE NOT LONG ENOUGH"), -1);
@@ -376,7 +384,8 @@ TEST(CrossSlopeSuperelevation, CircularCurveTooShortForBothTransitions) {
     }
     {  // a = 0.6*100 + 80.5 - 100 = 40.5, within 1 ft of b: one point between
         geometry::HorizontalAlignment h = Curve(1.0, 0.0, 80.5, 0.0);
-        Built b(Card(1, 0.02, 0.06), {}, &h, EngineVariant::English, false);
+        Built b(Card(CrownType::OneWayFallingLeft, 0.02, 0.06), {}, &h, EngineVariant::English,
+                false);
         EXPECT_FALSE(b.memory.run.state.fatalFlag);
         b.ExpectBreaks({{-60.0 - 100.0 / 3.0, -0.02, 0.02},
                         {40.25, 0.06, -0.06},
@@ -385,7 +394,7 @@ TEST(CrossSlopeSuperelevation, CircularCurveTooShortForBothTransitions) {
 }
 
 TEST(CrossSlopeOverrides, TakenInStationOrderAndStandingInForNearPoints) {
-    CrossSlopeCard card = Card(1, 0.02, 0.06);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.06);
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     // 40.5 is within 1 ft of the point at 40 and takes its place; 300 falls
     // between 40 and 460; 900 comes after every point.
@@ -402,7 +411,7 @@ TEST(CrossSlopeOverrides, TakenInStationOrderAndStandingInForNearPoints) {
     EXPECT_EQ(b.table.rows[3].label, " -U-      ");
     EXPECT_EQ(b.table.rows[4].label, std::string(10, ' '));
     BuildCrossSlopeTable(b.memory.run, b.memory.stationing, b.table);
-    EXPECT_EQ(b.table.count, 7);
+    EXPECT_EQ(b.table.rows.size(), 7u);
     EXPECT_NEAR(b.table.rows[6].station, 900.0, kFeet);
     EXPECT_NEAR(b.table.rows[6].left, 0.01, kSlope);  // blank left: the negative of the right
     EXPECT_TRUE(b.table.overrides.empty());
@@ -412,20 +421,21 @@ TEST(CrossSlopeOverrides, OverrideStationsPassThroughTheStationing) {
     MemoryRun memory;
     memory.stationing.originStation = 800.0;  // the TS at deck station 8+00
     CrossSlopeBreakTable t;
-    SetUpCrossSlopeTable(Card(1, 0.02, 0.0), {Override(1000.0, 0.04, 0.0)}, t);
+    SetUpCrossSlopeTable(Card(CrownType::OneWayFallingLeft, 0.02, 0.0),
+                         {Override(1000.0, 0.04, 0.0)}, t);
     BuildCrossSlopeTable(memory.run, memory.stationing, t);
-    ASSERT_EQ(t.count, 2);
+    ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_NEAR(t.rows[1].station, 200.0, kFeet);
 }
 
 // Three overrides on a tangent, 100 ft apart: (0, 0), (0.04, -0.04), (0, 0).
 TEST(CrossSlopeTransitions, CurveEndSlopesAndParabola) {
-    CrossSlopeCard card = Card(1, 0.02, 0.0);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.0);
     card.superRateGiven = false;
     Built b(card,
             {Override(1000.0, 0.0, 0.0), Override(1100.0, 0.04, 0.0), Override(1200.0, 0.0, 0.0)},
             nullptr);
-    ASSERT_EQ(b.table.count, 4);
+    ASSERT_EQ(b.table.rows.size(), 4u);
     const CrossSlopeRow& mid = b.table.rows[2];
     // VC 50 at each break (room 100, MaxTransVC 50), half 25 after listing;
     // g = 25/100: start and end slopes 0.75*0.04 + 0.25*0 = 0.03.
@@ -434,7 +444,7 @@ TEST(CrossSlopeTransitions, CurveEndSlopesAndParabola) {
     EXPECT_NEAR(mid.endLeft, 0.03, kSlope);
     EXPECT_NEAR(b.table.rows[1].endLeft, 0.01, kSlope);
     // Closing row 200 ft beyond the last break, never listed.
-    EXPECT_NEAR(b.table.rows[4].station, 1400.0, kFeet);
+    EXPECT_NEAR(b.table.closing.station, 1400.0, kFeet);
     // Peak at the middle break: 0.04 + (0.03 + 0.03 - 0.08)/4 = 0.035.
     EXPECT_NEAR(b.Left(1100.0), 0.035, kSlope);
     EXPECT_NEAR(b.Left(1050.0), 0.02, kSlope);  // straight between the curves
@@ -443,7 +453,7 @@ TEST(CrossSlopeTransitions, CurveEndSlopesAndParabola) {
 }
 
 TEST(CrossSlopeTransitions, RepeatsAndStraightPointsAreDropped) {
-    CrossSlopeCard card = Card(1, 0.02, 0.0);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.0);
     card.superRateGiven = false;
     // Three rows repeating the tangent slopes: only the last one stays;
     // 1300 lies on the straight line from 1200 to 1400 and goes.
@@ -453,21 +463,21 @@ TEST(CrossSlopeTransitions, RepeatsAndStraightPointsAreDropped) {
          Override(1200.0, 0.02, 0.0), Override(1300.0, 0.03, 0.0), Override(1400.0, 0.04, 0.0)},
         nullptr, EngineVariant::English, false);
     BuildCrossSlopeTable(b.memory.run, b.memory.stationing, b.table);
-    ASSERT_EQ(b.table.count, 4);
+    ASSERT_EQ(b.table.rows.size(), 4u);
     EXPECT_NEAR(b.table.rows[1].station, 1150.0, kFeet);
     EXPECT_NEAR(b.table.rows[2].station, 1200.0, kFeet);
     EXPECT_NEAR(b.table.rows[3].station, 1400.0, kFeet);
 }
 
 TEST(CrossSlopeTransitions, LengthsCutToMultiplesOfFive) {
-    CrossSlopeCard card = Card(1, 0.02, 0.0);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.0);
     card.superRateGiven = false;
     // Breaks 33 ft apart: VC = min(33, 50) cut to 30; the last break, 33 ft
     // after its neighbour, likewise.
     Built b(card, {Override(1000.0, 0.04, 0.0), Override(1033.0, 0.0, 0.0)}, nullptr,
             EngineVariant::English, false);
     BuildCrossSlopeTable(b.memory.run, b.memory.stationing, b.table);
-    ASSERT_EQ(b.table.count, 3);
+    ASSERT_EQ(b.table.rows.size(), 3u);
     EXPECT_DOUBLE_EQ(b.table.rows[1].vcLength, 30.0);
     EXPECT_DOUBLE_EQ(b.table.rows[2].vcLength, 30.0);
 }
@@ -477,13 +487,13 @@ std::vector<double> BuiltLengths(const std::vector<CrossSlopeOverrideRow>& rows,
                                  double maxTransVC = 50.0) {
     MemoryRun memory;
     CrossSlopeBreakTable t;
-    CrossSlopeCard card = Card(1, 0.02, 0.0);
+    CrossSlopeCard card = Card(CrownType::OneWayFallingLeft, 0.02, 0.0);
     card.superRateGiven = false;
     card.maxTransVC = maxTransVC;
     SetUpCrossSlopeTable(card, rows, t);
     BuildCrossSlopeTable(memory.run, memory.stationing, t);
     std::vector<double> lengths;
-    for (int i = 1; i < t.count; ++i) lengths.push_back(t.rows[static_cast<size_t>(i)].vcLength);
+    for (size_t i = 1; i < t.rows.size(); ++i) lengths.push_back(t.rows[i].vcLength);
     return lengths;
 }
 
@@ -534,7 +544,7 @@ TEST(CrossSlopeTransitions, HugeTransitionCurveLengthIsCutWithoutIntegerOverflow
 TEST(CrossSlopeTransitions, RowsAtOneStationStayFinite) {
     MemoryRun memory;
     CrossSlopeBreakTable t;
-    SetUpCrossSlopeTable(Card(1, 0.02, 0.0), {}, t);
+    SetUpCrossSlopeTable(Card(CrownType::OneWayFallingLeft, 0.02, 0.0), {}, t);
     AddCrossSlopePoint(memory.run, memory.stationing, t, 100.0, 0.04, -0.04);
     AddCrossSlopePoint(memory.run, memory.stationing, t, 100.0, 0.0, 0.0);
     AddCrossSlopePoint(memory.run, memory.stationing, t, 100.0, 0.06, -0.06);

@@ -1,6 +1,7 @@
 // Elevation and cross slope of points left and right of the profile control
-// line: one-way and crowned sections with and without a pivot, the
-// parabolic crown, the texts, and the valid data limits.
+// line, on tables built and listed as the engine builds them: one-way and
+// crowned sections with and without a pivot, the parabolic crown, the texts,
+// and the valid data limits.
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ constexpr double kFeet = 1e-9;
 // A straight +1 % grade through PI 10+00 at elevation 100.00.
 VerticalProfile Grade() {
     VerticalProfile p;
-    p.nv = 2;
-    p.sta[2] = 1000.0;
-    p.gr[2] = p.gr[3] = 0.01;
+    VerticalPI pi;
+    pi.station = 1000.0;
+    p.pis = {pi};
+    p.grades = {0.01, 0.01};
     p.baseElevation = 100.0;
     p.built = true;
     return p;
@@ -27,9 +29,9 @@ VerticalProfile Grade() {
 
 ValidDataLimits Open() { return ValidDataLimits{}; }
 
-CrossSlopeCard Section(int crownCode, double normal) {
+CrossSlopeCard Section(CrownType crownType, double normal) {
     CrossSlopeCard c;
-    c.crownCode = crownCode;
+    c.crownType = crownType;
     c.crossSlope = normal;
     return c;
 }
@@ -54,47 +56,71 @@ CrossSlopeBreakTable Table(const CrossSlopeCard& card,
     return t;
 }
 
-PointElevationResult At(const CrossSlopeBreakTable& t, double offset, double station,
-                        double profOffset = 0.0, double shift = 0.0,
-                        EngineVariant variant = EngineVariant::English) {
+// The surface at a point and its listed texts, as the point tables take them.
+struct ListedPoint {
+    double elevation = 0.0;  // shifted; feet in both builds
+    std::string elevationText;
+    std::string crossSlopeText;
+};
+
+ListedPoint Listed(const AlignmentState& alignment, double offset, double station,
+                            double shift, EngineVariant variant = EngineVariant::English) {
     MemoryRun memory(variant);
-    return PointElevation(memory.run.state, Grade(), t, profOffset, Open(), {offset, station},
-                          shift);
+    const RoadwaySurface surface = RoadwaySurfaceAt(alignment, {offset, station});
+    const SurfaceTexts texts = ListedSurfaceTexts(memory.run.state, surface, shift);
+    return {ShiftedElevation(surface, shift), texts.elevation, texts.crossSlope};
 }
 
-TEST(PointElevation, OneWaySectionOnTangent) {
+AlignmentState Alignment(const CrossSlopeBreakTable& t, const VerticalProfile& profile,
+                         const ValidDataLimits& limits, double profOffset = 0.0) {
+    AlignmentState alignment;
+    alignment.profile = profile;
+    alignment.crossSlope = t;
+    alignment.limits = limits;
+    alignment.horizontal.profOffset = profOffset;
+    return alignment;
+}
+
+ListedPoint At(const CrossSlopeBreakTable& t, double offset, double station,
+                        double profOffset = 0.0, double shift = 0.0,
+                        EngineVariant variant = EngineVariant::English) {
+    return Listed(Alignment(t, Grade(), Open(), profOffset), offset, station, shift, variant);
+}
+
+TEST(ListedSurface, OneWaySectionOnTangent) {
     // Crown "B": right slope -0.025, left +0.025; profile 100 + 0.01*(s - 1000).
-    CrossSlopeBreakTable t = Table(Section(2, 0.025));
-    PointElevationResult left = At(t, -10.0, 1100.0);
+    CrossSlopeBreakTable t = Table(Section(CrownType::OneWayFallingRight, 0.025));
+    ListedPoint left = At(t, -10.0, 1100.0);
     EXPECT_NEAR(left.elevation, 101.0 + 0.25, kFeet);  // 10 ft left rises 10*0.025
     EXPECT_EQ(left.elevationText, "  101.2500");
     EXPECT_EQ(left.crossSlopeText, "  0.025000");
-    PointElevationResult right = At(t, 8.0, 1100.0);
+    ListedPoint right = At(t, 8.0, 1100.0);
     EXPECT_NEAR(right.elevation, 101.0 - 0.2, kFeet);
     EXPECT_EQ(right.crossSlopeText, " -0.025000");
-    PointElevationResult onLine = At(t, 0.0, 1100.0);
+    ListedPoint onLine = At(t, 0.0, 1100.0);
     EXPECT_NEAR(onLine.elevation, 101.0, kFeet);
     EXPECT_EQ(onLine.crossSlopeText, "+/-.025000");
 }
 
-TEST(PointElevation, OneWaySectionInsideTheTable) {
+TEST(ListedSurface, OneWaySectionInsideTheTable) {
     // Crown "A" (-0.02, 0.02) with an override at 1000 of right -0.025: after
     // the table ends the last row's slopes hold.
-    CrossSlopeBreakTable t = Table(Section(1, 0.02), {Override(1000.0, 0.0, -0.025, false)});
-    ASSERT_EQ(t.count, 2);
-    PointElevationResult left = At(t, -10.0, 1100.0);
+    CrossSlopeBreakTable t =
+        Table(Section(CrownType::OneWayFallingLeft, 0.02), {Override(1000.0, 0.0, -0.025, false)});
+    ASSERT_EQ(t.rows.size(), 2u);
+    ListedPoint left = At(t, -10.0, 1100.0);
     EXPECT_NEAR(left.elevation, 101.0 + 0.25, kFeet);
     EXPECT_EQ(At(t, 0.0, 1100.0).crossSlopeText, "+/-.025000");
     // Within the table (1000 - 25 .. 1000 + 25 is the curve; 990 lies in
     // it): left slope = -right slope, evaluated from the table.
     double sR = CrossSlopeAt(t, 990.0, CrossSlopeSide::Right);
-    PointElevationResult inside = At(t, -4.0, 990.0);
+    ListedPoint inside = At(t, -4.0, 990.0);
     EXPECT_NEAR(inside.elevation, 99.9 + 4.0 * -sR, kFeet);
 }
 
-TEST(PointElevation, CrownedSectionOnTheControlLineHasNoSlopeText) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
-    PointElevationResult onLine = At(t, 0.0, 1000.0);
+TEST(ListedSurface, CrownedSectionOnTheControlLineHasNoSlopeText) {
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
+    ListedPoint onLine = At(t, 0.0, 1000.0);
     EXPECT_NEAR(onLine.elevation, 100.0, kFeet);
     EXPECT_EQ(onLine.elevationText, "  100.0000");
     EXPECT_EQ(onLine.crossSlopeText, std::string(10, ' '));
@@ -103,11 +129,11 @@ TEST(PointElevation, CrownedSectionOnTheControlLineHasNoSlopeText) {
     EXPECT_NEAR(At(t, 12.0, 1000.0).elevation, 100.0 - 0.24, kFeet);
 }
 
-TEST(PointElevation, ProfileOffsetShiftsTheControlLine) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
+TEST(ListedSurface, ProfileOffsetShiftsTheControlLine) {
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
     // Control line 5 ft right of the horizontal control: a point 15 ft right
     // of the horizontal control lies 10 ft right of it; the shift adds on.
-    PointElevationResult r = At(t, 15.0, 1000.0, 5.0, 0.5);
+    ListedPoint r = At(t, 15.0, 1000.0, 5.0, 0.5);
     EXPECT_NEAR(r.elevation, 100.0 - 0.2 + 0.5, kFeet);
     EXPECT_EQ(r.crossSlopeText, " -0.020000");
 }
@@ -115,8 +141,8 @@ TEST(PointElevation, ProfileOffsetShiftsTheControlLine) {
 // Crown "C" with the pivot 10 ft right: row 1 (-0.02, -0.02), pivot drop
 // -0.2; overrides take the section to full superelevation (0.06, -0.06) and
 // to a part-way section (0.02, -0.06).
-TEST(PointElevation, PivotKeepsItsHeight) {
-    CrossSlopeCard card = Section(3, 0.02);
+TEST(ListedSurface, PivotKeepsItsHeight) {
+    CrossSlopeCard card = Section(CrownType::CrownedRunOut, 0.02);
     card.pivotOffset = 10.0;
     card.pivotSide = "RIGHT     ";
     CrossSlopeBreakTable t =
@@ -149,13 +175,13 @@ TEST(PointElevation, PivotKeepsItsHeight) {
 // Pivots on the left, worked on the section as planes through the pivot.
 // Profile 100 + 0.01 (s - 1000); the pivot W = 12 (or 10) ft left keeps its
 // height above the profile on tangent, P0 = W times the left slope of row 1.
-TEST(PointElevation, PivotOnTheLeftBothSides) {
+TEST(ListedSurface, PivotOnTheLeftBothSides) {
     {
         // Crown "B" one-way: row 1 (0.02, -0.02), P0 = 12 * 0.02 = 0.24.
         // Rows 1000 (0.02, -0.02), 1200 (0.06, -0.06), 1400 (0.02, -0.02);
         // at 1100, between the 50 ft curves, the section slopes 0.04 down to
         // the right: z(y) = z_pivot + (y + 12) * -0.04, z_pivot = 101 + 0.24.
-        CrossSlopeCard card = Section(2, 0.02);
+        CrossSlopeCard card = Section(CrownType::OneWayFallingRight, 0.02);
         card.pivotOffset = 12.0;
         card.pivotSide = "LEFT      ";
         CrossSlopeBreakTable t =
@@ -178,7 +204,7 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
              "beyond the table: the last row (0.02, -0.02)"},
         };
         for (const Case& c : cases) {
-            PointElevationResult r = At(t, c.offset, c.station);
+            ListedPoint r = At(t, c.offset, c.station);
             EXPECT_NEAR(r.elevation, c.elevation, kFeet) << c.working;
             EXPECT_EQ(r.crossSlopeText, c.slopeText) << c.working;
         }
@@ -189,13 +215,13 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
         // at 1000 and 1400, back to the normal crown at 1600: at 1200, on the
         // straight between the first two, the crown lies 10 * 0.06 above the
         // pivot, the left side falls 0.06 and the right rises 0.06 from it.
-        CrossSlopeCard card = Section(3, 0.02);
+        CrossSlopeCard card = Section(CrownType::CrownedRunOut, 0.02);
         card.pivotOffset = 10.0;
         card.pivotSide = "LEFT      ";
         CrossSlopeBreakTable t =
             Table(card, {Override(1000.0, -0.06, 0.06, true), Override(1400.0, -0.06, 0.06, true),
                          Override(1600.0, -0.02, -0.02, true)});
-        ASSERT_EQ(t.count, 4);
+        ASSERT_EQ(t.rows.size(), 4u);
         const double pivot = 102.0 - 0.2;
         const double crown = pivot + 0.6;
         struct Case {
@@ -213,62 +239,56 @@ TEST(PointElevation, PivotOnTheLeftBothSides) {
     }
 }
 
-TEST(PointElevation, ParabolicCrown) {
+TEST(ListedSurface, ParabolicCrown) {
     CrossSlopeCard card;
-    card.crownCode = 5;
+    card.crownType = CrownType::Parabolic;
     card.crownWidth = 24.0;
     card.crownHeight = 3.0;
     CrossSlopeBreakTable t = Table(card);
     // w = 12, h = 0.25, a = -0.25/144.
-    PointElevationResult edge = At(t, 12.0, 1000.0);
+    ListedPoint edge = At(t, 12.0, 1000.0);
     EXPECT_NEAR(edge.elevation, 100.0 - 0.25, kFeet);
     EXPECT_EQ(edge.crossSlopeText, " -0.041667");
-    PointElevationResult half = At(t, -6.0, 1000.0);
+    ListedPoint half = At(t, -6.0, 1000.0);
     EXPECT_NEAR(half.elevation, 100.0 - 0.25 / 144.0 * 36.0, kFeet);  // a x^2
     EXPECT_EQ(half.crossSlopeText, " -0.020833");                     // 2 a x
-    PointElevationResult beyond = At(t, 22.0, 1000.0);
+    ListedPoint beyond = At(t, 22.0, 1000.0);
     EXPECT_NEAR(beyond.elevation, 100.0 - 0.25 - 10.0 * 0.5 / 12.0, kFeet);
     card.crownRight = -0.02;
     CrossSlopeBreakTable given = Table(card);
-    PointElevationResult givenEdge = At(given, 12.0, 1000.0);
+    ListedPoint givenEdge = At(given, 12.0, 1000.0);
     EXPECT_NEAR(givenEdge.elevation, 100.0 - 0.25, kFeet);
     EXPECT_EQ(givenEdge.crossSlopeText, std::string(10, ' '));
     EXPECT_NEAR(At(given, 22.0, 1000.0).elevation, 100.0 - 0.25 - 0.2, kFeet);
 }
 
-TEST(PointElevation, OutsideTheLimitsIsBlank) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
+TEST(ListedSurface, OutsideTheLimitsIsBlank) {
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
     ValidDataLimits limits;
     limits.begin = 900.0;
     limits.end = 1100.0;
-    MemoryRun memory;
     for (double station : {899.0, 1100.5}) {
-        PointElevationResult r =
-            PointElevation(memory.run.state, Grade(), t, 0.0, limits, {5.0, station}, 1.0);
+        ListedPoint r = Listed(Alignment(t, Grade(), limits), 5.0, station, 1.0);
         EXPECT_EQ(r.elevation, 0.0);
         EXPECT_EQ(r.elevationText, std::string(10, ' '));
         EXPECT_EQ(r.crossSlopeText, std::string(10, ' '));
     }
     limits.SetEmpty();  // after a fatal error nothing lies inside
-    EXPECT_EQ(
-        PointElevation(memory.run.state, Grade(), t, 0.0, limits, {5.0, 1000.0}, 0.0).elevation,
-        0.0);
+    EXPECT_EQ(Listed(Alignment(t, Grade(), limits), 5.0, 1000.0, 0.0).elevation, 0.0);
 }
 
-TEST(PointElevation, MetricElevationTextInMetres) {
-    CrossSlopeBreakTable t = Table(Section(3, 0.02));
-    PointElevationResult r = At(t, 0.0, 1000.0, 0.0, 0.0, EngineVariant::Metric);
+TEST(ListedSurface, MetricElevationTextInMetres) {
+    CrossSlopeBreakTable t = Table(Section(CrownType::CrownedRunOut, 0.02));
+    ListedPoint r = At(t, 0.0, 1000.0, 0.0, 0.0, EngineVariant::Metric);
     EXPECT_NEAR(r.elevation, 100.0, kFeet);    // feet in both builds
     EXPECT_EQ(r.elevationText, "   30.4801");  // 100 ft * 0.3048006096 m
 }
 
-TEST(PointElevation, EmptyTableAndFlatProfileStayFinite) {
+TEST(ListedSurface, EmptyTableAndFlatProfileStayFinite) {
     CrossSlopeBreakTable empty;
-    empty.crownCode = 1;
+    empty.card.crownType = CrownType::OneWayFallingLeft;
     VerticalProfile flat;
-    MemoryRun memory;
-    PointElevationResult r =
-        PointElevation(memory.run.state, flat, empty, 0.0, Open(), {5.0, 10.0}, 0.0);
+    ListedPoint r = Listed(Alignment(empty, flat, Open()), 5.0, 10.0, 0.0);
     EXPECT_EQ(r.elevation, 0.0);
     EXPECT_EQ(CrossSlopeAt(empty, 10.0, CrossSlopeSide::Left), 0.0);
 }

@@ -73,7 +73,8 @@ TEST_P(EquationInBothBuilds, IsValidInOneBuildExactlyWhenValidInTheOther) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EquationInBothBuilds,
     ::testing::Values(
-        // 1,000,000 - 1,499,900 < 0; QlMetr used to accept it against 1,000,000 m.
+        // 1,000,000 - 1,499,900 < 0: invalid in QlMetr too, though it is below
+        // 1,000,000 m (the test is in feet in both builds).
         EquationCase{"overlap_of_1499900_ft", "1500000.", "100.", true},
         // 1,000,000 - 1,000,000 = 0.
         EquationCase{"overlap_of_exactly_a_million_ft", "1000001.", "1.", true},

@@ -39,7 +39,7 @@ AlignmentCards TwoPIs() {
     v.outLength2 = 150.0;
     v.gradeOutGiven = true;
     v.gradeOut = 0.01;
-    c.crossSlope.crownCode = 1;
+    c.crossSlope.crownType = CrownType::OneWayFallingLeft;
     return c;
 }
 
@@ -56,7 +56,7 @@ AlignmentCards OneBareBreak() {
     v.piElev2 = 100.0;
     v.gradeOutGiven = true;
     v.gradeOut = -0.01;
-    c.crossSlope.crownCode = 1;
+    c.crossSlope.crownType = CrownType::OneWayFallingLeft;
     return c;
 }
 
@@ -77,9 +77,9 @@ TEST(VerticalProfile, ElevationsAlongTwoCurves) {
     Built b(TwoPIs());
     ASSERT_TRUE(b.profile.built);
     EXPECT_FALSE(b.memory.run.state.fatalFlag);
-    EXPECT_EQ(b.profile.nv, 3u);
+    EXPECT_EQ(b.profile.pis.size(), 2u);
     // Chord grade between the PIs: (96 - 100) / (2000 - 1000) = -0.004.
-    EXPECT_NEAR(b.profile.gr[3], -0.004, 1e-15);
+    EXPECT_NEAR(b.profile.grades[1], -0.004, 1e-15);
     struct Case {
         double station, elevation;
         const char* working;
@@ -126,7 +126,7 @@ TEST(VerticalProfile, OnePIWithBothGradesGivesOneCurve) {
     cards.vertical.inLength2 = 100.0;
     cards.vertical.outLength2 = 100.0;
     Built b(cards);
-    EXPECT_EQ(b.profile.nv, 2u);
+    EXPECT_EQ(b.profile.pis.size(), 1u);
     // e = -0.02 * 100 * 100 / 400 = -0.5 at the PI.
     EXPECT_NEAR(b.At(1000.0), 99.5, kFeet);
     EXPECT_NEAR(b.At(850.0), 98.5, kFeet);   // on the grade in before the PC
@@ -142,9 +142,10 @@ TEST(VerticalProfile, TwoPIsWithoutGradesFollowTheChord) {
     cards.vertical.inLength2 = cards.vertical.outLength2 = 0.0;
     Built b(cards);
     ASSERT_TRUE(b.profile.built);
-    for (int m = 2; m <= 4; ++m) EXPECT_NEAR(b.profile.gr[static_cast<size_t>(m)], -0.004, 1e-15);
-    EXPECT_EQ(b.profile.k[2], 0.0);
-    EXPECT_EQ(b.profile.k[3], 0.0);
+    ASSERT_EQ(b.profile.grades.size(), 3u);
+    for (double grade : b.profile.grades) EXPECT_NEAR(grade, -0.004, 1e-15);
+    EXPECT_EQ(b.profile.pis[0].k, 0.0);
+    EXPECT_EQ(b.profile.pis[1].k, 0.0);
     EXPECT_EQ(b.memory.Find("ASSIGNED"), -1);
     EXPECT_NEAR(b.At(3000.0), 92.0, kFeet);
 }
@@ -154,36 +155,36 @@ TEST(VerticalProfile, MissingGradesTakeTheChordOrTheOtherGrade) {
         AlignmentCards cards = TwoPIs();
         cards.vertical.gradeInGiven = false;
         Built b(cards);
-        EXPECT_NEAR(b.profile.gr[2], -0.004, 1e-15);
-        EXPECT_NEAR(b.profile.gr[4], 0.01, 1e-15);
+        EXPECT_NEAR(b.profile.grades[0], -0.004, 1e-15);
+        EXPECT_NEAR(b.profile.grades[2], 0.01, 1e-15);
     }
     {  // two PIs, leaving grade blank: the chord grade leaves
         AlignmentCards cards = TwoPIs();
         cards.vertical.gradeOutGiven = false;
         Built b(cards);
-        EXPECT_NEAR(b.profile.gr[4], -0.004, 1e-15);
+        EXPECT_NEAR(b.profile.grades[2], -0.004, 1e-15);
     }
     {  // one PI, entering grade blank: one straight grade
         AlignmentCards cards = OneBareBreak();
         cards.vertical.gradeInGiven = false;
         Built b(cards);
-        EXPECT_NEAR(b.profile.gr[2], -0.01, 1e-15);
+        EXPECT_NEAR(b.profile.grades[0], -0.01, 1e-15);
         EXPECT_NEAR(b.At(900.0), 101.0, kFeet);
     }
     {  // one PI, leaving grade blank
         AlignmentCards cards = OneBareBreak();
         cards.vertical.gradeOutGiven = false;
         Built b(cards);
-        EXPECT_NEAR(b.profile.gr[3], 0.01, 1e-15);
+        EXPECT_NEAR(b.profile.grades[1], 0.01, 1e-15);
     }
 }
 
 TEST(VerticalProfile, BareGradeBreakIsAssignedACurve) {
     Built b(OneBareBreak());
     // Lmax = min(50 + 0, 50 + 0, 50/2) = 25; L = int(2500 + 0.6)/100 = 25.00 a side.
-    EXPECT_DOUBLE_EQ(b.profile.l1[2], 25.0);
-    EXPECT_DOUBLE_EQ(b.profile.l2[2], 25.0);
-    EXPECT_NEAR(b.profile.k[2], -0.02 * 0.5 / 50.0, 1e-15);
+    EXPECT_DOUBLE_EQ(b.profile.pis[0].lengthBefore, 25.0);
+    EXPECT_DOUBLE_EQ(b.profile.pis[0].lengthAfter, 25.0);
+    EXPECT_NEAR(b.profile.pis[0].k, -0.02 * 0.5 / 50.0, 1e-15);
     // e = -0.02 * 25 * 25 / 100 = -0.125.
     EXPECT_NEAR(b.At(1000.0), 99.875, kFeet);
     // 15 ft past the PC (975): 99.75 + 0.01*15 - 0.02/(2*50)*15^2 = 99.855.
@@ -228,8 +229,8 @@ TEST(VerticalProfile, ShortGivenCurveIsLengthenedAndLongOneIsNot) {
         AlignmentCards cards = OneBareBreak();
         cards.vertical.inLength2 = cards.vertical.outLength2 = c.given;
         Built b(cards);
-        EXPECT_DOUBLE_EQ(b.profile.l1[2], c.expected) << c.why;
-        EXPECT_DOUBLE_EQ(b.profile.l2[2], c.expected) << c.why;
+        EXPECT_DOUBLE_EQ(b.profile.pis[0].lengthBefore, c.expected) << c.why;
+        EXPECT_DOUBLE_EQ(b.profile.pis[0].lengthAfter, c.expected) << c.why;
     }
 }
 
@@ -237,9 +238,9 @@ TEST(VerticalProfile, ColumnFiftySixOnlyWarns) {
     AlignmentCards cards = OneBareBreak();
     cards.crossSlope.vcLengthFlag = 'X';
     Built b(cards);
-    EXPECT_EQ(b.profile.l1[2], 0.0);
-    EXPECT_EQ(b.profile.l2[2], 0.0);
-    EXPECT_EQ(b.profile.k[2], 0.0);
+    EXPECT_EQ(b.profile.pis[0].lengthBefore, 0.0);
+    EXPECT_EQ(b.profile.pis[0].lengthAfter, 0.0);
+    EXPECT_EQ(b.profile.pis[0].k, 0.0);
     EXPECT_NEAR(b.At(1000.0), 100.0, kFeet);
     EXPECT_EQ(b.memory.Find("HAS BEEN ASSIGNED"), -1);
     auto lines = b.memory.Lines();
@@ -254,16 +255,16 @@ TEST(VerticalProfile, ColumnFiftySixOnlyWarns) {
 TEST(VerticalProfile, NoAssignmentUnderParabolicCrownOrWithoutABreak) {
     {
         AlignmentCards cards = OneBareBreak();
-        cards.crossSlope.crownCode = 5;
+        cards.crossSlope.crownType = CrownType::Parabolic;
         Built b(cards);
-        EXPECT_EQ(b.profile.l1[2], 0.0);
+        EXPECT_EQ(b.profile.pis[0].lengthBefore, 0.0);
         EXPECT_EQ(b.memory.Find("ASSIGNED"), -1);
     }
     {
         AlignmentCards cards = OneBareBreak();
         cards.vertical.gradeOut = 0.01 + 1e-9;  // below the 0.00000002 break
         Built b(cards);
-        EXPECT_EQ(b.profile.l1[2], 0.0);
+        EXPECT_EQ(b.profile.pis[0].lengthBefore, 0.0);
         EXPECT_EQ(b.memory.Find("ASSIGNED"), -1);
     }
 }
@@ -275,15 +276,16 @@ TEST(VerticalProfile, GivenCurveWithoutAGradeBreakIsNotLengthened) {
     cards.vertical.gradeOut = 0.01 + 1e-9;  // 1e-9 is below the 0.00000002 break
     cards.vertical.inLength2 = cards.vertical.outLength2 = 10.0;
     Built b(cards);
-    EXPECT_DOUBLE_EQ(b.profile.l1[2], 10.0);
-    EXPECT_DOUBLE_EQ(b.profile.l2[2], 10.0);
+    EXPECT_DOUBLE_EQ(b.profile.pis[0].lengthBefore, 10.0);
+    EXPECT_DOUBLE_EQ(b.profile.pis[0].lengthAfter, 10.0);
     EXPECT_EQ(b.memory.Find("ASSIGNED"), -1);
     // Practically one straight grade: 100 + 0.01 * 50 at 10+50.
     EXPECT_NEAR(b.At(1050.0), 100.5, 1e-6);
 }
 
-// A length the old rounding took up by 0.01 past the room between two curves
-// made the two assigned curves lap.
+// A length rounded to hundredths may come out 0.01 above the room between two
+// curves; it is taken down to stay within it, so the two assigned curves do
+// not lap.
 TEST(VerticalProfile, RoundedAssignedLengthStaysWithinTheRoom) {
     AlignmentCards cards;
     VerticalAlignmentCard& v = cards.vertical;
@@ -299,7 +301,7 @@ TEST(VerticalProfile, RoundedAssignedLengthStaysWithinTheRoom) {
     v.piElev2 = 100.0;
     v.gradeOutGiven = true;
     v.gradeOut = -0.02;
-    cards.crossSlope.crownCode = 1;
+    cards.crossSlope.crownType = CrownType::OneWayFallingLeft;
     MemoryRun memory;
     // An equation 0.005 ft long between the PIs puts PI 2 at 1033.335.
     memory.stationing.equations.push_back(StationEquation{1010.0, 0.005, 1010.0, 0.005});
@@ -307,9 +309,9 @@ TEST(VerticalProfile, RoundedAssignedLengthStaysWithinTheRoom) {
     ValidDataLimits limits;
     BuildVerticalProfile(memory.run, cards, memory.stationing, limits, profile);
     // PI 1: Lmax = min(50, 33.335, 25) = 25, leaving 8.335 ft of tangent.
-    EXPECT_DOUBLE_EQ(profile.l2[2], 25.0);
+    EXPECT_DOUBLE_EQ(profile.pis[0].lengthAfter, 25.0);
     // PI 2: Lmax = 8.335; int(833.5 + 0.6)/100 = 8.34 exceeds it, so 8.33.
-    EXPECT_NEAR(profile.l1[3], 8.33, 1e-12);
+    EXPECT_NEAR(profile.pis[1].lengthBefore, 8.33, 1e-12);
     EXPECT_EQ(memory.Find("VERTICAL CURVES LAP"), -1);
     EXPECT_FALSE(memory.run.state.fatalFlag);
     EXPECT_NE(memory.Find("HAS BEEN ASSIGNED CURVE LENGTH = 16.66 FEET"), -1);
@@ -383,10 +385,8 @@ TEST(VerticalProfile, FatalCardsStopTheProfileAndLeaveItFinite) {
         EXPECT_FALSE(b.profile.built) << c.what;
         for (double s : {-1000.0, 0.0, 1000.0, 5000.0})
             EXPECT_TRUE(std::isfinite(b.At(s))) << c.what;
-        for (int m = 0; m < 5; ++m) {
-            EXPECT_TRUE(std::isfinite(b.profile.gr[static_cast<size_t>(m)])) << c.what;
-            EXPECT_TRUE(std::isfinite(b.profile.k[static_cast<size_t>(m)])) << c.what;
-        }
+        EXPECT_TRUE(b.profile.pis.empty()) << c.what;
+        for (double grade : b.profile.grades) EXPECT_TRUE(std::isfinite(grade)) << c.what;
     }
 }
 

@@ -16,7 +16,8 @@ namespace quillon::engine::testing {
 
 struct MemoryRun {
     explicit MemoryRun(EngineVariant variant = EngineVariant::English) : run(variant, listing, {}) {
-        if (variant == EngineVariant::Metric) run.state.units = LengthUnits{'\'', 'm'};
+        if (variant == EngineVariant::Metric)
+            run.state.units = LengthUnits{LengthUnit::Feet, LengthUnit::Metres};
     }
 
     // The listing's lines after the six heading records of page 1.

@@ -52,7 +52,8 @@ inline std::vector<DeadLoadRecord> ManyCardSet(const std::string& label, int car
 struct ListingRun {
     explicit ListingRun(EngineVariant variant = EngineVariant::English)
         : run(variant, listing, {}) {
-        if (variant == EngineVariant::Metric) run.state.units = {'\'', 'm'};
+        if (variant == EngineVariant::Metric)
+            run.state.units = {LengthUnit::Feet, LengthUnit::Metres};
     }
     std::ostringstream listing;
     EngineRun run;

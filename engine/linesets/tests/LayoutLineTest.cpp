@@ -47,7 +47,7 @@ std::string F(double value) { return ff::FormatF(value, 17, 4); }
 std::string Station(double internal, size_t tail = 3, EngineVariant v = EngineVariant::English,
                     double origin = kTsStation) {
     RunState state(v);
-    if (v == EngineVariant::Metric) state.units = LengthUnits{'\'', 'm'};
+    if (v == EngineVariant::Metric) state.units = LengthUnits{LengthUnit::Feet, LengthUnit::Metres};
     Stationing stationing;
     stationing.originStation = origin;
     const TextPair t = MakeStationText(state, stationing, internal);

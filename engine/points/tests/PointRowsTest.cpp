@@ -34,7 +34,7 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
     std::ostringstream englishListing, metricListing;
     EngineRun english(EngineVariant::English, englishListing, {});
     EngineRun metric(EngineVariant::Metric, metricListing, {});
-    metric.state.units = {kFeetUnit, kMetresUnit};
+    metric.state.units = {LengthUnit::Feet, LengthUnit::Metres};
     struct Case {
         FractionalPointKind kind;
         double v;

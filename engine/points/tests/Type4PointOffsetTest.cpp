@@ -22,7 +22,7 @@ constexpr double kPi = 3.141592653589793;
 // first row holds the slopes on tangent.
 CrossSlopeBreakTable Slopes(const std::vector<std::pair<double, double>>& rows) {
     CrossSlopeBreakTable table;
-    table.crownCode = 1;
+    table.card.crownType = CrownType::OneWayFallingLeft;
     for (const auto& [station, right] : rows) {
         CrossSlopeRow row;
         row.station = station;
@@ -30,7 +30,6 @@ CrossSlopeBreakTable Slopes(const std::vector<std::pair<double, double>>& rows) 
         row.left = -right;
         table.rows.push_back(row);
     }
-    table.count = static_cast<int>(rows.size());
     return table;
 }
 

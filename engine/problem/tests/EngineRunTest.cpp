@@ -8,6 +8,7 @@
 #include "EngineTestSupport.hpp"
 #include "engine/run/CardStream.hpp"
 #include "engine/run/EngineRun.hpp"
+#include "engine/run/RunEnd.hpp"
 #include "testsupport/CaseName.hpp"
 
 namespace quillon::engine {

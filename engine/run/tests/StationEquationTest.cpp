@@ -238,7 +238,7 @@ std::string Printed(const RunState& state, const Stationing& stationing, double 
 
 RunState StateOf(EngineVariant variant) {
     RunState state(variant);
-    if (variant == EngineVariant::Metric) state.units = {'\'', 'm'};
+    if (variant == EngineVariant::Metric) state.units = {LengthUnit::Feet, LengthUnit::Metres};
     return state;
 }
 

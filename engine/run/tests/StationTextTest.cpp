@@ -20,7 +20,7 @@ RunState EnglishState() { return RunState(EngineVariant::English); }
 
 RunState MetricState() {
     RunState state(EngineVariant::Metric);
-    state.units = {'\'', 'm'};
+    state.units = {LengthUnit::Feet, LengthUnit::Metres};
     return state;
 }
 

@@ -1,7 +1,9 @@
-// The alignment cards of a Problem, from the card after its first 00 card up
+// The alignment step of a Problem, from the card after its first 00 card up
 // to its first 04 card: the DESCRIPTION lines, the 01, 02 and 03 cards and
 // the override rows, then the horizontal alignment, the limits, the vertical
 // profile, the cross-slope table and the LIMITS section.
+#include "engine/alignment/AlignmentStep.hpp"
+
 #include <algorithm>
 #include <optional>
 
@@ -9,7 +11,6 @@
 #include "cards/CardLayouts.hpp"
 #include "engine/alignment/AlignmentCardReader.hpp"
 #include "engine/alignment/AlignmentState.hpp"
-#include "engine/alignment/AlignmentStep.hpp"
 #include "engine/alignment/HorizontalAlignmentListing.hpp"
 #include "engine/alignment/HorizontalAlignmentStep.hpp"
 #include "engine/alignment/ValidDataLimits.hpp"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kReferenceLineCard = 4;
 constexpr size_t kMostOverrideRows = 15;
 constexpr double kOverrideSpacing = 1.0;  // feet: rows closer than this are one row
-constexpr int kCrownParabolic = 5;
 
 void WriteDescriptionHeading(EngineRun& run) {
     run.listing.WritePageHeading(5, 4);
@@ -88,7 +88,7 @@ StepEnd ReadOverrideRows(EngineRun& run, AlignmentState& alignment) {
         const std::optional<int> type = ReadNextCard(run);
         if (!type) return StepEnd::AtDeckEnd;
         if (*type == kReferenceLineCard) return StepEnd::AtNextCard;
-        if (cards.crossSlope.crownCode == kCrownParabolic ||
+        if (IsParabolic(cards.crossSlope.crownType) ||
             cards.overrides.size() >= kMostOverrideRows) {
             RecordIgnoredLine(run.state);
             continue;
@@ -138,7 +138,7 @@ StepEnd ProcessAlignmentCards(EngineRun& run, AlignmentState& alignment) {
                          alignment.crossSlope);
 
     const bool superelevation =
-        alignment.cards.crossSlope.crownCode != kCrownParabolic && !crossSlopeFailed;
+        !IsParabolic(alignment.cards.crossSlope.crownType) && !crossSlopeFailed;
     BuildHorizontalAlignment(run, alignment, horizontalFailed, superelevation);
     state.alignmentMarker = std::max(alignment.horizontal.tsStation, kAlignmentMarkerFloor);
 
