@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/alignment/ElevationListing.hpp"
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/TaggedSort.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"

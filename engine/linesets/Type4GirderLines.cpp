@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/alignment/ElevationListing.hpp"
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Simpson.hpp"
 #include "engine/linesets/GirderLineOffset.hpp"
 #include "engine/linesets/LineSetLoop.hpp"

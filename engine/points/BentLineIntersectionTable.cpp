@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/points/PointListing.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/deadload/DeadLoadCurve.hpp"
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/linesets/LineSetMessages.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Parallels.hpp"
 #include "engine/geometry/StationOffset.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/alignment/CrossSlopeTable.hpp"
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/alignment/tests/VerticalProfileTestSupport.hpp"
 
 namespace quillon::engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/alignment/tests/VerticalProfileTestSupport.hpp"
 #include "testsupport/CaseName.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/alignment/VerticalProfile.hpp"
 #include "engine/alignment/tests/VerticalProfileTestSupport.hpp"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/points/Type4PointOffset.hpp"
 

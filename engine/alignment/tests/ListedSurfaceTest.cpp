@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/alignment/tests/VerticalProfileTestSupport.hpp"
 
 namespace quillon::engine {
@@ -63,8 +63,8 @@ struct ListedPoint {
     std::string crossSlopeText;
 };
 
-ListedPoint Listed(const AlignmentState& alignment, double offset, double station,
-                            double shift, EngineVariant variant = EngineVariant::English) {
+ListedPoint Listed(const AlignmentState& alignment, double offset, double station, double shift,
+                   EngineVariant variant = EngineVariant::English) {
     MemoryRun memory(variant);
     const RoadwaySurface surface = RoadwaySurfaceAt(alignment, {offset, station});
     const SurfaceTexts texts = ListedSurfaceTexts(memory.run.state, surface, shift);
@@ -82,8 +82,8 @@ AlignmentState Alignment(const CrossSlopeBreakTable& t, const VerticalProfile& p
 }
 
 ListedPoint At(const CrossSlopeBreakTable& t, double offset, double station,
-                        double profOffset = 0.0, double shift = 0.0,
-                        EngineVariant variant = EngineVariant::English) {
+               double profOffset = 0.0, double shift = 0.0,
+               EngineVariant variant = EngineVariant::English) {
     return Listed(Alignment(t, Grade(), Open(), profOffset), offset, station, shift, variant);
 }
 

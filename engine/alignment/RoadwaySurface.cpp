@@ -1,4 +1,4 @@
-#include "engine/alignment/PointElevation.hpp"
+#include "engine/alignment/RoadwaySurface.hpp"
 
 #include <algorithm>
 #include <cmath>
