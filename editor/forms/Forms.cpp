@@ -1,9 +1,26 @@
 #include "editor/forms/Forms.hpp"
 
+#include <QScreen>
+
 #include "editor/forms/RowFormWindows.hpp"
 #include "editor/forms/SingleRecordFormWindows.hpp"
 
 namespace quillon::editor {
+
+namespace {
+
+// A new form opens at its natural size, every column of a row form shown, as
+// far as the screen allows; a narrower screen gets a form that fits it and
+// scrolls. Left alone, a window system opens a large window at a fraction of
+// the screen.
+void OpenAtNaturalSize(QWidget& window) {
+    QSize size = window.sizeHint();
+    if (const QScreen* screen = window.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    window.resize(size.expandedTo(window.minimumSizeHint()));
+}
+
+}  // namespace
 
 Forms::Forms(DeckModel& deck, QObject* parent) : QObject(parent), deck_(deck) {}
 
@@ -44,6 +61,7 @@ QWidget* Forms::Window(Form form) {
     FormWindow*& window = forms_[static_cast<size_t>(form)];
     if (!window) {
         window = Make(form);
+        OpenAtNaturalSize(*window);
         connect(window, &FormWindow::Edited, this, &Forms::Edited);
     }
     return window;

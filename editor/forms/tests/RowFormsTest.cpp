@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "FormsTestSupport.hpp"
@@ -144,6 +145,8 @@ private slots:
     void LineType();
     void LineTypeChosenTwice();
     void GirderLineFitsASmallScreen();
+    void OpensAtItsNaturalWidthAsFarAsTheScreenAllows_data();
+    void OpensAtItsNaturalWidthAsFarAsTheScreenAllows();
     void HeadingsStayOverTheirColumns_data();
     void HeadingsStayOverTheirColumns();
     void TabScrollsTheFocusedCellIntoView();
@@ -437,6 +440,25 @@ void RowFormsTest::GirderLineFitsASmallScreen() {
     QVERIFY(HeadingsOffTheirColumns(form).isEmpty());
     QVERIFY(QDir().mkpath(QUILLON_SCREENSHOT_DIR));
     QVERIFY(form->grab().save(QUILLON_SCREENSHOT_DIR "/GirderLine-1024.png"));
+}
+
+void RowFormsTest::OpensAtItsNaturalWidthAsFarAsTheScreenAllows_data() {
+    QTest::addColumn<Form>("form");
+    QTest::newRow("GirderLine") << Form::GirderLine;
+    QTest::newRow("BentLine") << Form::BentLine;
+    QTest::newRow("DeadLoad") << Form::DeadLoad;
+    QTest::newRow("CrossTrans") << Form::CrossTrans;
+}
+
+// A row form shows every column when the screen is wide enough, and fills a
+// narrower screen's width (then scrolls), rather than opening at the fraction
+// of the screen a window system gives a window of no size of its own.
+void RowFormsTest::OpensAtItsNaturalWidthAsFarAsTheScreenAllows() {
+    QFETCH(Form, form);
+    QWidget* window = ShowActive(*forms_, form);
+    Settle();
+    const int screenWidth = window->screen()->availableGeometry().width();
+    QCOMPARE(window->width(), std::min(window->sizeHint().width(), screenWidth));
 }
 
 void RowFormsTest::HeadingsStayOverTheirColumns_data() {
