@@ -189,7 +189,7 @@ void WriteSetCurve(EngineRun& run, const DeadLoadCurveTerms& terms) {
     auto rowValue = [&](bool firstRow, double feet) {
         if (!metric) return firstRow ? feet * kInchesPerFoot : feet;
         const double metres =
-            ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, feet);
+            ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet);
         return firstRow ? metres * kMillimetresPerMetre : metres;
     };
     auto row = [&](const DeflectionRow& words, bool firstRow, const char* name, double a) {

@@ -94,7 +94,7 @@ void SetBentCodes(BentLine& bent) {
     bent.suppressed =
         bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
     const BentCodeColumns& columns = bent.codeColumns;
-    const char selection = columns.selIntersect;
+    const char selection = columns.girderSelection;
     if (selection == '*') {
         bent.fractionalPointKind = FractionalPointKind::None;
         bent.selectionCode = kStarSelection;

@@ -180,7 +180,7 @@ FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
     out.options.flaredGirderOffsets = Punched(card, k06["FlaredGirderOffsets"]);
     out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
     out.options.suppressListing = Punched(card, k06["SuppressListing"]);
-    out.codeColumns.selIntersect = At(card, k06["SelIntersect"]);
+    out.codeColumns.girderSelection = At(card, k06["SelIntersect"]);
     out.codeColumns.deadLoad = At(card, k06["DeadLoadFlag"]);
     out.codeColumns.defines = At(card, k06["SecondaryRef defines"]);
     out.codeColumns.hangsOn = At(card, k06["SecondaryRef hangs on"]);

@@ -280,10 +280,10 @@ struct BentOptions {
 // The code columns of a bent line as punched, decoded by the bent-line
 // checks.
 struct BentCodeColumns {
-    char selIntersect = ' ';  // the girder lines it applies to ("*" none)
-    char deadLoad = ' ';      // the dead-load letter
-    char defines = ' ';       // the secondary reference letter it defines
-    char hangsOn = ' ';       // the secondary reference letter it hangs on
+    char girderSelection = ' ';  // the girder lines it applies to ("*" none)
+    char deadLoad = ' ';         // the dead-load letter
+    char defines = ' ';          // the secondary reference letter it defines
+    char hangsOn = ' ';          // the secondary reference letter it hangs on
     char bentType = ' ';
 };
 

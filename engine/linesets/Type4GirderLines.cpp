@@ -27,8 +27,6 @@ constexpr int kDescriptionBoxRoom = 5;
 constexpr int kDescriptionBlanks = 14;
 constexpr int kFirstAveragePosition = 6;
 constexpr int kLastAveragePositions = 5;
-constexpr int kRightPivot = 3;  // pivot side codes of the crown value: 3 right, 2 left
-constexpr int kLeftPivot = 2;
 
 const BentLine& AtPosition(const LineSetState& lineSet, int position) {
     return lineSet.bents.Slot(lineSet.bentLineOrder[static_cast<size_t>(position - 1)].slot);
@@ -212,8 +210,11 @@ void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetS
     type4.baseOffset = LineOfConstantOffset(run, alignment, lineSet);
 
     const CrossSlopeBreakTable& table = alignment.crossSlope;
-    const int side = table.pivotLeft ? kLeftPivot : kRightPivot;
-    type4.pivotOffset = (2 * side - 5) * table.card.pivotOffset + alignment.horizontal.profOffset;
+    // The card gives the pivot's distance from the profile control line made
+    // positive: a pivot on the left lies at minus that distance.
+    const double pivotFromControl =
+        table.pivotLeft ? -table.card.pivotOffset : table.card.pivotOffset;
+    type4.pivotOffset = pivotFromControl + alignment.horizontal.profOffset;
     type4.firstRowSlope = table.rows.empty() ? 0.0 : table.rows.front().right;
     type4.firstRowFactor = std::sqrt(1.0 + type4.firstRowSlope * type4.firstRowSlope);
 

@@ -24,10 +24,11 @@ Crossing GirderWalk::CrossParallel(Pair foot, double stationHint) {
     geometry::PointAtStationOffset(w_.H(), w_.Frame(), Pair(0.0, stationHint), status);
     c.point = geometry::IntersectLineWithParallelSkew(w_.H(), w_.Frame(), foot,
                                                       Pair(walk_.lineOffset, 0.0), c.skew, status);
-    c.qs = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
+    c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
     c.normal = w_.Frame().normal;
     c.ok = !status.failed && Reachable(c.point);
-    if (c.ok) c.qs = Pair(walk_.lineOffset, c.qs.imag());  // the line's own offset
+    if (c.ok)
+        c.offsetStation = Pair(walk_.lineOffset, c.offsetStation.imag());  // the line's own offset
     return c;
 }
 
@@ -35,7 +36,7 @@ Crossing GirderWalk::CrossStraight(Pair foot) {
     Crossing c = NewCrossing();
     KernelStatus status;
     c.point = geometry::IntersectLines(foot, walk_.foot, status);
-    c.qs = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
+    c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
     c.normal = w_.Frame().normal;
     c.ok = !status.failed && Reachable(c.point);
     return c;
@@ -57,7 +58,7 @@ bool GirderWalk::SolveType4(Crossing& c, Pair guide, bool fixedStation) {
     if (solution.outcome == Type4Outcome::NotConverged) WriteNotConverged();
     if (status.failed) return false;
     c.point = point.point;
-    c.qs = Pair(point.offset, result.imag());
+    c.offsetStation = Pair(point.offset, result.imag());
     c.normal = w_.Frame().normal;
     c.elevationShift = point.elevationShift;
     return true;
@@ -84,7 +85,8 @@ Crossing GirderWalk::CrossBent(int position) {
 
 double GirderWalk::GirderLengthTo(const Crossing& c) const {
     if (Parallel())
-        return geometry::ParallelLength(w_.H(), walk_.startStation, walk_.lineOffset, c.qs.imag());
+        return geometry::ParallelLength(w_.H(), walk_.startStation, walk_.lineOffset,
+                                        c.offsetStation.imag());
     const Pair from = kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint;
     return lengthBase_ + Dot2(c.point - from, walk_.direction);
 }
@@ -212,7 +214,7 @@ bool GirderWalk::StartFromReference() {
         c = CrossStraight(reference.foot);
     }
     if (!c.ok) return false;
-    walk_.startStation = c.qs.imag();
+    walk_.startStation = c.offsetStation.imag();
     walk_.startPoint = c.point;
     return true;
 }

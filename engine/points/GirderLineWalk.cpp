@@ -53,7 +53,7 @@ StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long
     p.position = position;
     p.letter = letter;
     p.count = count;
-    p.offsetStation = c.qs;
+    p.offsetStation = c.offsetStation;
     p.point = c.point;
     p.elevationShift = c.elevationShift;
     return p;
@@ -79,7 +79,7 @@ void GirderWalk::Walk(int first, int last) {
         if (!Applies(bent.selectionCode, girder_.xTypeRequestCode)) continue;
         const Crossing at = CrossBentOnce(k);
         if (!at.ok) continue;
-        const double s = at.qs.imag();
+        const double s = at.offsetStation.imag();
         if (s > limits.end) continue;
         if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
@@ -90,9 +90,10 @@ void GirderWalk::Walk(int first, int last) {
             kept_ = {j, next, w_.Frame()};
             if (next.ok) {
                 walk_.chained = j;
-                walk_.spanLength = Parallel() ? geometry::ParallelLength(
-                                                    w_.H(), s, walk_.lineOffset, next.qs.imag())
-                                              : std::abs(next.point - at.point);
+                walk_.spanLength = Parallel()
+                                       ? geometry::ParallelLength(w_.H(), s, walk_.lineOffset,
+                                                                  next.offsetStation.imag())
+                                       : std::abs(next.point - at.point);
             }
         }
         const double g = GirderLengthTo(at);
@@ -101,7 +102,7 @@ void GirderWalk::Walk(int first, int last) {
             StoredPoint p;
             p.kind = Parallel() ? PointKind::BentOnParallel : PointKind::BentOnStraight;
             p.position = k;
-            p.offsetStation = at.qs;
+            p.offsetStation = at.offsetStation;
             p.point = at.point;
             p.skew = at.skew;
             p.direction = bent.foot * (Pair(0.0, 1.0) / walk_.direction);
@@ -129,8 +130,8 @@ void GirderWalk::Walk(int first, int last) {
                 s >= limits.begin)
                 WriteX(0, walk_.chained, CrossLineAcrossControl(at.point, at.normal), at.point);
             if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
-                next.qs.imag() >= std::max(s + kOnNextBent, limits.begin))
-                ParallelFractionalPoints(k, at, next.qs.imag());
+                next.offsetStation.imag() >= std::max(s + kOnNextBent, limits.begin))
+                ParallelFractionalPoints(k, at, next.offsetStation.imag());
         } else {
             StraightFractionalPoints(k, at, next);
         }
@@ -156,7 +157,7 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         if (step < kOnNextBent) step += v;
     }
     const double q = walk_.lineOffset;
-    double station = at.qs.imag();
+    double station = at.offsetStation.imag();
     for (long long count = 1;; ++count) {
         KernelStatus status;
         const double reached = geometry::StationAlongParallel(w_.H(), station, q, step, status);
@@ -171,10 +172,10 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         if (station < limits.begin) continue;
         if (station > s2 - kOnNextBent) station = s2;
         Crossing c = NewCrossing();
-        c.qs = Pair(q, station);
-        c.point = geometry::PointAtStationOffset(w_.H(), w_.Frame(), c.qs, status);
+        c.offsetStation = Pair(q, station);
+        c.point = geometry::PointAtStationOffset(w_.H(), w_.Frame(), c.offsetStation, status);
         c.normal = w_.Frame().normal;
-        if (kind_ == Kind::Type4 && !SolveType4(c, c.qs, true)) return;
+        if (kind_ == Kind::Type4 && !SolveType4(c, c.offsetStation, true)) return;
         const bool atEnd = station == s2;
         if (girder_.exteriorCode != 0 &&
             !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
@@ -197,7 +198,7 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     const BentLine& bent = w_.BentAt(position);
     const ValidDataLimits& limits = w_.Limits();
     const Pair u = walk_.direction;
-    const double s = at.qs.imag();
+    const double s = at.offsetStation.imag();
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
@@ -207,7 +208,7 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         WriteX(0, walk_.chained, CrossLineThrough(at.point, u), at.point);
     const FractionalPointKind fk = bent.fractionalPointKind;
     if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
-        next.qs.imag() - kOnNextBent < std::max(s, limits.begin))
+        next.offsetStation.imag() - kOnNextBent < std::max(s, limits.begin))
         return;
     const BentLine& end = w_.BentAt(walk_.chained);
     const double v = bent.fractionalPoints;
@@ -235,10 +236,10 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         KernelStatus status;
         Crossing c = NewCrossing();
         c.point = point;
-        c.qs = geometry::LocatePoint(w_.H(), w_.Frame(), point, status);
+        c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), point, status);
         if (status.failed) return;
-        const double station = c.qs.imag();
-        if (station > next.qs.imag() - kOnNextBent) {
+        const double station = c.offsetStation.imag();
+        if (station > next.offsetStation.imag() - kOnNextBent) {
             if (girder_.exteriorCode != 0 &&
                 !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
                   std::fabs(end.skewUsed) < kLeastXSkew)) {
@@ -280,21 +281,23 @@ void GirderWalk::ProjectXPoints(int limit) {
             c.point = geometry::IntersectLineWithParallel(w_.H(), w_.Frame(), record.crossLine,
                                                           Pair(walk_.lineOffset, 0.0), status);
             if (status.failed || !Reachable(c.point)) continue;
-            c.qs = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
+            c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
             c.normal = w_.Frame().normal;
-            c.qs = Pair(walk_.lineOffset, c.qs.imag());
+            c.offsetStation = Pair(walk_.lineOffset, c.offsetStation.imag());
             if (!status.failed && kind_ == Kind::Type4 && !SolveType4(c, record.crossLine, false))
                 continue;
         } else {
             c = CrossStraight(record.crossLine);
             status.failed = !c.ok;
         }
-        if (status.failed || c.qs.imag() < limits.begin || c.qs.imag() > limits.end) continue;
+        if (status.failed || c.offsetStation.imag() < limits.begin ||
+            c.offsetStation.imag() > limits.end)
+            continue;
         const Pair a = c.point - record.point;
         StoredPoint p;
         p.count = record.count;
         p.position = record.bentPosition;
-        p.offsetStation = c.qs;
+        p.offsetStation = c.offsetStation;
         p.point = c.point;
         p.elevationShift = c.elevationShift;
         p.along = a;

@@ -25,9 +25,9 @@ inline bool Reachable(Pair point) { return std::abs(point) < kFarthestCrossing; 
 struct Crossing {
     bool ok = false;
     Pair point{0.0, 0.0};
-    Pair qs{0.0, 0.0};      // (offset, station)
-    double skew = 0.0;      // parallels: the crossing's skew
-    Pair normal{1.0, 0.0};  // the control's unit normal at the crossing
+    Pair offsetStation{0.0, 0.0};  // (offset, station), feet
+    double skew = 0.0;             // parallels: the crossing's skew
+    Pair normal{1.0, 0.0};         // the control's unit normal at the crossing
     // The girder line's elevation shift at the crossing, feet: a type 4
     // line's changes with the cross slope there.
     double elevationShift = 0.0;

@@ -52,7 +52,7 @@ bool Metric(const RunState& state) { return state.variant == EngineVariant::Metr
 
 double Converted(const RunState& state, double feet) {
     return Metric(state)
-               ? ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, feet)
+               ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet)
                : feet;
 }
 

@@ -13,8 +13,6 @@ enum class LengthUnit { NotSet, Feet, Metres };
 // (0.3048 m).
 enum class FootKind { Survey, International };
 
-inline constexpr FootKind kSurveyFoot = FootKind::Survey;
-
 // The length units the metric listing converts between.
 struct LengthUnits {
     LengthUnit fromUnit = LengthUnit::NotSet;

@@ -47,7 +47,7 @@ void PutOverflowTexts(StationChars out) { PutTexts("   *OVERFL", "OW*       ", o
 bool PutStationDigits(const RunState& state, double station, StationChars out) {
     const bool metric = state.variant == EngineVariant::Metric;
     const double value =
-        metric ? ConvertLength(state.units.fromUnit, state.units.toUnit, kSurveyFoot, station)
+        metric ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, station)
                : station;
     char field[17];
     ff::WriteF(field, value, 4);

@@ -411,8 +411,8 @@ struct SetModeFailure {
 class SetModeFails : public OutputFileTest, public ::testing::WithParamInterface<SetModeFailure> {};
 
 // FAT and exFAT through FUSE keep no modes: fchmod fails with ENOSYS (or
-// EOPNOTSUPP, or EPERM on the file the process has just made), and a
-// rerun once could not replace any output it had written. The output then
+// EOPNOTSUPP, or EPERM on the file the process has just made), yet a rerun
+// must replace every output it wrote before. The output then
 // takes the mode the file system gives (here the temporary file's own,
 // 0600). Any other failure still fails the output.
 TEST_P(SetModeFails, ReplacesTheOutputWhereTheFileSystemKeepsNoModesElseKeepsIt) {

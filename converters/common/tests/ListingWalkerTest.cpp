@@ -385,10 +385,9 @@ void LayoutPages(OneLineSet& b) {
 }
 
 // Pages after the girder tables (alignment 1, bent lines 2, G1 3-4, layout 5,
-// G2 6) and the page a walk that reads the listing to its end refuses. The
-// walk once ended at the first page after the tables that was no
-// longitudinal table, and read a listing of two line sets, Problems or
-// structures as one.
+// G2 6) and the page a walk that reads the listing to its end refuses:
+// whatever pages stand between them, a listing of two line sets, Problems or
+// structures is never read as one.
 INSTANTIATE_TEST_SUITE_P(
     Listings, ListingWalkerRefusal,
     ::testing::Values(
@@ -482,8 +481,8 @@ class ListingWalkerEnd : public ::testing::TestWithParam<EndCase> {};
 
 // The walk reads the listing to its end and passes over every page after
 // the tables that opens no line set: a later Problem that lists none holds
-// nothing to convert. A deck that ended in blank lines once had both
-// readers refuse its listing at the page of its box.
+// nothing to convert, so a deck that ends in blank lines reads as the same
+// deck without them.
 TEST_P(ListingWalkerEnd, ReadsTheTablesAndPassesOverPagesWithoutALineSet) {
     OneLineSet bridge;
     bridge.Girders();
@@ -557,8 +556,8 @@ std::string WithColumnsPutInAfter85(const std::string& text, int onlyPage = 0) {
     return widened;
 }
 
-// Ql2Cmb once read the girder lengths of such a listing from the columns the
-// project coordinates had pushed them out of, and wrote wrong spans.
+// Girder lengths read from the columns the project coordinates pushed them
+// out of would give Ql2Cmb wrong spans.
 TEST(ListingWalker, RefusesAListingWhoseColumnsTheReaderReadsWereMoved) {
     OneLineSet bridge;
     bridge.Girders();

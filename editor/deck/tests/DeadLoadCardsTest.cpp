@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     testsupport::CaseName());
 
-// An empty row (Insert Row leaves one) is skipped; it once ended the group
-// and every row below it was lost.
+// An empty row (Insert Row leaves one) is skipped; it does not end the
+// group, so no row below it is lost.
 TEST(DeadLoadGroup, AnEmptyRowIsSkippedAndTheRowsAfterItAreWritten) {
     DeckModel deck;
     deck.deadLoad.rows[0].girderCode = "A";

@@ -123,7 +123,7 @@ TEST(DeckWriter, GapsBetweenRowsLeaveNoCard) {
     ASSERT_EQ(bents.size(), 3u);
     EXPECT_EQ(Columns(bents[2], 29, 30), "B3");  // description, columns 29-38
     // Row 2 of the dead load is entirely empty: skipped, and row 3 is still
-    // written (the empty row once ended the group).
+    // written (an empty row does not end the group).
     const std::vector<std::string> deadLoad = OfType(lines, "07");
     ASSERT_EQ(deadLoad.size(), 3u);
     EXPECT_EQ(Columns(deadLoad[2], 3, 3), "3");  // girder code, column 3

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R({{"beginStructure", "12+34.0"}, {"approachLength", "12.5"}}),
                  {},
                  Card("08", {{3, "   1234"}, {17, "     125"}}, 80)},
-        // A blank offset is one the engine does not use: it stays blank (it
-        // was once saved as an offset of 0), a punched zero stays zero.
+        // A blank offset is one the engine does not use: it stays blank,
+        // never an offset of 0; a punched zero stays zero.
         ReadCase{"BlankOffsetsStayBlank",
                  false,
                  Card("08", {{3, "   2350   2650    4000 -220000       0"}}),

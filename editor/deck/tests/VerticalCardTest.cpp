@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  kFull},
         // Blank numbers show "0" and come back as zeros; blank stations and
-        // grades stay empty (a zero grade was once saved for a grade not
-        // given); the card type is not looked at.
+        // grades stay empty (a grade not given is never saved as zero); the
+        // card type is not looked at.
         ReadCase{"BlankCardOfAnotherType", false, "03", V({}), {}, kZeros},
         ReadCase{"PunchedPointsAreHonoured",
                  false,

@@ -386,7 +386,7 @@ TEST(VerticalProfile, FatalCardsStopTheProfileAndLeaveItFinite) {
         for (double s : {-1000.0, 0.0, 1000.0, 5000.0})
             EXPECT_TRUE(std::isfinite(b.At(s))) << c.what;
         EXPECT_TRUE(b.profile.pis.empty()) << c.what;
-        for (double grade : b.profile.grades) EXPECT_TRUE(std::isfinite(grade)) << c.what;
+        EXPECT_TRUE(b.profile.grades.empty()) << c.what;
     }
 }
 

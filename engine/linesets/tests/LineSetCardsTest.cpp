@@ -198,7 +198,7 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_FALSE(bent.options.flaredGirderOffsets);
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
-    EXPECT_EQ(bent.codeColumns.selIntersect, 'A');
+    EXPECT_EQ(bent.codeColumns.girderSelection, 'A');
     EXPECT_EQ(bent.codeColumns.deadLoad, 'B');
     EXPECT_EQ(bent.codeColumns.defines, ' ');
     EXPECT_EQ(bent.codeColumns.hangsOn, ' ');

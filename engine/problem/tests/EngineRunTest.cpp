@@ -370,8 +370,8 @@ TEST(ExitStatus, MissingArgumentsUnreadableInputAndUncreatableListing) {
     std::filesystem::remove_all(folder);
 }
 
-// "QlEngl my bridge.dat my bridge.lis" with the quotes forgotten once read the
-// deck "my" and wrote its missing-input listing over "bridge.dat".
+// "QlEngl my bridge.dat my bridge.lis" with the quotes forgotten must not read
+// the deck "my" and write its missing-input listing over "bridge.dat".
 TEST(ExitStatus, SurplusArgumentsAreRefusedAndNoFileIsWritten) {
     auto folder = testing::FreshFolder();
     auto deck = folder / "bridge.dat";
