@@ -15,11 +15,6 @@
 //                        code 4, 8 or 16 and, waited for,
 //                        QlStFi <chosen name> <code>; no item chosen starts
 //                        nothing; the form closes either way
-//
-// QlPrCo and QlStFi are waited for as Ql2Cmb is; when one ends with a failure
-// status (neither 0 nor its own normal status, 0 and 1), what it printed on
-// its console is shown ("<name> ended with status <n>." when it printed
-// nothing). A normal run says nothing.
 //   Camber               an empty name offered; a name without "." ends
 //                        quietly with the form open; Ql2Cmb <base>.lis
 //                        GirderSelect, waited for; when it ran to its end and
@@ -28,12 +23,17 @@
 //                        part), is shown, then QlCamb <base>.CMB <base>.out,
 //                        not waited for. When Ql2Cmb aborted (exit -1) or its
 //                        girder list selected no girder, what it printed on
-//                        its console is shown and
-//                        QlCamb is not started, so the last camber listing
-//                        stays; with nothing printed, or when it wrote no
-//                        <base>.CMB, "File<base>.CMB does not exist.  Camber
-//                        run aborted." (or "... holds no camber problem.
-//                        ..." for an empty one). The form closes.
+//                        its console is shown and QlCamb is not started, so
+//                        the last camber listing stays; with nothing printed,
+//                        or when it wrote no <base>.CMB, "File<base>.CMB does
+//                        not exist.  Camber run aborted." (or "... holds no
+//                        camber problem. ..." for an empty one). The form
+//                        closes.
+//
+// QlPrCo and QlStFi are waited for as Ql2Cmb is; when one ends with a failure
+// status (neither 0 nor its own normal status, 0 and 1), what it printed on
+// its console is shown ("<name> ended with status <n>." when it printed
+// nothing). A normal run says nothing.
 //
 // A program that cannot start gives its message and keeps the form open, and
 // so does a cancelled wait; a crashed program gives its message and the form

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "converters/projcoord/PrCoRun.hpp"
+#include "converters/stick/StickRun.hpp"
 #include "editor/commands/CommandServices.hpp"
 #include "editor/deck/MessageSink.hpp"
 
@@ -27,8 +29,8 @@ inline constexpr std::string_view kQlPrCo = "QlPrCo";
 
 // The status each companion program ends a normal run with. A status of 0
 // is never a failure; any other status but the program's own is one.
-inline constexpr int kQlPrCoDoneStatus = 0;
-inline constexpr int kQlStFiDoneStatus = 1;
+inline constexpr int kQlPrCoDoneStatus = converters::projcoord::kWrittenStatus;
+inline constexpr int kQlStFiDoneStatus = converters::stick::kNormalStatus;
 
 // The program `name` of the editor's folder, with its arguments, working in `folder`.
 ProgramCall CallOf(const std::filesystem::path& appFolder, std::string_view name,

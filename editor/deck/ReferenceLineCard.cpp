@@ -20,17 +20,17 @@ struct CodedList {
     const char* warning;
 };
 
-const CodedList kStaOn = {"RefLine.StaOn", &RefLine::stationIsOn, 0, 4,
+const CodedList kStationIsOnField = {"RefLine.StaOn", &RefLine::stationIsOn, 0, 4,
                           "Warning: (04) Reference line data, bad \"Station is on\" value.  "
                           "Valid values are 0 to 3"};
-const CodedList kSkewRespTo = {
+const CodedList kSkewWithRespectToField = {
     "RefLine.SkewRespTo", &RefLine::skewWithRespectTo, 1, 4,
     "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  Valid values "
     "are 1 to 4."};
-const CodedList kLayoutLineIs = {"RefLine.LayoutLineIs", &RefLine::layoutLineIs, 1, 3,
+const CodedList kLayoutLineIsField = {"RefLine.LayoutLineIs", &RefLine::layoutLineIs, 1, 3,
                                  "Warning: (04) Reference line data, bad \"Layout line is\" "
                                  "value."};
-const CodedList kRevLayoutLine = {"RefLine.RevLayoutLine", &RefLine::reverseLayoutLine, 0, 4,
+const CodedList kReverseLayoutLineField = {"RefLine.RevLayoutLine", &RefLine::reverseLayoutLine, 0, 4,
                                   "Warning: (04) Reference line data, bad \"Reverse layout "
                                   "line\" value."};
 
@@ -69,16 +69,16 @@ void ReadReferenceLineCard(DeckModel& deck, std::string_view card, MessageSink& 
     RefLine& form = deck.refLine;
     CardFieldTexts fields(kCard, card, deck.metric);
     form.referenceStation = fields.StationText("RefLine.RefLineSta");
-    ReadList(fields, kStaOn, form, sink);
+    ReadList(fields, kStationIsOnField, form, sink);
     const char skew = fields.Character("RefLine.SkewDirection");
     form.skewSide = skew == 'L' || skew == 'l' || skew == '-' ? Side::Left : Side::Right;
     form.skewAngle = fields.AngleText("RefLine.SkewAngle");
-    ReadList(fields, kSkewRespTo, form, sink);
+    ReadList(fields, kSkewWithRespectToField, form, sink);
     form.defaultBentSkew = fields.Character("RefLine.DefaultBentSkew") == '1'
                                ? BentSkew::SameAsRefLine
                                : BentSkew::ParallelToRefLine;
-    ReadList(fields, kLayoutLineIs, form, sink);
-    ReadList(fields, kRevLayoutLine, form, sink);
+    ReadList(fields, kLayoutLineIsField, form, sink);
+    ReadList(fields, kReverseLayoutLineField, form, sink);
     form.transformX = fields.NumberText("RefLine.TransX");
     form.transformY = fields.NumberText("RefLine.TransY");
     form.limitBeginStation = fields.StationText("RefLine.LimitBegSta");
@@ -91,15 +91,15 @@ WrittenCard WriteReferenceLineCard(const DeckModel& deck) {
     const RefLine& form = deck.refLine;
     CardLineWriter out(kCard, deck.metric);
     out.Number("RefLine.RefLineSta", "Reference Station", form.referenceStation);
-    WriteList(out, kStaOn, form, ' ');
+    WriteList(out, kStationIsOnField, form, ' ');
     out.Character("RefLine.SkewDirection", form.skewSide == Side::Right ? 'R' : 'L');
     out.Angle("RefLine.SkewAngle", "Skew Angle", form.skewAngle);
-    WriteList(out, kSkewRespTo, form, '0');
+    WriteList(out, kSkewWithRespectToField, form, '0');
     out.Character("RefLine.DefaultBentSkew",
                   form.defaultBentSkew == BentSkew::SameAsRefLine ? '1' : '0');
-    WriteList(out, kLayoutLineIs, form, '0');
+    WriteList(out, kLayoutLineIsField, form, '0');
     for (const Check& check : kChecks) out.Flag(check.field, form.*check.box);
-    WriteList(out, kRevLayoutLine, form, ' ');
+    WriteList(out, kReverseLayoutLineField, form, ' ');
     out.Number("RefLine.TransX", "Transform Constant X", form.transformX);
     out.Number("RefLine.TransY", "Transform Constant Y", form.transformY);
     out.Number("RefLine.LimitBegSta", "Begin Station", form.limitBeginStation);

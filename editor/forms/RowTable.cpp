@@ -87,8 +87,12 @@ RowTable::RowTable(std::vector<Column> columns, std::vector<Heading> headings, C
     scroll_->setWidget(rows_);
 
     headerScroll_->setWidget(header_);
-    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged,
-            headerScroll_->horizontalScrollBar(), &QScrollBar::setValue);
+    // The headings and the rows scroll sideways as one, whichever is turned
+    // (the rows' bar, or a wheel or swipe over the headings).
+    QScrollBar* rowsBar = scroll_->horizontalScrollBar();
+    QScrollBar* headingsBar = headerScroll_->horizontalScrollBar();
+    connect(rowsBar, &QScrollBar::valueChanged, headingsBar, &QScrollBar::setValue);
+    connect(headingsBar, &QScrollBar::valueChanged, rowsBar, &QScrollBar::setValue);
     layout->addWidget(headerScroll_);
     layout->addWidget(scroll_, 1);
     AddRow();

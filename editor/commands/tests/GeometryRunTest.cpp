@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnitsCase{"EmptyDeckIsEnglish", {}, false}),
     testsupport::CaseName());
 
-TEST_F(GeometryRunTest, MetricFlagOfTheFormsStaysAfterMetricAndEnglishRuns) {
+TEST_F(GeometryRunTest, DeckUnitsOfTheFormsStayAfterMetricAndEnglishRuns) {
     session.deck.metric = false;
     ChooseDeck("metric.dat", {kMetricFirstCard});
     Run();

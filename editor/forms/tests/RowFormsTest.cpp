@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "FormsTestSupport.hpp"
 #include "editor/deck/GirderLineType.hpp"
@@ -150,6 +152,7 @@ private slots:
     void HeadingsStayOverTheirColumns_data();
     void HeadingsStayOverTheirColumns();
     void TabScrollsTheFocusedCellIntoView();
+    void SwipeOverTheHeadingsScrollsTheRowsWithThem();
 
 private:
     void ShiftRows_data();
@@ -487,6 +490,25 @@ void RowFormsTest::HeadingsStayOverTheirColumns() {
         const QStringList off = HeadingsOffTheirColumns(window);
         QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
     }
+}
+
+// A sideways wheel turn or touchpad swipe over the headings moves the rows
+// with them: no heading leaves its column.
+void RowFormsTest::SwipeOverTheHeadingsScrollsTheRowsWithThem() {
+    QWidget* form = ShowActive(*forms_, Form::GirderLine);
+    form->resize(600, form->height());
+    Settle();
+    auto* headings = form->findChild<QScrollArea*>("Headings");
+    QVERIFY(headings != nullptr);
+    QWidget* viewport = headings->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent swipe(at, viewport->mapToGlobal(at), QPoint(), QPoint(-240, 0), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &swipe);
+    Settle();
+    QVERIFY(headings->horizontalScrollBar()->value() > 0);
+    const QStringList off = HeadingsOffTheirColumns(form);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
 }
 
 // Tab into a cell beyond the right edge brings it into view: what is typed

@@ -135,7 +135,7 @@ private slots:
     void CharactersADeckCannotHoldAreRefused();
     void KeyBoxesRefuseASemicolonAndKeepTrailingBlanks();
     void KeyboardAndMouseChoices();
-    void UnitsSetMetricFlagAndDegreeFollows();
+    void UnitsSetTheDeckUnitsAndDegreeFollows();
     void DegreeOfAFormCreatedWhileMetric();
     void HideKeepsEverything();
     void FormsShowTheModelWhenADeckIsOpened();
@@ -282,7 +282,7 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     QCOMPARE(Columns(cross.line, cards::kCrossSlopeCard, "CrossTrans.CrownType"), std::string("C"));
 }
 
-void SingleRecordFormWindowsTest::UnitsSetMetricFlagAndDegreeFollows() {
+void SingleRecordFormWindowsTest::UnitsSetTheDeckUnitsAndDegreeFollows() {
     QWidget* horizontal = ShowActive(*forms_, Form::Horizontal);
     auto* degree = Find<QLineEdit>(horizontal, "Degree");
     auto* degreeLabel = Find<QLabel>(horizontal, "Label5");
