@@ -77,6 +77,19 @@ CrossSlopeBreakTable Superelevated() {
     return table;
 }
 
+// One-way section falling to the right ("B"), pivot on the profile control
+// line (W = 0, so P0 = 0): the right slope -0.025 and, one-way, the left
+// one its negative, +0.025 (rising away to the left); breaks at 8+00 and
+// 10+00 keep it.
+CrossSlopeBreakTable OneWay() {
+    CrossSlopeBreakTable table;
+    table.card.crownType = CrownType::OneWayFallingRight;
+    table.card.crossSlope = 0.025;
+    table.rows = {Row(kOnTangentStation, 0.025, -0.025, 0.0), Row(800.0, 0.025, -0.025, 25.0),
+                  Row(1000.0, 0.025, -0.025, 25.0)};
+    return table;
+}
+
 // Parabolic crown 24 ft wide, 3 inches high: w = 12, h = 0.25 ft,
 // a = -(h / w) / w = -0.25 / 144; the right crown slope given as -0.02, the
 // left one derived, 2 w a = -0.5 / 12.
@@ -160,6 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Profile 99.25, pivot 99.05; 20 ft right: 99.05 + 10 * -0.05875.
         SurfaceCase{"SuperelevatedInsideATransitionCurve", Alignment(Superelevated()), 20.0, 1000.0,
                     true, 98.4625, -0.05875, SlopeListing::Signed},
+        // One-way at 9+00 (profile 98.00 at the PC), 10 ft left of the
+        // control line: on the straight between the breaks the left slope is
+        // -(-0.025) = +0.025, so the point lies 10 * 0.025 = 0.25 above the
+        // grade.
+        SurfaceCase{"OneWaySectionLeftOfTheControlLine", Alignment(OneWay()), -10.0, 900.0, true,
+                    98.25, 0.025, SlopeListing::Signed},
+        // On the control line of a one-way section the slope is listed
+        // either way ("+/-"): the grade, and the left side's +0.025.
+        SurfaceCase{"OneWaySectionOnTheControlLine", Alignment(OneWay()), 0.0, 900.0, true, 98.0,
+                    0.025, SlopeListing::EitherWay},
         // Parabolic crown at 12+00 (profile 98.00), 6 ft right: a x^2 =
         // -0.25 * 36 / 144 = -0.0625, slope 2 a x = -0.5 * 6 / 144.
         SurfaceCase{"ParabolicCrownWithinTheHalfWidth", Alignment(Parabolic()), 6.0, 1200.0, true,
