@@ -20,19 +20,21 @@ struct CodedList {
     const char* warning;
 };
 
-const CodedList kStationIsOnField = {"RefLine.StaOn", &RefLine::stationIsOn, 0, 4,
-                          "Warning: (04) Reference line data, bad \"Station is on\" value.  "
-                          "Valid values are 0 to 3"};
+const CodedList kStationIsOnField = {
+    "RefLine.StaOn", &RefLine::stationIsOn, 0, 4,
+    "Warning: (04) Reference line data, bad \"Station is on\" value.  "
+    "Valid values are 0 to 3"};
 const CodedList kSkewWithRespectToField = {
     "RefLine.SkewRespTo", &RefLine::skewWithRespectTo, 1, 4,
     "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  Valid values "
     "are 1 to 4."};
 const CodedList kLayoutLineIsField = {"RefLine.LayoutLineIs", &RefLine::layoutLineIs, 1, 3,
-                                 "Warning: (04) Reference line data, bad \"Layout line is\" "
-                                 "value."};
-const CodedList kReverseLayoutLineField = {"RefLine.RevLayoutLine", &RefLine::reverseLayoutLine, 0, 4,
-                                  "Warning: (04) Reference line data, bad \"Reverse layout "
-                                  "line\" value."};
+                                      "Warning: (04) Reference line data, bad \"Layout line is\" "
+                                      "value."};
+const CodedList kReverseLayoutLineField = {
+    "RefLine.RevLayoutLine", &RefLine::reverseLayoutLine, 0, 4,
+    "Warning: (04) Reference line data, bad \"Reverse layout "
+    "line\" value."};
 
 void ReadList(const CardFieldTexts& fields, const CodedList& coded, RefLine& form,
               MessageSink& sink) {
