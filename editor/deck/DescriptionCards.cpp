@@ -25,7 +25,6 @@ size_t FindIgnoringCase(std::string_view text, std::string_view key, size_t from
     return std::string_view::npos;
 }
 
-constexpr std::string_view kUnits = "Units:";
 constexpr std::string_view kMetric = "Metric";
 
 struct Key {
@@ -38,12 +37,34 @@ constexpr std::array<Key, 5> kValueKeys = {{{"Project:", &Description::projectNu
                                             {"Subaccount:", &Description::subaccount},
                                             {"Location:", &Description::location}}};
 
+// Whether `key` stands at `at` in `text`, letter case ignored.
+bool IsKeyAt(std::string_view text, size_t at, std::string_view key) {
+    return FindIgnoringCase(text.substr(at, key.size()), key) == 0;
+}
+
+// The position of `key` in `text`, letter case ignored, at the first place
+// where a key can stand: the text's first non-blank, or the first non-blank
+// after a ";". The writer lays the keys out so (" Project: ...; Subaccount:
+// ...;"), each value ending at its ";" and holding no ";" (the key boxes
+// refuse one), so another key's name inside a value is never taken for that
+// key, and every key the writer wrote is found.
+size_t FindKey(std::string_view text, std::string_view key) {
+    size_t at = text.find_first_not_of(' ');
+    while (at != std::string_view::npos) {
+        if (IsKeyAt(text, at, key)) return at;
+        const size_t end = text.find(';', at);
+        if (end == std::string_view::npos) break;
+        at = text.find_first_not_of(' ', end + 1);
+    }
+    return std::string_view::npos;
+}
+
 bool StartsWithKey(std::string_view text) {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return false;
-    if (FindIgnoringCase(text.substr(first, kUnits.size()), kUnits) == 0) return true;
+    if (IsKeyAt(text, first, kUnitsKey)) return true;
     for (const Key& key : kValueKeys)
-        if (FindIgnoringCase(text.substr(first, key.key.size()), key.key) == 0) return true;
+        if (IsKeyAt(text, first, key.key)) return true;
     return false;
 }
 
@@ -79,11 +100,13 @@ void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink&) {
         deck.description.generalDescription.emplace_back(text);
         return;
     }
-    if (size_t units = FindIgnoringCase(text, kUnits); units != std::string_view::npos)
+    // "Units:" counts wherever it stands on the card, as the run's units rule
+    // (cards::IsMetricDeck) finds it: the key boxes refuse it in a value.
+    if (size_t units = FindIgnoringCase(text, kUnitsKey); units != std::string_view::npos)
         deck.metric =
-            FindIgnoringCase(text, kMetric, units + kUnits.size()) != std::string_view::npos;
+            FindIgnoringCase(text, kMetric, units + kUnitsKey.size()) != std::string_view::npos;
     for (const Key& key : kValueKeys) {
-        size_t at = FindIgnoringCase(text, key.key);
+        size_t at = FindKey(text, key.key);
         if (at != std::string_view::npos)
             deck.description.*key.box = ValueAfter(text, at + key.key.size());
     }
@@ -96,7 +119,7 @@ WrittenCards WriteDescriptionCards(const DeckModel& deck) {
     first.Text("Description.StructureID", form.structureId);
     if (deck.metric) first.Character("MetricMark", 'M');
     out.Add(first.Finish());
-    out.lines.push_back(TextCard(std::string(" ") + std::string(kUnits) + " " +
+    out.lines.push_back(TextCard(std::string(" ") + std::string(kUnitsKey) + " " +
                                  (deck.metric ? "metric" : "feet") + ";"));
     out.lines.push_back(
         TextCard(" Project: " + form.projectNumber + "; Subaccount: " + form.subaccount + ";"));

@@ -18,11 +18,25 @@ namespace quillon::editor {
 // the units ("M" or "m" in the mark column: metric).
 void ReadFirstCard(DeckModel& deck, std::string_view card, MessageSink& sink);
 
+// The key of the units card.
+inline constexpr std::string_view kUnitsKey = "Units:";
+
+// What a key value typed into the Description form's key boxes cannot hold
+// and come back as typed: a ";", which ends the value on its card, and the
+// units key (letter case ignored), which sets the deck's units for its run
+// wherever it stands on a 00 card (cards::IsMetricDeck).
+inline constexpr std::string_view kKeyValueRefusedCharacters = ";";
+inline constexpr std::string_view kKeyValueRefusedText = kUnitsKey;
+
 // A 00 card after the first. A key card is one whose text, after leading
-// blanks, begins with a key; each key it holds sets its box with the text
-// after the key (one blank after it skipped) up to a ";", trailing blanks cut.
-// "Units:" makes the deck English, and metric when "Metric" follows it. Any
-// other card is a description line: the card's text as it stands.
+// blanks, begins with a key. A key of a box counts only where a key can
+// stand: at the start of the text or after a ";", blanks between passed
+// over; so another key's name inside a value is part of the value. Each key
+// found sets its box with the text after the key (one blank after it
+// skipped) up to a ";", or to the card's end with its trailing blanks cut.
+// "Units:" anywhere on the card makes the deck English, and metric when
+// "Metric" follows it. Any other card is a description line: the card's text
+// as it stands.
 void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink& sink);
 
 // The first card, the units, project, designer and location cards, and one

@@ -15,19 +15,24 @@ namespace quillon::editor {
 namespace {
 
 // Refuses what a deck cannot hold: characters beyond the single-byte set,
-// and those the box's field cannot take.
-class DeckCharacters : public QValidator {
+// and the characters and texts (letter case ignored) the box's field cannot
+// take. A key press or paste that would make the text hold one is refused
+// whole.
+class DeckInput : public QValidator {
 public:
-    DeckCharacters(QString refused, QObject* parent)
-        : QValidator(parent), refused_(std::move(refused)) {}
+    DeckInput(QString characters, QStringList texts, QObject* parent)
+        : QValidator(parent), characters_(std::move(characters)), texts_(std::move(texts)) {}
     State validate(QString& input, int&) const override {
         for (QChar c : input)
-            if (c.unicode() > 0xFF || refused_.contains(c)) return Invalid;
+            if (c.unicode() > 0xFF || characters_.contains(c)) return Invalid;
+        for (const QString& text : texts_)
+            if (input.contains(text, Qt::CaseInsensitive)) return Invalid;
         return Acceptable;
     }
 
 private:
-    QString refused_;
+    QString characters_;
+    QStringList texts_;
 };
 
 // An option button whose group is kept by GroupOptions rather than by Qt's
@@ -85,14 +90,14 @@ QLineEdit* MakeTextBox(const QString& name, int twips, QWidget* parent, int maxL
         width = std::max(width, box->fontMetrics().horizontalAdvance(QString(maxLength, 'O')) +
                                     box->minimumSizeHint().width() - box->fontMetrics().maxWidth());
     box->setMinimumWidth(width);
-    box->setValidator(new DeckCharacters(QString(), box));
+    box->setValidator(new DeckInput(QString(), QStringList(), box));
     if (maxLength >= 0) box->setMaxLength(maxLength);
     return box;
 }
 
-void RefuseCharacters(QLineEdit* box, const QString& refused) {
+void RefuseInput(QLineEdit* box, const QString& characters, const QStringList& texts) {
     const QValidator* before = box->validator();
-    box->setValidator(new DeckCharacters(refused, box));
+    box->setValidator(new DeckInput(characters, texts, box));
     delete before;
 }
 

@@ -39,9 +39,10 @@ QFrame* MakeSeparator(Qt::Orientation orientation, QWidget* parent);
 // number); `fixedPitch` boxes use the fixed-pitch font.
 QLineEdit* MakeTextBox(const QString& name, int twips, QWidget* parent, int maxLength = -1,
                        bool fixedPitch = false);
-// The box refuses the characters of `refused` as they are typed, as it
-// refuses those a deck cannot hold.
-void RefuseCharacters(QLineEdit* box, const QString& refused);
+// The box refuses the characters of `characters`, and any edit that would
+// make its text hold one of `texts` (letter case ignored), as they are typed
+// or pasted, as it refuses the characters a deck cannot hold.
+void RefuseInput(QLineEdit* box, const QString& characters, const QStringList& texts = {});
 // Sets the box's text to `bytes` where it differs (the cursor stays put otherwise).
 void ShowText(QLineEdit* box, std::string_view bytes);
 

@@ -143,8 +143,6 @@ void RowTable::FixColumnWidths(const std::vector<QWidget*>& firstRow) {
                             Qt::AlignBottom);
         label->setGeometry(left[first], lineTop[line], left[end] - kColumnSpacing - left[first],
                            lineTop[line + 1] - lineTop[line]);
-        label->setProperty("firstColumn", heading.first);
-        label->setProperty("columnSpan", heading.span);
     }
     header_->setMinimumSize(
         left.back() + scroll_->verticalScrollBar()->sizeHint().width() + 2 * scroll_->frameWidth(),

@@ -3,8 +3,7 @@
 // a scroll area under the column headings, with no row limit; narrower than
 // its columns, the rows scroll sideways and the headings with them, each over
 // its columns, and the cell that takes the focus comes into view. A cell is
-// named for its control and row, as "Text1(5)". A heading label carries its
-// columns as the properties "firstColumn" and "columnSpan".
+// named for its control and row, as "Text1(5)".
 #pragma once
 
 #include <QWidget>
@@ -46,6 +45,8 @@ public:
     int RowCount() const { return static_cast<int>(cells_.size()); }
     QWidget* Cell(int column, int row) const;
     int ColumnOf(const QString& name) const;
+    // The headings over the columns, as the form gave them.
+    const std::vector<Heading>& Headings() const { return headings_; }
     QScrollArea* ScrollArea() const { return scroll_; }
     void ScrollToTop();
     // The last control of the rows in the tab order (the cells of the last

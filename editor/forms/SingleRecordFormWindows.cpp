@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "cards/CardLayouts.hpp"
+#include "editor/deck/DescriptionCards.hpp"
 #include "editor/deck/UnitsChoice.hpp"
 #include "editor/forms/FormControls.hpp"
 
@@ -84,9 +85,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     QLineEdit* subAcc = BoundTextBox("SubAcc", form.subaccount, 1332);
     QLineEdit* detailer = BoundTextBox("Detailer", form.detailer, 1212);
     QLineEdit* location = BoundTextBox("Location", form.location, 1332);
-    // A ";" ends a key value on its card: the key boxes do not take one.
+    // A ";" ends a key value on its card, and "Units:" on any 00 card sets the
+    // deck's units for its run: the key boxes take neither.
     for (QLineEdit* key : {projNum, designer, subAcc, detailer, location})
-        RefuseCharacters(key, ";");
+        RefuseInput(key, ToControlText(kKeyValueRefusedCharacters),
+                    {ToControlText(kKeyValueRefusedText)});
     AddField(grid, 1, 0, "Project Number:", projNum, true);
     AddField(grid, 1, 2, "Designer:", designer, true);
     AddField(grid, 2, 0, "Subaccount:", subAcc, true);

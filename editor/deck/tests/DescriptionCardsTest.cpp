@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "CardTestSupport.hpp"
 #include "editor/deck/DescriptionCards.hpp"
 #include "testsupport/CaseName.hpp"
@@ -144,12 +151,124 @@ INSTANTIATE_TEST_SUITE_P(
                         Written({"00 span 2, units: 3"}, "00 Project: ; Subaccount: ;",
                                 "00 Designer: ; Detailer: ;", "00 Location: ;", "00 Units: metric;",
                                 kMetricFirst)},
+        // A key counts only at the start of the text or after a ";": another
+        // key's name inside a value is part of the value.
+        DescriptionCase{
+            "LocationNamingDesignerLeavesTheDesignerAlone",
+            {"00B-17", "00 Designer: J. Smith; Detailer: ;",
+             "00 Location: near Designer: Smith bridge;"},
+            {{"designer", "J. Smith"}, {"location", "near Designer: Smith bridge"}},
+            Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: J. Smith; Detailer: ;",
+                    "00 Location: near Designer: Smith bridge;")},
+        DescriptionCase{"ValueStartingWithTheNextKeysName",
+                        {"00B-17", "00 Designer: Detailer: K. Lee; Detailer: M. Ray;"},
+                        {{"designer", "Detailer: K. Lee"}, {"detailer", "M. Ray"}},
+                        Written({"00"}, "00 Project: ; Subaccount: ;",
+                                "00 Designer: Detailer: K. Lee; Detailer: M. Ray;")},
+        DescriptionCase{"ValueHoldingAKeysNameWithoutABlank",
+                        {"00B-17", "00 Project: P-subaccount:7; Subaccount: 8;"},
+                        {{"projectNumber", "P-subaccount:7"}, {"subaccount", "8"}},
+                        Written({"00"}, "00 Project: P-subaccount:7; Subaccount: 8;")},
+        // "Units:" sets the units wherever it stands, as the run takes them
+        // (the key boxes refuse it); the value still comes back whole.
+        DescriptionCase{
+            "ValueHoldingUnitsSetsTheUnitsAsTheRunTakesThem",
+            {"00B-17", "00 Location: Units: metric span;"},
+            {{"Units", "Metric"}, {"location", "Units: metric span"}},
+            Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
+                    "00 Location: Units: metric span;", "00 Units: metric;", kMetricFirst)},
+        DescriptionCase{
+            "KeyAfterASemicolonWithoutABlankOrWithSeveral",
+            {"00B-17", "00 Project: A;Subaccount: B;", "00 Designer: C;   Detailer: D;"},
+            {{"projectNumber", "A"}, {"subaccount", "B"}, {"designer", "C"}, {"detailer", "D"}},
+            Written({"00"}, "00 Project: A; Subaccount: B;", "00 Designer: C; Detailer: D;")},
+        DescriptionCase{"KeyNameInAValueThatRunsToTheCardsEnd",
+                        {"00B-17", Card("00", {{3, " Project: 12 Subaccount: 7"}}, 80)},
+                        {{"projectNumber", "12 Subaccount: 7"}},
+                        Written({"00"}, "00 Project: 12 Subaccount: 7; Subaccount: ;")},
         DescriptionCase{"IdentifierKeepsItsBlanks",
                         {" 0  B 17"},
                         {{"ticked", "False"}, {"structureId", "  B 17    "}},
                         Written({"00"}, "00 Project: ; Subaccount: ;", "00 Designer: ; Detailer: ;",
                                 "00 Location: ;", "00 Units: feet;", "00  B 17    ")}),
     testsupport::CaseName());
+
+// A value holding a key's name, as it may be typed into one of the five key
+// boxes: the name at the start of the value or in its middle, with or without
+// a blank after it, in the key's letter case or in lower case, in a deck of
+// either units (the value names the other units after the name). The boxes
+// refuse "Units:", which sets the units wherever it stands.
+struct KeyNameCase {
+    std::string name;
+    std::string Description::*box;
+    std::string value;
+    bool metric;
+};
+
+std::vector<KeyNameCase> KeyNameCases() {
+    const std::vector<std::pair<std::string, std::string Description::*>> boxes = {
+        {"Project", &Description::projectNumber},
+        {"Subaccount", &Description::subaccount},
+        {"Designer", &Description::designer},
+        {"Detailer", &Description::detailer},
+        {"Location", &Description::location}};
+    const std::vector<std::string> keys = {"Project", "Subaccount", "Designer", "Detailer",
+                                           "Location"};
+    std::vector<KeyNameCase> cases;
+    for (const auto& [boxName, box] : boxes)
+        for (const std::string& key : keys)
+            for (const char* placement : {"AtStart", "InTheMiddle", "InTheMiddleLowerCase"})
+                for (bool blank : {true, false})
+                    for (bool metric : {false, true}) {
+                        std::string named = key + ":";
+                        if (std::string_view(placement) == "InTheMiddleLowerCase")
+                            for (char& c : named) c = static_cast<char>(std::tolower(c));
+                        const std::string after =
+                            (blank ? " " : "") + std::string(metric ? "feet" : "metric") + " span";
+                        const std::string value = std::string_view(placement) == "AtStart"
+                                                      ? named + after
+                                                      : "near " + named + after;
+                        const std::string name = boxName + "_" + key + "_" + placement +
+                                                 (blank ? "_Blank_" : "_NoBlank_") +
+                                                 (metric ? "Metric" : "English");
+                        cases.push_back({name, box, value, metric});
+                    }
+    return cases;
+}
+
+class KeyNameInAValue : public ::testing::TestWithParam<KeyNameCase> {};
+
+// The value is written whole and read back whole; every other box and the
+// units stay as they were.
+TEST_P(KeyNameInAValue, ComesBackWholeAndLeavesTheOtherBoxes) {
+    const KeyNameCase& c = GetParam();
+    DeckModel deck;
+    deck.metric = c.metric;
+    deck.ticks.description = true;
+    deck.description.structureId = "B-17      ";
+    deck.description.projectNumber = "P-1";
+    deck.description.subaccount = "S-2";
+    deck.description.designer = "J. Smith";
+    deck.description.detailer = "K. Lee";
+    deck.description.location = "Mill Creek";
+    deck.description.*c.box = c.value;
+    const WrittenCards written = WriteDescriptionCards(deck);
+    ASSERT_TRUE(written.ok());
+    const std::string whole = " " + c.value + ";";
+    EXPECT_EQ(std::count_if(
+                  written.lines.begin(), written.lines.end(),
+                  [&](const std::string& line) { return line.find(whole) != std::string::npos; }),
+              1);
+
+    DeckModel again;
+    ReadAll(again, written.lines);
+    EXPECT_EQ(again.description.*c.box, c.value);
+    EXPECT_EQ(ControlTexts(again, Form::Description), ControlTexts(deck, Form::Description));
+    EXPECT_EQ(WriteDescriptionCards(again).lines, written.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyNameInAValue, ::testing::ValuesIn(KeyNameCases()),
+                         testsupport::CaseName());
 
 TEST(DescriptionWrite, EmptyFormWritesTheFirstCardKeyCardsAndOneEmptyLine) {
     DeckModel deck;

@@ -103,6 +103,8 @@ private slots:
     void DeckOfTwentyFiveGirderLinesShowsTwentyFiveRows();
     void InsertOnDeadLoadThenSaveWritesEveryFilledRow();
     void MetricThenEnglishKeepsEveryStation();
+    void KeyValueNamingAnotherKeyComesBackWhole_data();
+    void KeyValueNamingAnotherKeyComesBackWhole();
     void Screenshots_data();
     void Screenshots();
 
@@ -212,6 +214,55 @@ void DeckFormsTest::MetricThenEnglishKeepsEveryStation() {
     QVERIFY(!deck_->metric);
     QCOMPARE(Find<QLineEdit>(vertical, "PISta1")->text(), QString("24+50.00"));
     QCOMPARE(saved("back.dat"), unedited);
+}
+
+void DeckFormsTest::KeyValueNamingAnotherKeyComesBackWhole_data() {
+    QTest::addColumn<QStringList>("typed");  // into KeyBoxes(), in order
+    QTest::newRow("LocationNamesDesigner")
+        << QStringList{"4711", "2", "J. Smith", "K. Lee", "near Designer: Smith bridge"};
+    QTest::newRow("DesignerStartsWithDetailer")
+        << QStringList{"4711", "2", "Detailer: K. Lee", "M. Ray", "Mill Creek"};
+    QTest::newRow("ProjectNamesSubaccountWithoutABlank")
+        << QStringList{"12 Subaccount:9 metric", "2", "J. Smith", "K. Lee", "Mill Creek"};
+    QTest::newRow("EveryBoxNamesAnotherKey")
+        << QStringList{"Location: 12", "see Designer:", "designer: K. Lee", "Project: 4711",
+                       "near Subaccount: 2 Location: metric"};
+}
+
+// A key value typed with another key's name in it is saved whole and, the
+// deck opened again, every key box shows what was typed and the units stay.
+void DeckFormsTest::KeyValueNamingAnotherKeyComesBackWhole() {
+    QFETCH(QStringList, typed);
+    Open(QUILLON_SOURCE_DIR "/samples/bridge.dat");
+    const QStringList boxes = KeyBoxes();
+    QWidget* description = ShowActive(*forms_, Form::Description);
+    for (int i = 0; i < boxes.size(); ++i)
+        TypeInto(Find<QLineEdit>(description, boxes[i]), typed[i]);
+    CollectedWarnings messages;
+    const QString path = dir_.filePath("keys.dat");
+    const DeckFileResult written = WriteInputFile(path.toStdString(), *deck_, messages);
+    QVERIFY2(written.ok, written.reason.c_str());
+    const std::vector<std::string> saved = FileLines(path);
+    QVERIFY(saved.size() > 4);
+    QCOMPARE(QString::fromStdString(saved[2]),
+             "00 Project: " + typed[0] + "; Subaccount: " + typed[1] + ";");
+    QCOMPARE(QString::fromStdString(saved[3]),
+             "00 Designer: " + typed[2] + "; Detailer: " + typed[3] + ";");
+    QCOMPARE(QString::fromStdString(saved[4]), "00 Location: " + typed[4] + ";");
+
+    DeckModel reopened;
+    Forms forms(reopened);
+    const DeckFileResult read = ReadInputFile(path.toStdString(), reopened, messages);
+    QVERIFY2(read.ok, read.reason.c_str());
+    forms.DeckOpened();
+    QWidget* shown = ShowActive(forms, Form::Description);
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(Find<QLineEdit>(shown, boxes[i])->text(), typed[i]);
+    QVERIFY(Find<QRadioButton>(shown, "Option2")->isChecked());
+    QVERIFY(!reopened.metric);
+    const QString again = dir_.filePath("keys-again.dat");
+    QVERIFY(WriteInputFile(again.toStdString(), reopened, messages).ok);
+    QCOMPARE(FileLines(again), saved);
 }
 
 void DeckFormsTest::Screenshots_data() {

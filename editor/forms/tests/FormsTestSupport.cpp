@@ -73,6 +73,8 @@ void ChooseByKeyboard(QComboBox* box, int item) {
     Settle();
 }
 
+QStringList KeyBoxes() { return {"ProjNum", "SubAcc", "Designer", "Detailer", "Location"}; }
+
 QString Shown(const QComboBox* box) {
     return box->currentIndex() < 0 ? box->placeholderText() : box->currentText();
 }

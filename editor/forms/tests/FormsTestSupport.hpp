@@ -63,6 +63,9 @@ void ChooseByKeyboard(QComboBox* box, int item);
 // What a combo box shows: its chosen item's text, or its prompt.
 QString Shown(const QComboBox* box);
 
+// The Description form's key boxes, in the order of their cards.
+QStringList KeyBoxes();
+
 // The field `name` of a card line by its layout.
 std::string Columns(const std::string& line, const cards::CardLayout& layout,
                     std::string_view name);

@@ -385,29 +385,53 @@ void RowFormsTest::LineTypeChosenTwice() {
 
 namespace {
 
-// Each heading label whose x range, in the form, is not within the x range of
-// the cells of row 0 under it; empty when every heading stands over its columns.
+// The labels of the row table that show `text`.
+QList<QLabel*> LabelsShowing(const RowTable& table, const QString& text) {
+    QList<QLabel*> found;
+    for (QLabel* label : table.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text) found << label;
+    return found;
+}
+
+// Each heading of the form's row table, as the form defines it, whose label
+// (found by the text it shows) does not stand over the cells of row 0 of its
+// columns: the label's x range, in the form, must lie within theirs and the
+// label above them. A heading shown by no label or by several, a table
+// without headings and a form without a table are faults too, so an empty
+// list means every heading was found and checked.
 QStringList HeadingsOffTheirColumns(QWidget* form) {
-    QStringList off;
     auto* table = form->findChild<RowTable*>();
     if (!table) return {"no row table"};
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        const QVariant first = label->property("firstColumn");
-        if (!first.isValid()) continue;
-        const int last = first.toInt() + label->property("columnSpan").toInt() - 1;
-        QWidget* left = table->Cell(first.toInt(), 0);
-        QWidget* right = table->Cell(last, 0);
+    if (table->Headings().empty()) return {"no heading to check"};
+    QStringList off;
+    for (const RowTable::Heading& heading : table->Headings()) {
+        const QList<QLabel*> labels = LabelsShowing(*table, heading.text);
+        if (labels.size() != 1) {
+            off << QString("\"%1\" shown by %2 labels").arg(heading.text).arg(labels.size());
+            continue;
+        }
+        QLabel* label = labels.front();
+        QWidget* left = table->Cell(heading.first, 0);
+        QWidget* right = table->Cell(heading.first + heading.span - 1, 0);
+        if (!left || !right) {
+            off << QString("\"%1\" over no cells").arg(heading.text);
+            continue;
+        }
         const int from = left->mapTo(form, QPoint(0, 0)).x();
         const int to = right->mapTo(form, QPoint(right->width(), 0)).x();
-        const int labelFrom = label->mapTo(form, QPoint(0, 0)).x();
-        const int labelTo = label->mapTo(form, QPoint(label->width(), 0)).x();
-        if (labelFrom < from || labelTo > to)
-            off << QString("\"%1\" at %2-%3 over cells at %4-%5")
-                       .arg(label->text())
-                       .arg(labelFrom)
+        const int cellsTop = left->mapTo(form, QPoint(0, 0)).y();
+        const QPoint labelAt = label->mapTo(form, QPoint(0, 0));
+        const int labelTo = labelAt.x() + label->width();
+        const int labelBottom = labelAt.y() + label->height();
+        if (labelAt.x() < from || labelTo > to || labelBottom > cellsTop)
+            off << QString("\"%1\" at x %2-%3 over cells at x %4-%5, bottom %6 over top %7")
+                       .arg(heading.text)
+                       .arg(labelAt.x())
                        .arg(labelTo)
                        .arg(from)
-                       .arg(to);
+                       .arg(to)
+                       .arg(labelBottom)
+                       .arg(cellsTop);
     }
     return off;
 }
@@ -433,14 +457,15 @@ void RowFormsTest::GirderLineFitsASmallScreen() {
     Settle();
     auto* table = form->findChild<RowTable*>();
     QScrollBar* sideways = table->ScrollArea()->horizontalScrollBar();
-    QVERIFY(form->width() <= 1024);
+    QCOMPARE(form->width(), 1024);
     const bool allShown = InView(Find(form, "List1(0)"));
     QVERIFY(allShown || sideways->isVisible());
     sideways->setValue(sideways->maximum());
     Settle();
     QVERIFY(InView(Find(form, "List1(0)")));
     QVERIFY(Find<QPushButton>(form, "Command3")->isVisible());
-    QVERIFY(HeadingsOffTheirColumns(form).isEmpty());
+    const QStringList off = HeadingsOffTheirColumns(form);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
     QVERIFY(QDir().mkpath(QUILLON_SCREENSHOT_DIR));
     QVERIFY(form->grab().save(QUILLON_SCREENSHOT_DIR "/GirderLine-1024.png"));
 }
@@ -481,8 +506,10 @@ void RowFormsTest::HeadingsStayOverTheirColumns() {
     QFETCH(Form, form);
     QFETCH(int, width);
     QWidget* window = ShowActive(*forms_, form);
-    window->resize(width > 0 ? width : window->sizeHint().width(), window->height());
+    const int requested = width > 0 ? width : window->sizeHint().width();
+    window->resize(requested, window->height());
     Settle();
+    QCOMPARE(window->width(), requested);
     QScrollBar* sideways = window->findChild<RowTable*>()->ScrollArea()->horizontalScrollBar();
     for (int value : {0, sideways->maximum() / 2, sideways->maximum()}) {
         sideways->setValue(value);
@@ -498,6 +525,7 @@ void RowFormsTest::SwipeOverTheHeadingsScrollsTheRowsWithThem() {
     QWidget* form = ShowActive(*forms_, Form::GirderLine);
     form->resize(600, form->height());
     Settle();
+    QCOMPARE(form->width(), 600);
     auto* headings = form->findChild<QScrollArea*>("Headings");
     QVERIFY(headings != nullptr);
     QWidget* viewport = headings->viewport();
@@ -517,6 +545,7 @@ void RowFormsTest::TabScrollsTheFocusedCellIntoView() {
     QWidget* form = ShowActive(*forms_, Form::GirderLine);
     form->resize(800, form->height());
     Settle();
+    QCOMPARE(form->width(), 800);
     QVERIFY(!InView(Find(form, "Text13(0)")));
     QStringList walk = TabWalk(form, "Text4(0)", 1);
     QCOMPARE(walk.last(), QString("Text13(0)"));

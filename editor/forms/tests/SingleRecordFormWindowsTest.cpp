@@ -2,6 +2,7 @@
 // reaches the model at once and, saved, the card's columns; the units
 // buttons; hiding keeps everything; the forms show a model that changed.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,7 @@ private slots:
     void TypedLinesOfTheDescription();
     void CharactersADeckCannotHoldAreRefused();
     void KeyBoxesRefuseASemicolonAndKeepTrailingBlanks();
+    void KeyBoxesRefuseTheUnitsKey();
     void KeyboardAndMouseChoices();
     void UnitsSetTheDeckUnitsAndDegreeFollows();
     void DegreeOfAFormCreatedWhileMetric();
@@ -223,7 +225,7 @@ void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
 // typed. A trailing blank typed stays through a save and a read.
 void SingleRecordFormWindowsTest::KeyBoxesRefuseASemicolonAndKeepTrailingBlanks() {
     QWidget* description = ShowActive(*forms_, Form::Description);
-    for (const char* name : {"ProjNum", "SubAcc", "Designer", "Detailer", "Location"}) {
+    for (const QString& name : KeyBoxes()) {
         auto* box = Find<QLineEdit>(description, name);
         TypeInto(box, "A;B");
         QCOMPARE(box->text(), QString("AB"));
@@ -243,6 +245,34 @@ void SingleRecordFormWindowsTest::KeyBoxesRefuseASemicolonAndKeepTrailingBlanks(
         ReadDescriptionCard(again, written.lines[i], warnings);
     QCOMPARE(again.description.location, std::string("Route 12 over Mill Creek "));
     QCOMPARE(again.description.designer, std::string("AB"));
+}
+
+// "Units:" on any 00 card sets the deck's units for its run: the five key
+// boxes refuse the key press or paste that would complete it, in any letter
+// case, and take every other key's name.
+void SingleRecordFormWindowsTest::KeyBoxesRefuseTheUnitsKey() {
+    QWidget* description = ShowActive(*forms_, Form::Description);
+    for (const QString& name : KeyBoxes()) {
+        auto* box = Find<QLineEdit>(description, name);
+        TypeInto(box, "Units: metric");
+        QCOMPARE(box->text(), QString("Units metric"));
+        TypeInto(box, "near UNITS:");
+        QCOMPARE(box->text(), QString("near UNITS"));
+        TypeInto(box, "A");
+        QApplication::clipboard()->setText(" units metric");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("A units metric"));
+        QApplication::clipboard()->setText(" units: metric");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("A units metric"));
+        TypeInto(box, "Designer: Detailer: Location: Project: Subaccount:");
+        QCOMPARE(box->text(), QString("Designer: Detailer: Location: Project: Subaccount:"));
+    }
+    QCOMPARE(deck_->description.location,
+             std::string("Designer: Detailer: Location: Project: Subaccount:"));
+    // Other boxes take it.
+    TypeInto(Find<QLineEdit>(description, "StructureID"), "Units:");
+    QCOMPARE(deck_->description.structureId, std::string("Units:"));
 }
 
 // Drop-down items chosen by the keyboard, a list row and buttons clicked.
