@@ -63,7 +63,7 @@ const std::vector<TypingCase>& TypingCases() {
         // Four implied decimals in a deck in feet, right-justified in 3-13.
         {"StationBox", Form::RefLine, "RefLineSta", "12+34.5678", "12+34.5678",
          [](const DeckModel& d) { return d.refLine.referenceStation; }, WriteReferenceLineCard,
-         &cards::kReferenceLineCard, "RefLine.RefLineSta", "   12345678"},
+         &cards::kReferenceLineCard, "RefLine.ReferenceStation", "   12345678"},
         // Degrees and minutes in two columns each, seconds with two implied decimals.
         {"AngleBox", Form::RefLine, "SkewAngle", "12 30 15", "12 30 15",
          [](const DeckModel& d) { return d.refLine.skewAngle; }, WriteReferenceLineCard,
@@ -266,7 +266,8 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     // The item index is the code: "Station is on" from 0, "With Respect to" from 1.
     const WrittenCard card = WriteReferenceLineCard(*deck_);
     QVERIFY(card.ok());
-    QCOMPARE(Columns(card.line, cards::kReferenceLineCard, "RefLine.StaOn"), std::string("1"));
+    QCOMPARE(Columns(card.line, cards::kReferenceLineCard, "RefLine.StationIsOn"),
+             std::string("1"));
     QCOMPARE(Columns(card.line, cards::kReferenceLineCard, "RefLine.SkewRespTo"), std::string("2"));
     // Clicking the option that is on leaves it on.
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
