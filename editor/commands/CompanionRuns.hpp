@@ -9,15 +9,16 @@
 //                        the name left by the dialog offered; a name without
 //                        "." ends quietly with the form open; then, waited
 //                        for:
-//                        QlPrCo <base>.lis <base>.pcf NorthOff EastOff NorS
-//                               Degrees Minutes Seconds EorW
+//                        QlPrCo <base>.lis <base>.pcf <northing offset>
+//                               <easting offset> <N or S> <degrees>
+//                               <minutes> <seconds> <E or W>
 //   Stick Figure         an empty name offered; the chosen item gives the
 //                        code 4, 8 or 16 and, waited for,
 //                        QlStFi <chosen name> <code>; no item chosen starts
 //                        nothing; the form closes either way
 //   Camber               an empty name offered; a name without "." ends
 //                        quietly with the form open; Ql2Cmb <base>.lis
-//                        GirderSelect, waited for; when it ran to its end and
+//                        <girder list>, waited for; when it ran to its end and
 //                        wrote <base>.CMB holding a problem, what it printed
 //                        on its console, if anything (a girder list taken in
 //                        part), is shown, then QlCamb <base>.CMB <base>.out,
@@ -54,8 +55,10 @@ inline constexpr std::string_view kListingFilter = "Geometry Output Files (*.lis
 
 enum class RunFormAfterOk { Close, StayOpen };
 
+// The form's texts as typed: the offsets of the project's origin, then the
+// bearing of the layout line as its letters and its angle's three parts.
 struct ProjectCoordFields {
-    std::string NorthOff, EastOff, NorS, Degrees, Minutes, Seconds, EorW;
+    std::string northingOffset, eastingOffset, northSouth, degrees, minutes, seconds, eastWest;
 };
 
 RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
@@ -70,6 +73,6 @@ inline constexpr std::string_view kStickPlaceholder = "Output Type";
 RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int chosenItem);
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
-                        std::string_view girderSelect);
+                        std::string_view girderList);
 
 }  // namespace quillon::editor

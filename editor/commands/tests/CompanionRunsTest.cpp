@@ -21,7 +21,7 @@ using Args = std::vector<std::string>;
 class CompanionRunsTest : public ::testing::Test {
 protected:
     CompanionRunsTest() {
-        session.AppFolder = "/opt/quillon/bin";
+        session.programFolder = "/opt/quillon/bin";
         for (const char* name : {"QlPrCo", "QlStFi", "QlCamb"}) fakes.runner.programs[name] = {};
         // Ql2Cmb writes the camber input under the listing's base name.
         fakes.runner.programs["Ql2Cmb"] = FakeProgram::Exiting(1).WritingFiles({"job.CMB"});

@@ -30,7 +30,7 @@ const std::string kMetricFirstCard = std::string("00BRIDGE-M") + std::string(69,
 class GeometryRunTest : public ::testing::Test {
 protected:
     GeometryRunTest() {
-        session.AppFolder = "/opt/quillon/bin";
+        session.programFolder = "/opt/quillon/bin";
         // Each engine writes the listing it is given; QlM2e its English deck.
         fakes.runner.programs["QlEngl"] = FakeProgram::Exiting(0).Writing({1});
         fakes.runner.programs["QlMetr"] = FakeProgram::Exiting(0).Writing({1});

@@ -1,5 +1,5 @@
-// frmMain offscreen with real clicks: the menu tree, the toolbar, the View
-// and Data Entry items, the status bar, the settings, the file commands'
+// The main window offscreen with real clicks: the menu tree, the toolbar, the
+// View and Data Entry items, the status bar, the settings, the file commands'
 // wiring and closing.
 #include <QAction>
 #include <QApplication>
@@ -426,7 +426,7 @@ void MainWindowTest::OpenFillsTheFormsAndTicks() {
     // The sample's bent lines give their skew direction: it opens without a warning.
     QVERIFY(editor.messages.texts.empty());
     QVERIFY(editor.messages.lists.empty());
-    QCOMPARE(editor.session.CurrentFileName, SourceFile("samples/bridge.dat").toStdString());
+    QCOMPARE(editor.session.deckFileName, SourceFile("samples/bridge.dat").toStdString());
     for (const char* item :
          {"mnuFormDesc", "mnuFormHoriz", "mnuFormVert", "mnuFormCross", "mnuFormRef", "mnuFormGird",
           "mnuFormBent", "mnuFormDead", "mnuFormRoadApp"}) {
@@ -439,7 +439,7 @@ void MainWindowTest::OpenFillsTheFormsAndTicks() {
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(editor.messages.texts[0], "Cannot read /nonexistent/deck.dat: " + SystemText(ENOENT));
     QCOMPARE(editor.forms.opened, 1);
-    QCOMPARE(editor.session.CurrentFileName, SourceFile("samples/bridge.dat").toStdString());
+    QCOMPARE(editor.session.deckFileName, SourceFile("samples/bridge.dat").toStdString());
 }
 
 // A deck of 80 bent lines with a blank skew direction (column 12): its 80 warnings come
@@ -492,7 +492,7 @@ void MainWindowTest::CopyPutsTheSelection() {
 void MainWindowTest::HelpItems() {
     QTemporaryDir folder;
     Editor editor;
-    editor.session.HelpFolder = folder.path().toStdString();
+    editor.session.helpFolder = folder.path().toStdString();
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -558,7 +558,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     editor.session.deck.modified = true;
     editor.session.deck.description.structureId = "EDITED";
-    editor.session.CurrentFileName = "/nowhere/edited.dat";
+    editor.session.deckFileName = "/nowhere/edited.dat";
     editor.question.answer = UnsavedEditsAnswer::Cancel;
     editor.chooser.answers = {SourceFile("samples/bridge.dat").toStdString()};
 
@@ -571,7 +571,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     QVERIFY(window.isVisible());
     QVERIFY(editor.chooser.shown.empty());
     QCOMPARE(editor.session.deck.description.structureId, std::string("EDITED"));
-    QCOMPARE(editor.session.CurrentFileName, std::string("/nowhere/edited.dat"));
+    QCOMPARE(editor.session.deckFileName, std::string("/nowhere/edited.dat"));
     QVERIFY(editor.session.deck.modified);
     QCOMPARE(editor.forms.closed, 0);
     QVERIFY(editor.settings.values.empty());
@@ -605,7 +605,7 @@ void MainWindowTest::NewAsksNothingAndTheEditsStayUnsaved() {
     const std::string named = folder.filePath("new.dat").toStdString();
     editor.chooser.answers = {named};
     ClickMenu(window, {"mnuFile", "mnuFileNew"});
-    QTRY_COMPARE(editor.session.CurrentFileName, named);
+    QTRY_COMPARE(editor.session.deckFileName, named);
     QCOMPARE(editor.question.asked, 0);
     QVERIFY(editor.session.deck.modified);
     QCOMPARE(id->text(), QStringLiteral("BR 9"));
@@ -616,7 +616,7 @@ void MainWindowTest::NewAsksNothingAndTheEditsStayUnsaved() {
     editor.chooser.answers = {SourceFile("samples/bridge.dat").toStdString()};
     ClickMenu(window, {"mnuFile", "mnuFileOpen"});
     QTRY_COMPARE(editor.question.asked, 1);
-    QCOMPARE(editor.session.CurrentFileName, named);
+    QCOMPARE(editor.session.deckFileName, named);
     ClickMenu(window, {"mnuFile", "mnuFileExit"});
     QTRY_COMPARE(editor.question.asked, 2);
     QVERIFY(window.isVisible());
@@ -719,7 +719,7 @@ void MainWindowTest::CtrlSInAFormSavesWhatWasTyped() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     editor.chooser.answers = {deck.toStdString()};
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor.session.CurrentFileName, deck.toStdString());
+    QTRY_COMPARE(editor.session.deckFileName, deck.toStdString());
 
     ClickMenu(window, {"mnuForm", "mnuFormVert"});
     QWidget* form = editor.realForms->Owner().Created(Form::Vertical);
@@ -766,7 +766,7 @@ void MainWindowTest::FileShortcutsWorkFromEveryForm() {
         const std::string named = folder.filePath(name + ".dat").toStdString();
         editor.chooser.answers = {named};
         QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
-        QTRY_COMPARE(editor.session.CurrentFileName, named);
+        QTRY_COMPARE(editor.session.deckFileName, named);
         QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(QFile::exists(QString::fromStdString(named)));
         editor.chooser.answers = {named};
