@@ -2,6 +2,7 @@
 // with fake programs.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "editor/commands/tests/CommandFakes.hpp"
 #include "editor/commands/tests/TestFiles.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 namespace {
@@ -196,7 +198,7 @@ TEST_F(CompanionRunsTest, StickThatCannotStartSaysSoAndStaysOpen) {
     fakes.chooser.answers = {In("job.lis")};
     EXPECT_EQ(StickOk(session, fakes.services, 1), RunFormAfterOk::StayOpen);
     EXPECT_EQ(fakes.messages.texts,
-              (Args{"Cannot start /opt/quillon/bin/QlStFi: No such file or directory"}));
+              (Args{"Cannot start /opt/quillon/bin/QlStFi: " + testsupport::SystemText(ENOENT)}));
 }
 
 TEST_F(CompanionRunsTest, CamberRunsQl2CmbThenQlCambOnTheWrittenInput) {
@@ -325,7 +327,7 @@ TEST_F(CompanionRunsTest, CamberWhoseConverterCannotStartStaysOpen) {
     fakes.chooser.answers = {In("job.lis")};
     EXPECT_EQ(CamberOk(session, fakes.services, "1"), RunFormAfterOk::StayOpen);
     EXPECT_EQ(fakes.messages.texts,
-              (Args{"Cannot start /opt/quillon/bin/Ql2Cmb: No such file or directory"}));
+              (Args{"Cannot start /opt/quillon/bin/Ql2Cmb: " + testsupport::SystemText(ENOENT)}));
 }
 
 TEST_F(CompanionRunsTest, CamberCancelledWaitStaysOpenWithoutAMessage) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "editor/commands/tests/TestFiles.hpp"
 #include "editor/deck/DeckReader.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 namespace {
@@ -89,8 +91,9 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileKeepsFormsAndName) {
     const DeckModel before = session.deck;
     fakes.chooser.answers = {In("missing.dat")};
     EXPECT_FALSE(FileOpen(session, fakes.services));
-    EXPECT_EQ(fakes.messages.texts, (std::vector<std::string>{"Cannot read " + In("missing.dat") +
-                                                              ": No such file or directory"}));
+    EXPECT_EQ(fakes.messages.texts,
+              (std::vector<std::string>{"Cannot read " + In("missing.dat") + ": " +
+                                        testsupport::SystemText(ENOENT)}));
     EXPECT_EQ(session.deckFileName, kSample.string());
     EXPECT_EQ(session.deck.description.structureId, before.description.structureId);
     EXPECT_EQ(session.deck.girderLine.rows.size(), before.girderLine.rows.size());
@@ -205,7 +208,8 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyDeckFailsAndKeepsItsBytes) {
     session.deckFileName = In("deck.dat");
     EXPECT_FALSE(FileSave(session, fakes.services));
     EXPECT_EQ(fakes.messages.texts,
-              (std::vector<std::string>{"Cannot write " + In("deck.dat") + ": Permission denied"}));
+              (std::vector<std::string>{"Cannot write " + In("deck.dat") + ": " +
+                                        testsupport::SystemText(EACCES)}));
     EXPECT_EQ(ReadFile(In("deck.dat")), "old deck\n");
     EXPECT_TRUE(session.deck.modified);
     ::chmod(In("deck.dat").c_str(), 0644);
@@ -219,8 +223,8 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsTheOldName) {
     EXPECT_FALSE(FileSaveAs(session, fakes.services));
     EXPECT_EQ(session.deckFileName, In("deck.dat"));
     ASSERT_EQ(fakes.messages.texts.size(), 1u);
-    EXPECT_EQ(fakes.messages.texts[0],
-              "Cannot write " + In("plain-file/deck.dat") + ": Not a directory");
+    EXPECT_EQ(fakes.messages.texts[0], "Cannot write " + In("plain-file/deck.dat") + ": " +
+                                           testsupport::SystemText(ENOTDIR));
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {

@@ -16,6 +16,7 @@
 
 #include "editor/commands/ListingText.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -163,7 +164,7 @@ void GeometryRunWindowTest::MissingExecutable() {
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(QString::fromStdString(editor.messages.texts[0]),
              "Cannot start " + programs_->filePath("QlEngl") + ": " +
-                 QString::fromStdString(SystemText(ENOENT)));
+                 QString::fromStdString(testsupport::SystemText(ENOENT)));
     QCOMPARE(window.Output()->toPlainText(), QString());
 }
 

@@ -22,6 +22,7 @@
 #include "editor/window/AboutBox.hpp"
 #include "editor/window/IniSettingsStore.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -437,7 +438,8 @@ void MainWindowTest::OpenFillsTheFormsAndTicks() {
     editor.chooser.answers = {"/nonexistent/deck.dat"};
     ClickMenu(window, {"mnuFile", "mnuFileOpen"});
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
-    QCOMPARE(editor.messages.texts[0], "Cannot read /nonexistent/deck.dat: " + SystemText(ENOENT));
+    QCOMPARE(editor.messages.texts[0],
+             "Cannot read /nonexistent/deck.dat: " + testsupport::SystemText(ENOENT));
     QCOMPARE(editor.forms.opened, 1);
     QCOMPARE(editor.session.deckFileName, SourceFile("samples/bridge.dat").toStdString());
 }
@@ -501,7 +503,7 @@ void MainWindowTest::HelpItems() {
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(editor.messages.texts[0], "Cannot open the help file " +
                                            folder.filePath("Quillon.html").toStdString() + ": " +
-                                           SystemText(ENOENT));
+                                           testsupport::SystemText(ENOENT));
 
     WriteBytes(folder.filePath("Quillon.html"), "<html><body>Help</body></html>");
     ClickMenu(window, {"mnuHelp", "mnuHelpContents"});
