@@ -101,14 +101,16 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
     const bool failed = outcome.exitStatus == kAbortedStatus;
     const std::string_view said = ConsoleMessage(outcome.consoleText);
     if (failed || !written || !HoldsCamberProblem(camberInput)) {
-        // A failed run, or one whose girder list selected nothing, has said
-        // why on its console; QlCamb is not started, so its listing stays.
-        if ((failed || written) && !said.empty()) {
-            services.messages.Warning(said);
-        } else if (!written) {
+        // QlCamb is not started, so its last listing stays. What Ql2Cmb
+        // printed comes first, so that its own words are never lost; they
+        // explain an abort or a girder list that selected nothing. The
+        // editor's finding follows where they may not: no camber input
+        // after a run that did not abort, or a run that printed nothing.
+        if (!said.empty()) services.messages.Warning(said);
+        if (!written && (!failed || said.empty())) {
             services.messages.Warning("File" + camberInput +
                                       " does not exist.  Camber run aborted.");
-        } else {
+        } else if (written && said.empty()) {
             services.messages.Warning("File" + camberInput +
                                       " holds no camber problem.  Camber run aborted.");
         }

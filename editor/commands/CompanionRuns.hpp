@@ -22,14 +22,16 @@
 //                        wrote <base>.CMB holding a problem, what it printed
 //                        on its console, if anything (a girder list taken in
 //                        part), is shown, then QlCamb <base>.CMB <base>.out,
-//                        not waited for. When Ql2Cmb aborted (exit -1) or its
-//                        girder list selected no girder, what it printed on
-//                        its console is shown and QlCamb is not started, so
-//                        the last camber listing stays; with nothing printed,
-//                        or when it wrote no <base>.CMB, "File<base>.CMB does
-//                        not exist.  Camber run aborted." (or "... holds no
-//                        camber problem. ..." for an empty one). The form
-//                        closes.
+//                        not waited for. When Ql2Cmb aborted (exit -1),
+//                        wrote no <base>.CMB or wrote one without a problem
+//                        (a girder list that selected no girder), QlCamb is
+//                        not started, so the last camber listing stays, and
+//                        the editor shows in turn: what Ql2Cmb printed on its
+//                        console, if anything; then "File<base>.CMB does not
+//                        exist.  Camber run aborted." when it wrote none and
+//                        did not abort or printed nothing, or "File<base>.CMB
+//                        holds no camber problem.  Camber run aborted." when
+//                        it wrote one and printed nothing. The form closes.
 //
 // QlPrCo and QlStFi are waited for as Ql2Cmb is; when one ends with a failure
 // status (neither 0 nor its own normal status, 0 and 1), what it printed on

@@ -262,6 +262,19 @@ TEST_F(CompanionRunsTest, CamberInputLeftFromBeforeIsNotThisRunsInput) {
     EXPECT_EQ(fakes.messages.texts, (Args{"File" + In("job.CMB") + " " + kNoCamberInput}));
 }
 
+// A run that ends without aborting and writes no camber input, but prints
+// something: its words come first, then that the input is missing; QlCamb is
+// not started.
+TEST_F(CompanionRunsTest, CamberThatWroteNoInputShowsWhatQl2CmbSaidThenThatItIsMissing) {
+    fakes.runner.programs["Ql2Cmb"] =
+        FakeProgram::Exiting(1).Printing("Select girder numbers between 1 and 4\n");
+    fakes.chooser.answers = {In("job.lis")};
+    EXPECT_EQ(CamberOk(session, fakes.services, "9"), RunFormAfterOk::Close);
+    EXPECT_EQ(fakes.runner.Names(), (Args{"Ql2Cmb"}));
+    EXPECT_EQ(fakes.messages.texts, (Args{"Select girder numbers between 1 and 4",
+                                          "File" + In("job.CMB") + " " + kNoCamberInput}));
+}
+
 // A girder list that selects nothing leaves an empty camber input and a
 // message on Ql2Cmb's console: the message is shown, QlCamb is not started
 // and the last camber listing stays.
