@@ -65,9 +65,18 @@ test: build
 
 # The tests of the build once more under a German locale, where the system's
 # texts (strerror) and the decimal mark differ from English: a test that
-# assumes English fails here.
+# assumes English fails here. A locale that is not installed would leave the
+# tests in the C locale and prove nothing, so its absence fails the target
+# (`locale -a` writes the codeset as "utf8", hence the comparison without
+# case and hyphens).
 TEST_LOCALE ?= de_DE.UTF-8
 test-locale: build
+	@wanted=$$(printf '%s' '$(TEST_LOCALE)' | tr -d '-' | tr 'A-Z' 'a-z'); \
+	if ! locale -a 2>/dev/null | tr -d '-' | tr 'A-Z' 'a-z' | grep -qxF "$$wanted"; then \
+	  echo "test-locale: the locale $(TEST_LOCALE) is not installed (locale -a does not list it);" \
+	    "the tests would run in the C locale. 'make deps' generates de_DE.UTF-8." >&2; \
+	  exit 1; \
+	fi
 	cd $(BUILD) && LC_ALL=$(TEST_LOCALE) ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with clang, whose warnings differ from gcc's.

@@ -139,8 +139,8 @@ inline constexpr CardLayout kCrossSlopeOverrideCard{3, "CrossSlopeOverrideCard",
 
 // 04, the first card of a line set.
 inline constexpr Field kReferenceLineFields[] = {
-    layout::Number("RefLine.RefLineSta", 3, 13, 4, 5),
-    layout::Code("RefLine.StaOn", 14),
+    layout::Number("RefLine.ReferenceStation", 3, 13, 4, 5),
+    layout::Code("RefLine.StationIsOn", 14),
     layout::Text("RefLine.SkewDirection", 15, 15),  // "L", "l" or "-": a skew to the left
     layout::Group(layout::Text("RefLine.SkewAngle", 16, 23)),
     layout::Number("RefLine.SkewAngle degrees", 16, 17, 0, 0),

@@ -43,7 +43,7 @@ TEST(CardFields, BlanksReadAsZerosAndAShortCardAsBlanks) {
 TEST(CardFields, AFieldThatIsNoNumberIsAStatus) {
     auto read = Number(Card("   25X00000", 13), PIStation());
     EXPECT_EQ(read.status, fixedform::FieldStatus::NotANumber);
-    EXPECT_FALSE(Integer(Card("X", 14), kReferenceLineCard["RefLine.StaOn"]).ok());
+    EXPECT_FALSE(Integer(Card("X", 14), kReferenceLineCard["RefLine.StationIsOn"]).ok());
 }
 
 TEST(CardFields, TheCardTypeIgnoresBlanks) {

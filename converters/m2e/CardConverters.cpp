@@ -155,8 +155,8 @@ const std::vector<CardField>& ReferenceLineFields() {
     static const std::vector<CardField> fields =
         Fields(cards::kReferenceLineCard,
                {
-                   {"RefLine.RefLineSta", kMetres},
-                   {"RefLine.StaOn", kAsRead},
+                   {"RefLine.ReferenceStation", kMetres},
+                   {"RefLine.StationIsOn", kAsRead},
                    {"RefLine.SkewDirection"},
                    {"RefLine.SkewAngle degrees", kAsRead},
                    {"RefLine.SkewAngle minutes", kAsRead},

@@ -55,11 +55,12 @@ RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
         return RunFormAfterOk::StayOpen;
     }
     const std::string base = converters::BaseName(listing);
-    const ProgramCall call = CallOf(
-        session.AppFolder, kQlPrCo,
-        {ConverterFileName(base, "lis"), ConverterFileName(base, "pcf"), fields.NorthOff,
-         fields.EastOff, fields.NorS, fields.Degrees, fields.Minutes, fields.Seconds, fields.EorW},
-        FolderOf(listing));
+    const ProgramCall call =
+        CallOf(session.programFolder, kQlPrCo,
+               {ConverterFileName(base, "lis"), ConverterFileName(base, "pcf"),
+                fields.northingOffset, fields.eastingOffset, fields.northSouth, fields.degrees,
+                fields.minutes, fields.seconds, fields.eastWest},
+               FolderOf(listing));
     return RunAndReport(services, call, kQlPrCoDoneStatus);
 }
 
@@ -72,13 +73,13 @@ RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int ch
         return RunFormAfterOk::Close;
     }
     const ProgramCall call =
-        CallOf(session.AppFolder, kQlStFi, {listing, std::string(kStickOutputCodes[chosenItem])},
-               FolderOf(listing));
+        CallOf(session.programFolder, kQlStFi,
+               {listing, std::string(kStickOutputCodes[chosenItem])}, FolderOf(listing));
     return RunAndReport(services, call, kQlStFiDoneStatus);
 }
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
-                        std::string_view girderSelect) {
+                        std::string_view girderList) {
     session.dialog.filter = kListingFilter;
     session.dialog.fileName.clear();
     const std::string listing = ChooseListing(session, services);
@@ -91,8 +92,8 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
     const FileStamp before = StampOf(camberInput);
     ProgramOutcome outcome;
     const ProgramCall toCamber =
-        CallOf(session.AppFolder, kQl2Cmb,
-               {ConverterFileName(base, "lis"), std::string(girderSelect)}, folder);
+        CallOf(session.programFolder, kQl2Cmb,
+               {ConverterFileName(base, "lis"), std::string(girderList)}, folder);
     if (!RunToItsEnd(services.runner, services.messages, toCamber, outcome)) {
         return AfterUnfinishedRun(outcome);
     }
@@ -100,14 +101,16 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
     const bool failed = outcome.exitStatus == kAbortedStatus;
     const std::string_view said = ConsoleMessage(outcome.consoleText);
     if (failed || !written || !HoldsCamberProblem(camberInput)) {
-        // A failed run, or one whose girder list selected nothing, has said
-        // why on its console; QlCamb is not started, so its listing stays.
-        if ((failed || written) && !said.empty()) {
-            services.messages.Warning(said);
-        } else if (!written) {
+        // QlCamb is not started, so its last listing stays. What Ql2Cmb
+        // printed comes first, so that its own words are never lost; they
+        // explain an abort or a girder list that selected nothing. The
+        // editor's finding follows where they may not: no camber input
+        // after a run that did not abort, or a run that printed nothing.
+        if (!said.empty()) services.messages.Warning(said);
+        if (!written && (!failed || said.empty())) {
             services.messages.Warning("File" + camberInput +
                                       " does not exist.  Camber run aborted.");
-        } else {
+        } else if (written && said.empty()) {
             services.messages.Warning("File" + camberInput +
                                       " holds no camber problem.  Camber run aborted.");
         }
@@ -117,8 +120,8 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
     // selected) gives the problems of the girders taken and says why the
     // rest are missing: that is shown before QlCamb runs on the problems.
     if (!said.empty()) services.messages.Warning(said);
-    const ProgramCall camber =
-        CallOf(session.AppFolder, kQlCamb, {camberInput, ConverterFileName(base, "out")}, folder);
+    const ProgramCall camber = CallOf(session.programFolder, kQlCamb,
+                                      {camberInput, ConverterFileName(base, "out")}, folder);
     return StartWithoutWaiting(services.runner, services.messages, camber)
                ? RunFormAfterOk::Close
                : RunFormAfterOk::StayOpen;

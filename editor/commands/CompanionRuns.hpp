@@ -9,26 +9,29 @@
 //                        the name left by the dialog offered; a name without
 //                        "." ends quietly with the form open; then, waited
 //                        for:
-//                        QlPrCo <base>.lis <base>.pcf NorthOff EastOff NorS
-//                               Degrees Minutes Seconds EorW
+//                        QlPrCo <base>.lis <base>.pcf <northing offset>
+//                               <easting offset> <N or S> <degrees>
+//                               <minutes> <seconds> <E or W>
 //   Stick Figure         an empty name offered; the chosen item gives the
 //                        code 4, 8 or 16 and, waited for,
 //                        QlStFi <chosen name> <code>; no item chosen starts
 //                        nothing; the form closes either way
 //   Camber               an empty name offered; a name without "." ends
 //                        quietly with the form open; Ql2Cmb <base>.lis
-//                        GirderSelect, waited for; when it ran to its end and
+//                        <girder list>, waited for; when it ran to its end and
 //                        wrote <base>.CMB holding a problem, what it printed
 //                        on its console, if anything (a girder list taken in
 //                        part), is shown, then QlCamb <base>.CMB <base>.out,
-//                        not waited for. When Ql2Cmb aborted (exit -1) or its
-//                        girder list selected no girder, what it printed on
-//                        its console is shown and QlCamb is not started, so
-//                        the last camber listing stays; with nothing printed,
-//                        or when it wrote no <base>.CMB, "File<base>.CMB does
-//                        not exist.  Camber run aborted." (or "... holds no
-//                        camber problem. ..." for an empty one). The form
-//                        closes.
+//                        not waited for. When Ql2Cmb aborted (exit -1),
+//                        wrote no <base>.CMB or wrote one without a problem
+//                        (a girder list that selected no girder), QlCamb is
+//                        not started, so the last camber listing stays, and
+//                        the editor shows in turn: what Ql2Cmb printed on its
+//                        console, if anything; then "File<base>.CMB does not
+//                        exist.  Camber run aborted." when it wrote none and
+//                        did not abort or printed nothing, or "File<base>.CMB
+//                        holds no camber problem.  Camber run aborted." when
+//                        it wrote one and printed nothing. The form closes.
 //
 // QlPrCo and QlStFi are waited for as Ql2Cmb is; when one ends with a failure
 // status (neither 0 nor its own normal status, 0 and 1), what it printed on
@@ -54,8 +57,10 @@ inline constexpr std::string_view kListingFilter = "Geometry Output Files (*.lis
 
 enum class RunFormAfterOk { Close, StayOpen };
 
+// The form's texts as typed: the offsets of the project's origin, then the
+// bearing of the layout line as its letters and its angle's three parts.
 struct ProjectCoordFields {
-    std::string NorthOff, EastOff, NorS, Degrees, Minutes, Seconds, EorW;
+    std::string northingOffset, eastingOffset, northSouth, degrees, minutes, seconds, eastWest;
 };
 
 RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
@@ -70,6 +75,6 @@ inline constexpr std::string_view kStickPlaceholder = "Output Type";
 RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int chosenItem);
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
-                        std::string_view girderSelect);
+                        std::string_view girderList);
 
 }  // namespace quillon::editor

@@ -15,11 +15,11 @@ struct EditorSession {
     DeckModel deck;
     // The deck file being edited: empty at start, set by File New, File Open
     // and File Save As when they succeed, written by File Save.
-    std::string CurrentFileName;
+    std::string deckFileName;
     // The folder the editor starts its programs from (InstalledFolders.hpp).
-    std::filesystem::path AppFolder;
+    std::filesystem::path programFolder;
     // The folder of the editor's help page (InstalledFolders.hpp).
-    std::filesystem::path HelpFolder;
+    std::filesystem::path helpFolder;
     FileDialogState dialog;
 };
 

@@ -27,8 +27,8 @@ bool MayLeaveEdits(EditorSession& session, CommandServices& services) {
     if (!session.deck.modified) return true;
     switch (services.question.AskAboutUnsavedEdits()) {
         case UnsavedEditsAnswer::Save:
-            return session.CurrentFileName.empty() ? FileSaveAs(session, services)
-                                                   : FileSave(session, services);
+            return session.deckFileName.empty() ? FileSaveAs(session, services)
+                                                : FileSave(session, services);
         case UnsavedEditsAnswer::Discard:
             return true;
         case UnsavedEditsAnswer::Cancel:
@@ -41,7 +41,7 @@ void FileNew(EditorSession& session, CommandServices& services) {
     session.dialog.filter = kNewFileFilter;
     session.dialog.title = kNewFileTitle;
     std::string chosen = ShowFileDialog(services.chooser, session.dialog, FileDialogMode::Open);
-    if (!chosen.empty()) session.CurrentFileName = std::move(chosen);
+    if (!chosen.empty()) session.deckFileName = std::move(chosen);
 }
 
 bool FileOpen(EditorSession& session, CommandServices& services) {
@@ -57,19 +57,19 @@ bool FileOpen(EditorSession& session, CommandServices& services) {
         return false;
     }
     session.deck.modified = false;
-    session.CurrentFileName = std::move(chosen);
+    session.deckFileName = std::move(chosen);
     return true;
 }
 
 bool FileSave(EditorSession& session, CommandServices& services) {
-    return WriteDeck(session, services, session.CurrentFileName);
+    return WriteDeck(session, services, session.deckFileName);
 }
 
 bool FileSaveAs(EditorSession& session, CommandServices& services) {
     session.dialog.filter = kSaveAsFilter;
     std::string chosen = ShowFileDialog(services.chooser, session.dialog, FileDialogMode::Save);
     if (chosen.empty() || !WriteDeck(session, services, chosen)) return false;
-    session.CurrentFileName = std::move(chosen);
+    session.deckFileName = std::move(chosen);
     return true;
 }
 

@@ -23,11 +23,11 @@ bool RunPrograms(const EditorSession& session, CommandServices& services, const 
                  EngineRun& engine) {
     const std::filesystem::path folder = FolderOf(deck);
     if (!metric) {
-        engine.call = CallOf(session.AppFolder, kQlEngl, {deck, listing}, folder);
+        engine.call = CallOf(session.programFolder, kQlEngl, {deck, listing}, folder);
         return RunToItsEnd(services.runner, services.messages, engine.call, engine.outcome);
     }
     const std::string english = converters::ConverterFileName(base, "BIP");
-    const ProgramCall m2e = CallOf(session.AppFolder, kQlM2e, {deck, english}, folder);
+    const ProgramCall m2e = CallOf(session.programFolder, kQlM2e, {deck, english}, folder);
     ProgramOutcome outcome;
     if (!RunToItsEnd(services.runner, services.messages, m2e, outcome)) return false;
     if (outcome.exitStatus == kAbortedStatus) {
@@ -36,7 +36,7 @@ bool RunPrograms(const EditorSession& session, CommandServices& services, const 
                                   (folder / std::string(kM2eLogName)).string());
         return false;
     }
-    engine.call = CallOf(session.AppFolder, kQlMetr, {english, listing}, folder);
+    engine.call = CallOf(session.programFolder, kQlMetr, {english, listing}, folder);
     return RunToItsEnd(services.runner, services.messages, engine.call, engine.outcome);
 }
 

@@ -48,7 +48,7 @@ constexpr std::array<Box, 4> kBoxesAfterCurve = {{
     {"CrossTrans.CrownRight", "Crown Right Slope", &CrossTrans::crownRightSlope, false},
 }};
 
-constexpr cards::FieldName kMaxTransVC("CrossTrans.MaxTransVC");
+constexpr cards::FieldName kMaxCurveLength("CrossTrans.MaxTransVC");
 
 // The maximum transition curve length is written as it is read, but with
 // its last two columns blank where they would hold zeros (the way decks
@@ -78,7 +78,7 @@ void ReadCrossSectionCard(DeckModel& deck, std::string_view card, MessageSink&) 
             box.blankIsEmpty ? fields.NumberTextOrEmpty(box.field) : fields.NumberText(box.field);
     };
     for (const Box& box : kBoxesBeforeCurve) read(box);
-    form.maxTransitionCurveLength = fields.NumberTextOrEmpty(kMaxTransVC);
+    form.maxTransitionCurveLength = fields.NumberTextOrEmpty(kMaxCurveLength);
     form.curveLengthFlag = fields.Character("VCLengthFlag");
     for (const Box& box : kBoxesAfterCurve) read(box);
 }
@@ -107,14 +107,14 @@ WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
                       },
                       kDefaultCrownLetter));
     for (const Box& box : kBoxesBeforeCurve) out.Number(box.field, box.label, form.*box.text);
-    const cards::Field& maxTransVC = out[kMaxTransVC];
-    WrittenField curve =
-        FormatNumberField(form.maxTransitionCurveLength, maxTransVC.Width(),
-                          maxTransVC.Decimals(UnitsOf(deck.metric)), Point::Implied, deck.metric);
+    const cards::Field& curveLengthField = out[kMaxCurveLength];
+    WrittenField curve = FormatNumberField(form.maxTransitionCurveLength, curveLengthField.Width(),
+                                           curveLengthField.Decimals(UnitsOf(deck.metric)),
+                                           Point::Implied, deck.metric);
     if (curve.ok())
-        out.Put(maxTransVC, WithoutTrailingZeroPair(curve.text));
+        out.Put(curveLengthField, WithoutTrailingZeroPair(curve.text));
     else
-        out.Number(kMaxTransVC, "Transition Vertical curve Maximum Length",
+        out.Number(kMaxCurveLength, "Transition Vertical curve Maximum Length",
                    form.maxTransitionCurveLength);
     out.Character("VCLengthFlag", form.curveLengthFlag);
     for (const Box& box : kBoxesAfterCurve) out.Number(box.field, box.label, form.*box.text);

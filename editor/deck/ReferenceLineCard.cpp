@@ -21,7 +21,7 @@ struct CodedList {
 };
 
 const CodedList kStationIsOnField = {
-    "RefLine.StaOn", &RefLine::stationIsOn, 0, 4,
+    "RefLine.StationIsOn", &RefLine::stationIsOn, 0, 4,
     "Warning: (04) Reference line data, bad \"Station is on\" value.  "
     "Valid values are 0 to 3"};
 const CodedList kSkewWithRespectToField = {
@@ -70,7 +70,7 @@ void ReadReferenceLineCard(DeckModel& deck, std::string_view card, MessageSink& 
     deck.ticks.refLine = true;
     RefLine& form = deck.refLine;
     CardFieldTexts fields(kCard, card, deck.metric);
-    form.referenceStation = fields.StationText("RefLine.RefLineSta");
+    form.referenceStation = fields.StationText("RefLine.ReferenceStation");
     ReadList(fields, kStationIsOnField, form, sink);
     const char skew = fields.Character("RefLine.SkewDirection");
     form.skewSide = skew == 'L' || skew == 'l' || skew == '-' ? Side::Left : Side::Right;
@@ -92,7 +92,7 @@ void ReadReferenceLineCard(DeckModel& deck, std::string_view card, MessageSink& 
 WrittenCard WriteReferenceLineCard(const DeckModel& deck) {
     const RefLine& form = deck.refLine;
     CardLineWriter out(kCard, deck.metric);
-    out.Number("RefLine.RefLineSta", "Reference Station", form.referenceStation);
+    out.Number("RefLine.ReferenceStation", "Reference Station", form.referenceStation);
     WriteList(out, kStationIsOnField, form, ' ');
     out.Character("RefLine.SkewDirection", form.skewSide == Side::Right ? 'R' : 'L');
     out.Angle("RefLine.SkewAngle", "Skew Angle", form.skewAngle);

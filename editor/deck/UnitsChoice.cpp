@@ -27,7 +27,7 @@ std::vector<StationBox> StationBoxes(DeckModel& deck) {
         {cards::kHorizontalAlignmentCard, "Horizontal.Ahead", horizontal.aheadStation},
         {cards::kVerticalAlignmentCard, "Vertical.PISta1", vertical.piStation1},
         {cards::kVerticalAlignmentCard, "Vertical.PISta2", vertical.piStation2},
-        {cards::kReferenceLineCard, "RefLine.RefLineSta", refLine.referenceStation},
+        {cards::kReferenceLineCard, "RefLine.ReferenceStation", refLine.referenceStation},
         {cards::kReferenceLineCard, "RefLine.LimitBegSta", refLine.limitBeginStation},
         {cards::kReferenceLineCard, "RefLine.LimitEndSta", refLine.limitEndStation},
         {cards::kRoadApproachCard, "RoadAppr.BegStr", roadAppr.beginStructure},

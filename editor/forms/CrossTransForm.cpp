@@ -108,10 +108,10 @@ std::vector<QWidget*> CrossTransForm::AddCrownAndSlopes(QVBoxLayout* layout) {
     top->addWidget(crownLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
     top->addLayout(crown, 0, 1, 4, 1);
     QLineEdit* crossSlope = BoundTextBox("CrossSlope", form.nominalCrossSlope, kBox);
-    QLineEdit* superRate = BoundTextBox("SuperRate", form.superelevationRate, kBox);
+    QLineEdit* superelevationRate = BoundTextBox("SuperRate", form.superelevationRate, kBox);
     QLineEdit* pivotOffset = BoundTextBox("PivotOffset", form.pivotOffset, kBox);
     AddField(top, 0, 2, MakeHeading("Nominal Cross-Slope:", this), crossSlope);
-    AddField(top, 1, 2, MakeHeading("Super Rate (e):", this), superRate);
+    AddField(top, 1, 2, MakeHeading("Super Rate (e):", this), superelevationRate);
     AddField(top, 2, 2, MakeHeading("Pivot Offset from Profile Line (-Left):", this), pivotOffset);
     top->setColumnStretch(1, 1);
 
@@ -125,7 +125,7 @@ std::vector<QWidget*> CrossTransForm::AddCrownAndSlopes(QVBoxLayout* layout) {
         }
         emit Edited();
     });
-    return {crownType_, crossSlope, superRate, pivotOffset};
+    return {crownType_, crossSlope, superelevationRate, pivotOffset};
 }
 
 // The transitions in and out side by side, and the maximum length of a
@@ -139,29 +139,35 @@ std::vector<QWidget*> CrossTransForm::AddTransitions(QVBoxLayout* layout) {
     transitions->addWidget(MakeHeading("Transition In", this), 0, 0, 1, 2, Qt::AlignHCenter);
     transitions->addWidget(MakeHeading("Transition Out", this), 0, 2, 1, 2, Qt::AlignHCenter);
     QLineEdit* inRunOut = BoundTextBox("InRunOut", form.inRunOut, kBox);
-    QLineEdit* inTransLength = BoundTextBox("InTransLength", form.inTransitionLength, kBox);
-    QLineEdit* inTransPer = BoundTextBox("InTransPer", form.inTransitionPercent, kBox);
-    QLineEdit* outRunout = BoundTextBox("OutRunout", form.outRunOut, kBox);
-    QLineEdit* outTransLength = BoundTextBox("OutTransLength", form.outTransitionLength, kBox);
-    QLineEdit* outTransPer = BoundTextBox("OutTransPer", form.outTransitionPercent, kBox);
+    QLineEdit* inTransitionLength = BoundTextBox("InTransLength", form.inTransitionLength, kBox);
+    QLineEdit* inTransitionPercent = BoundTextBox("InTransPer", form.inTransitionPercent, kBox);
+    QLineEdit* outRunOut = BoundTextBox("OutRunout", form.outRunOut, kBox);
+    QLineEdit* outTransitionLength = BoundTextBox("OutTransLength", form.outTransitionLength, kBox);
+    QLineEdit* outTransitionPercent = BoundTextBox("OutTransPer", form.outTransitionPercent, kBox);
     const char* transitionLabels[] = {"Run-Out:", "Transition Length:", "Percent of Transition:"};
-    QLineEdit* in[] = {inRunOut, inTransLength, inTransPer};
-    QLineEdit* out[] = {outRunout, outTransLength, outTransPer};
+    QLineEdit* in[] = {inRunOut, inTransitionLength, inTransitionPercent};
+    QLineEdit* out[] = {outRunOut, outTransitionLength, outTransitionPercent};
     for (int i = 0; i < 3; ++i) {
         AddField(transitions, 1 + i, 0, MakeLabel(transitionLabels[i], this), in[i]);
         AddField(transitions, 1 + i, 2, MakeLabel(transitionLabels[i], this), out[i]);
     }
-    QLineEdit* maxTransVC = BoundTextBox("MaxTransVC", form.maxTransitionCurveLength, kBox);
+    QLineEdit* maxTransitionCurveLength =
+        BoundTextBox("MaxTransVC", form.maxTransitionCurveLength, kBox);
     auto* maxLength = new QHBoxLayout;
     QLabel* maxLabel = MakeLabel("Transition Vertical curve Maximum Length:", this);
-    maxLabel->setBuddy(maxTransVC);
+    maxLabel->setBuddy(maxTransitionCurveLength);
     maxLength->addStretch(1);
     maxLength->addWidget(maxLabel);
-    maxLength->addWidget(maxTransVC);
+    maxLength->addWidget(maxTransitionCurveLength);
     maxLength->addStretch(1);
     layout->addLayout(maxLength);
-    return {inRunOut,   outRunout,   inTransLength, outTransLength,
-            inTransPer, outTransPer, maxTransVC};
+    return {inRunOut,
+            outRunOut,
+            inTransitionLength,
+            outTransitionLength,
+            inTransitionPercent,
+            outTransitionPercent,
+            maxTransitionCurveLength};
 }
 
 // The parabolic crown: width and height, left and right slope.
@@ -174,13 +180,13 @@ std::vector<QWidget*> CrossTransForm::AddParabolicCrown(QVBoxLayout* layout) {
     parabolic->addWidget(MakeHeading("Parabolic Crown", this), 0, 0, 1, 4, Qt::AlignHCenter);
     QLineEdit* crownWidth = BoundTextBox("CrownWidth", form.crownWidth, kBox);
     QLineEdit* crownHeight = BoundTextBox("CrownHeight", form.crownHeight, kBox);
-    QLineEdit* crownLeft = BoundTextBox("CrownLeft", form.crownLeftSlope, kBox);
-    QLineEdit* crownRight = BoundTextBox("CrownRight", form.crownRightSlope, kBox);
+    QLineEdit* crownLeftSlope = BoundTextBox("CrownLeft", form.crownLeftSlope, kBox);
+    QLineEdit* crownRightSlope = BoundTextBox("CrownRight", form.crownRightSlope, kBox);
     AddField(parabolic, 1, 0, MakeLabel("Width:", this), crownWidth);
     AddField(parabolic, 2, 0, MakeLabel("Height:", this), crownHeight);
-    AddField(parabolic, 1, 2, MakeLabel("Left Slope:", this), crownLeft);
-    AddField(parabolic, 2, 2, MakeLabel("Right Slope:", this), crownRight);
-    return {crownWidth, crownLeft, crownHeight, crownRight};
+    AddField(parabolic, 1, 2, MakeLabel("Left Slope:", this), crownLeftSlope);
+    AddField(parabolic, 2, 2, MakeLabel("Right Slope:", this), crownRightSlope);
+    return {crownWidth, crownLeftSlope, crownHeight, crownRightSlope};
 }
 
 // The override rows under their headings.

@@ -80,19 +80,19 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     grid->addWidget(MakeHeading("Units:", this), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(units, 0, 3);
 
-    QLineEdit* projNum = BoundTextBox("ProjNum", form.projectNumber, 1332);
+    QLineEdit* projectNumber = BoundTextBox("ProjNum", form.projectNumber, 1332);
     QLineEdit* designer = BoundTextBox("Designer", form.designer, 1212);
-    QLineEdit* subAcc = BoundTextBox("SubAcc", form.subaccount, 1332);
+    QLineEdit* subaccount = BoundTextBox("SubAcc", form.subaccount, 1332);
     QLineEdit* detailer = BoundTextBox("Detailer", form.detailer, 1212);
     QLineEdit* location = BoundTextBox("Location", form.location, 1332);
     // A ";" ends a key value on its card, and "Units:" on any 00 card sets the
     // deck's units for its run: the key boxes take neither.
-    for (QLineEdit* key : {projNum, designer, subAcc, detailer, location})
+    for (QLineEdit* key : {projectNumber, designer, subaccount, detailer, location})
         RefuseInput(key, ToControlText(kKeyValueRefusedCharacters),
                     {ToControlText(kKeyValueRefusedText)});
-    AddField(grid, 1, 0, "Project Number:", projNum, true);
+    AddField(grid, 1, 0, "Project Number:", projectNumber, true);
     AddField(grid, 1, 2, "Designer:", designer, true);
-    AddField(grid, 2, 0, "Subaccount:", subAcc, true);
+    AddField(grid, 2, 0, "Subaccount:", subaccount, true);
     AddField(grid, 2, 2, "Detailer:", detailer, true);
     // Nothing stands right of the location: its box takes the row.
     QLabel* locationLabel = MakeHeading("Location:", this);
@@ -104,15 +104,15 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     QFont descFont = descLabel->font();
     descFont.setPointSizeF(9.75);
     descLabel->setFont(descFont);
-    genDesc_ = new QPlainTextEdit(this);
-    genDesc_->setObjectName("GenDesc");
-    genDesc_->setTabChangesFocus(true);
-    genDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    genDesc_->setMinimumSize(Pixels(6852), Pixels(1212));
-    descLabel->setBuddy(genDesc_);
+    generalDescription_ = new QPlainTextEdit(this);
+    generalDescription_->setObjectName("GenDesc");
+    generalDescription_->setTabChangesFocus(true);
+    generalDescription_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    generalDescription_->setMinimumSize(Pixels(6852), Pixels(1212));
+    descLabel->setBuddy(generalDescription_);
     layout->addSpacing(Pixels(300));
     layout->addWidget(descLabel);
-    layout->addWidget(genDesc_);
+    layout->addWidget(generalDescription_);
 
     QPushButton* hide = MakeHideButton("Command2");
     layout->addLayout(CentredButton(hide, 1092));
@@ -125,19 +125,20 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
         ChooseUnits(deck_, false);
         emit UnitsChanged();
     });
-    connect(genDesc_, &QPlainTextEdit::textChanged, this, &DescriptionForm::TypedDescription);
+    connect(generalDescription_, &QPlainTextEdit::textChanged, this,
+            &DescriptionForm::TypedDescription);
 
-    SetTabOrder({structureId, metric_, english_, projNum, designer, subAcc, detailer, location,
-                 genDesc_, hide});
+    SetTabOrder({structureId, metric_, english_, projectNumber, designer, subaccount, detailer,
+                 location, generalDescription_, hide});
     Refresh();
 }
 
 void DescriptionForm::TypedDescription() {
-    QString text = genDesc_->toPlainText();
+    QString text = generalDescription_->toPlainText();
     // A deck holds single-byte characters only: others typed or pasted are
     // taken out again, the cursor staying where it was among the rest.
     if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; })) {
-        const int position = genDesc_->textCursor().position();
+        const int position = generalDescription_->textCursor().position();
         QString kept;
         int cursorAt = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -146,12 +147,12 @@ void DescriptionForm::TypedDescription() {
             if (i < position) ++cursorAt;
         }
         {
-            const QSignalBlocker quiet(genDesc_);
-            genDesc_->setPlainText(kept);
+            const QSignalBlocker quiet(generalDescription_);
+            generalDescription_->setPlainText(kept);
         }
-        QTextCursor cursor = genDesc_->textCursor();
+        QTextCursor cursor = generalDescription_->textCursor();
         cursor.setPosition(cursorAt);
-        genDesc_->setTextCursor(cursor);
+        generalDescription_->setTextCursor(cursor);
         text = kept;
     }
     std::vector<std::string> lines = SplitTypedLines(FromControlText(text));
@@ -165,13 +166,13 @@ void DescriptionForm::Refresh() {
     ShowOptionPair(metric_, english_, deck_.metric, !deck_.metric);
     // The typed text stands while it holds the model's lines (a line end
     // just typed makes no line yet).
-    if (SplitTypedLines(FromControlText(genDesc_->toPlainText())) !=
+    if (SplitTypedLines(FromControlText(generalDescription_->toPlainText())) !=
         deck_.description.generalDescription) {
         QString text;
         for (size_t i = 0; i < deck_.description.generalDescription.size(); ++i)
             text += (i ? "\n" : "") + ToControlText(deck_.description.generalDescription[i]);
-        const QSignalBlocker quiet(genDesc_);
-        genDesc_->setPlainText(text);
+        const QSignalBlocker quiet(generalDescription_);
+        generalDescription_->setPlainText(text);
     }
 }
 
@@ -203,7 +204,7 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     QLineEdit* radius = BoundTextBox("Radius", form.radius, 1452);
     QLineEdit* inSpiral = BoundTextBox("InSpiral", form.inSpiralLength, 1452);
     QLineEdit* outSpiral = BoundTextBox("OutSpiral", form.outSpiralLength, 1452);
-    QLineEdit* profOffset = BoundTextBox("ProfOffset", form.profileOffset, 1452);
+    QLineEdit* profileOffset = BoundTextBox("ProfOffset", form.profileOffset, 1452);
     QLineEdit* back = BoundTextBox("Back", form.backStation, 1452);
     QLineEdit* ahead = BoundTextBox("Ahead", form.aheadStation, 1452);
     AddField(grid, 1, 0, "Combined Delta:", delta);
@@ -212,7 +213,7 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     AddField(grid, 2, 2, "Radius:", radius);
     AddField(grid, 3, 0, "In Spiral Length:", inSpiral);
     AddField(grid, 3, 2, "Out Spiral Length:", outSpiral);
-    AddField(grid, 4, 0, "Profile Offset:", profOffset, true);
+    AddField(grid, 4, 0, "Profile Offset:", profileOffset, true);
     grid->addWidget(MakeLabel("(negative values for left)", this), 5, 1);
 
     // The station equation under its heading, in the columns of the curve data.
@@ -228,7 +229,7 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     OnChosen(right_, [this] { deck_.horizontal.direction = Side::Right; });
 
     // The radius comes last.
-    SetTabOrder({left_, right_, delta, piStation, degree_, inSpiral, outSpiral, profOffset, back,
+    SetTabOrder({left_, right_, delta, piStation, degree_, inSpiral, outSpiral, profileOffset, back,
                  ahead, hide, radius});
     Refresh();
 }
@@ -303,12 +304,12 @@ std::vector<QWidget*> RefLineForm::AddStationFields(QVBoxLayout* layout) {
     RefLine& form = deck_.refLine;
     auto* station = new QGridLayout;
     layout->addLayout(station);
-    QLineEdit* refLineSta = BoundTextBox("RefLineSta", form.referenceStation, 1212);
-    QComboBox* staOn =
+    QLineEdit* referenceStation = BoundTextBox("RefLineSta", form.referenceStation, 1212);
+    QComboBox* stationIsOn =
         BoundDropDown("StaOn", ItemTexts(RefLine::kStationIsOnItems), form.stationIsOn, 1692);
-    AddField(station, 0, 0, "Reference Station:", refLineSta, true);
-    AddField(station, 0, 2, "Station is on:", staOn, true);
-    return {refLineSta, staOn};
+    AddField(station, 0, 0, "Reference Station:", referenceStation, true);
+    AddField(station, 0, 2, "Station is on:", stationIsOn, true);
+    return {referenceStation, stationIsOn};
 }
 
 // The skew: its direction, angle and reference, the default skew of the bent
@@ -332,37 +333,37 @@ std::vector<QWidget*> RefLineForm::AddSkewFields(QVBoxLayout* layout) {
     skew->addLayout(direction, 0, 0, 1, 2);
     QLineEdit* skewAngle = BoundTextBox("SkewAngle", form.skewAngle, 1452);
     AddField(skew, 0, 2, "Angle:", skewAngle);
-    QComboBox* skewRespTo = BoundDropDown("SkewRespTo", ItemTexts(RefLine::kSkewWithRespectToItems),
-                                          form.skewWithRespectTo, 1332);
-    AddField(skew, 1, 0, "With Respect to:", skewRespTo);
+    QComboBox* skewWithRespectTo = BoundDropDown(
+        "SkewRespTo", ItemTexts(RefLine::kSkewWithRespectToItems), form.skewWithRespectTo, 1332);
+    AddField(skew, 1, 0, "With Respect to:", skewWithRespectTo);
 
-    auto* picture1 = new QWidget(this);
-    picture1->setObjectName("Picture1");
-    auto* bentSkew = new QVBoxLayout(picture1);
+    auto* bentSkewBox = new QWidget(this);
+    bentSkewBox->setObjectName("Picture1");
+    auto* bentSkew = new QVBoxLayout(bentSkewBox);
     bentSkew->setContentsMargins(0, 0, 0, 0);
-    parallel_ = MakeOption("Option3", "Parallel to Ref. Line", picture1);
-    sameSkew_ = MakeOption("Option4", "Same Skew as Ref. Line", picture1);
+    parallel_ = MakeOption("Option3", "Parallel to Ref. Line", bentSkewBox);
+    sameSkew_ = MakeOption("Option4", "Same Skew as Ref. Line", bentSkewBox);
     GroupOptions(parallel_, sameSkew_);
     bentSkew->addWidget(parallel_);
     bentSkew->addWidget(sameSkew_);
     auto* bentSkewGroup = new QVBoxLayout;
     bentSkewGroup->addWidget(MakeLabel("Default Skew Angle for Bent  Lines:", this));
-    bentSkewGroup->addWidget(picture1);
+    bentSkewGroup->addWidget(bentSkewBox);
     skew->addLayout(bentSkewGroup, 1, 2, 2, 2);
 
     QComboBox* layoutLineIs = BoundDropDown("LayoutLineIs", ItemTexts(RefLine::kLayoutLineIsItems),
                                             form.layoutLineIs, 1332);
-    QComboBox* revLayoutLine = BoundDropDown(
+    QComboBox* reverseLayoutLine = BoundDropDown(
         "RevLayoutLine", ItemTexts(RefLine::kReverseLayoutLineItems), form.reverseLayoutLine, 1572);
     AddField(skew, 3, 0, "Layout Line Is:", layoutLineIs, true);
-    AddField(skew, 3, 2, "Reverse Layout Line:", revLayoutLine, true);
+    AddField(skew, 3, 2, "Reverse Layout Line:", reverseLayoutLine, true);
 
     OnChosen(skewLeft_, [this] { deck_.refLine.skewSide = Side::Left; });
     OnChosen(skewRight_, [this] { deck_.refLine.skewSide = Side::Right; });
     OnChosen(parallel_, [this] { deck_.refLine.defaultBentSkew = BentSkew::ParallelToRefLine; });
     OnChosen(sameSkew_, [this] { deck_.refLine.defaultBentSkew = BentSkew::SameAsRefLine; });
-    return {skewLeft_, skewRight_, skewAngle,    skewRespTo,
-            parallel_, sameSkew_,  layoutLineIs, revLayoutLine};
+    return {skewLeft_, skewRight_, skewAngle,    skewWithRespectTo,
+            parallel_, sameSkew_,  layoutLineIs, reverseLayoutLine};
 }
 
 // A heading over a grid of two label and box pairs: X and Y of the transform
@@ -389,18 +390,18 @@ std::vector<QWidget*> RefLineForm::AddOptionFields(QVBoxLayout* layout) {
     layout->addWidget(MakeHeading("Options", this));
     auto* options = new QGridLayout;
     layout->addLayout(options);
-    QCheckBox* check1 =
+    QCheckBox* breakAtReferenceLine =
         BoundCheckBox("Check1", "Segmented Girder Lines to Be Broken at Reference Line",
                       form.breakAtReferenceLine);
-    QCheckBox* check2 = BoundCheckBox("Check2", "Supress Listing", form.suppressListing);
-    QCheckBox* check3 = BoundCheckBox("Check3", "Offset Option for Segmented Girder Pattern Shift",
-                                      form.patternShiftOffset);
-    QCheckBox* check4 = BoundCheckBox("Check4", "Request X-0 Points", form.xZeroPoints);
-    options->addWidget(check1, 0, 0);
-    options->addWidget(check2, 0, 1);
-    options->addWidget(check3, 1, 0);
-    options->addWidget(check4, 1, 1);
-    return {check1, check2, check3, check4};
+    QCheckBox* suppressListing = BoundCheckBox("Check2", "Supress Listing", form.suppressListing);
+    QCheckBox* patternShiftOffset = BoundCheckBox(
+        "Check3", "Offset Option for Segmented Girder Pattern Shift", form.patternShiftOffset);
+    QCheckBox* xZeroPoints = BoundCheckBox("Check4", "Request X-0 Points", form.xZeroPoints);
+    options->addWidget(breakAtReferenceLine, 0, 0);
+    options->addWidget(suppressListing, 0, 1);
+    options->addWidget(patternShiftOffset, 1, 0);
+    options->addWidget(xZeroPoints, 1, 1);
+    return {breakAtReferenceLine, suppressListing, patternShiftOffset, xZeroPoints};
 }
 
 // The grids of label and box pairs keep their columns aligned.

@@ -37,7 +37,7 @@ private:
 
     QRadioButton* metric_;
     QRadioButton* english_;
-    QPlainTextEdit* genDesc_;
+    QPlainTextEdit* generalDescription_;
 };
 
 class HorizontalForm : public FormWindow {

@@ -33,47 +33,47 @@ AboutBox::AboutBox(MessageSink& messages, QWidget* parent) : QDialog(parent), me
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About KRAL_Quillon"));
 
-    auto* picIcon = new QLabel;
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    auto* iconLabel = new QLabel;
+    iconLabel->setObjectName(QStringLiteral("picIcon"));
     const QIcon icon = QApplication::windowIcon().isNull()
                            ? style()->standardIcon(QStyle::SP_ComputerIcon)
                            : QApplication::windowIcon();
-    picIcon->setPixmap(icon.pixmap(48, 48));
-    auto* lblTitle = new QLabel(QStringLiteral("KRAL_Quillon"));
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle->font();
+    iconLabel->setPixmap(icon.pixmap(48, 48));
+    auto* titleLabel = new QLabel(QStringLiteral("KRAL_Quillon"));
+    titleLabel->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = titleLabel->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    auto* lblDisclaimer = new QLabel(QStringLiteral(
+    titleLabel->setFont(titleFont);
+    auto* disclaimerLabel = new QLabel(QStringLiteral(
         "Layout geometry of highway bridges and camber of welded plate girders. The results "
         "are the designer's to check: review every listing before it goes to the shop or the "
         "field."));
-    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    lblDisclaimer->setWordWrap(true);
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."));
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    disclaimerLabel->setObjectName(QStringLiteral("lblDisclaimer"));
+    disclaimerLabel->setWordWrap(true);
+    auto* okButton = new QPushButton(QStringLiteral("OK"));
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setDefault(true);
+    auto* systemInfoButton = new QPushButton(QStringLiteral("&System Info..."));
+    systemInfoButton->setObjectName(QStringLiteral("cmdSysInfo"));
 
     auto* head = new QHBoxLayout;
-    head->addWidget(picIcon, 0, Qt::AlignTop);
-    head->addWidget(lblTitle, 1);
+    head->addWidget(iconLabel, 0, Qt::AlignTop);
+    head->addWidget(titleLabel, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdSysInfo);
+    buttons->addWidget(okButton);
+    buttons->addWidget(systemInfoButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addWidget(Line(0));
-    layout->addWidget(lblDisclaimer);
+    layout->addWidget(disclaimerLabel);
     layout->addWidget(Line(1));
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo, &QPushButton::clicked, this,
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(systemInfoButton, &QPushButton::clicked, this,
             [this] { messages_.Warning(SystemInfoText().toStdString()); });
 }
 

@@ -54,8 +54,8 @@ int RunQuillon(int argc, char** argv) {
     window.show();
     const EditorFolders folders = ResolveEditorFolders(
         QCoreApplication::applicationDirPath().toStdString(), ConfiguredLayout());
-    session.AppFolder = folders.programs;
-    session.HelpFolder = folders.help;
+    session.programFolder = folders.programs;
+    session.helpFolder = folders.help;
     if (qEnvironmentVariableIsSet(kReportFoldersVariable)) {
         std::cout << "programs: " << folders.programs.string() << '\n'
                   << "help page: " << HelpPage(folders.help).string() << '\n';

@@ -389,7 +389,7 @@ void MainWindow::OnRunStickFigure() {
 
 void MainWindow::OnRunCamber() {
     ShowRunForm(camber_, [this](CamberForm& form) {
-        return CamberOk(session_, commands_, form.GirderSelectText());
+        return CamberOk(session_, commands_, form.GirderListText());
     });
 }
 
@@ -404,11 +404,11 @@ void MainWindow::OnEditCopy() {
 }
 
 void MainWindow::OnHelpContents() {
-    HelpContents(session_.HelpFolder, services_.help, services_.messages);
+    HelpContents(session_.helpFolder, services_.help, services_.messages);
 }
 
 void MainWindow::OnHelpSearch() {
-    HelpSearch(session_.HelpFolder, services_.help, services_.messages);
+    HelpSearch(session_.helpFolder, services_.help, services_.messages);
 }
 
 void MainWindow::OnHelpAbout() {

@@ -1,9 +1,9 @@
-// The editor's main window: the menu bar, the toolbar tbToolBar, the status
-// bar sbStatusBar and the listing viewer Output as its central text box. Its
-// commands are the plain functions of FileCommands, GeometryRun, CompanionRuns
-// and HelpCommands on the editor's session and services; the window wires
-// them to its menus and buttons, shows their results and keeps its place in
-// the settings.
+// The editor's main window: the menu bar, a toolbar of file buttons (New,
+// Open, Save, Print, Copy), a status bar with a text, the date and the time,
+// and the listing viewer as its central text box. Its commands are the plain
+// functions of FileCommands, GeometryRun, CompanionRuns and HelpCommands on
+// the editor's session and services; the window wires them to its menus and
+// buttons, shows their results and keeps its place in the settings.
 //
 // Closing (the close box or File > Exit) is refused while a program is being
 // waited for, asks about unsaved edits, then closes the data-entry forms, the

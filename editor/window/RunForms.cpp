@@ -70,36 +70,38 @@ void RunForm::closeEvent(QCloseEvent* event) {
 
 ProjectCoordForm::ProjectCoordForm(QWidget* owner)
     : RunForm(QStringLiteral("ProjectCoord"), QStringLiteral("Project Coordinates"), owner),
-      NorthOff(TextBox(QStringLiteral("NorthOff"), 972)),
-      EastOff(TextBox(QStringLiteral("EastOff"), 972)),
-      NorS(TextBox(QStringLiteral("NorS"), 252)),
-      Degrees(TextBox(QStringLiteral("Degrees"), 372)),
-      Minutes(TextBox(QStringLiteral("Minutes"), 372)),
-      Seconds(TextBox(QStringLiteral("Seconds"), 492)),
-      EorW(TextBox(QStringLiteral("EorW"), 252)) {
+      northingOffset_(TextBox(QStringLiteral("NorthOff"), 972)),
+      eastingOffset_(TextBox(QStringLiteral("EastOff"), 972)),
+      northSouth_(TextBox(QStringLiteral("NorS"), 252)),
+      degrees_(TextBox(QStringLiteral("Degrees"), 372)),
+      minutes_(TextBox(QStringLiteral("Minutes"), 372)),
+      seconds_(TextBox(QStringLiteral("Seconds"), 492)),
+      eastWest_(TextBox(QStringLiteral("EorW"), 252)) {
     auto* offsets = new QGridLayout;
-    offsets->addWidget(Label(QStringLiteral("Northing Offset:"), NorthOff), 0, 0, Qt::AlignRight);
-    offsets->addWidget(NorthOff, 0, 1);
-    offsets->addWidget(Label(QStringLiteral("Easting Offset:"), EastOff), 1, 0, Qt::AlignRight);
-    offsets->addWidget(EastOff, 1, 1);
+    offsets->addWidget(Label(QStringLiteral("Northing Offset:"), northingOffset_), 0, 0,
+                       Qt::AlignRight);
+    offsets->addWidget(northingOffset_, 0, 1);
+    offsets->addWidget(Label(QStringLiteral("Easting Offset:"), eastingOffset_), 1, 0,
+                       Qt::AlignRight);
+    offsets->addWidget(eastingOffset_, 1, 1);
     offsets->setColumnStretch(2, 1);
 
     auto* bearing = new QHBoxLayout;
-    bearing->addWidget(Label(QStringLiteral("N/S"), NorS));
-    bearing->addWidget(NorS);
-    bearing->addWidget(Label(QStringLiteral("Deg."), Degrees));
-    bearing->addWidget(Degrees);
-    bearing->addWidget(Label(QStringLiteral("Min."), Minutes));
-    bearing->addWidget(Minutes);
-    bearing->addWidget(Label(QStringLiteral("Sec."), Seconds));
-    bearing->addWidget(Seconds);
-    bearing->addWidget(Label(QStringLiteral("E/W"), EorW));
-    bearing->addWidget(EorW);
+    bearing->addWidget(Label(QStringLiteral("N/S"), northSouth_));
+    bearing->addWidget(northSouth_);
+    bearing->addWidget(Label(QStringLiteral("Deg."), degrees_));
+    bearing->addWidget(degrees_);
+    bearing->addWidget(Label(QStringLiteral("Min."), minutes_));
+    bearing->addWidget(minutes_);
+    bearing->addWidget(Label(QStringLiteral("Sec."), seconds_));
+    bearing->addWidget(seconds_);
+    bearing->addWidget(Label(QStringLiteral("E/W"), eastWest_));
+    bearing->addWidget(eastWest_);
     bearing->addStretch(1);
     // The bearing's boxes keep their narrow widths (with room for the frame).
     for (auto [box, twips] :
-         {std::pair{NorS, 252}, std::pair{Degrees, 372}, std::pair{Minutes, 372},
-          std::pair{Seconds, 492}, std::pair{EorW, 252}}) {
+         {std::pair{northSouth_, 252}, std::pair{degrees_, 372}, std::pair{minutes_, 372},
+          std::pair{seconds_, 492}, std::pair{eastWest_, 252}}) {
         box->setFixedWidth(Pixels(twips) + 14);
     }
 
@@ -109,55 +111,55 @@ ProjectCoordForm::ProjectCoordForm(QWidget* owner)
     layout->addLayout(bearing);
     layout->addWidget(Label(QStringLiteral("All bearing fields must be filled.")));
     layout->addLayout(Centred(MakeOkButton(972)));
-    setTabOrder(NorthOff, EastOff);
-    setTabOrder(EastOff, NorS);
-    setTabOrder(NorS, Degrees);
-    setTabOrder(Degrees, Minutes);
-    setTabOrder(Minutes, Seconds);
-    setTabOrder(Seconds, EorW);
-    setTabOrder(EorW, OkButton());
+    setTabOrder(northingOffset_, eastingOffset_);
+    setTabOrder(eastingOffset_, northSouth_);
+    setTabOrder(northSouth_, degrees_);
+    setTabOrder(degrees_, minutes_);
+    setTabOrder(minutes_, seconds_);
+    setTabOrder(seconds_, eastWest_);
+    setTabOrder(eastWest_, OkButton());
 }
 
 ProjectCoordFields ProjectCoordForm::Fields() const {
     auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    return {text(NorthOff), text(EastOff), text(NorS), text(Degrees),
-            text(Minutes),  text(Seconds), text(EorW)};
+    return {text(northingOffset_), text(eastingOffset_), text(northSouth_), text(degrees_),
+            text(minutes_),        text(seconds_),       text(eastWest_)};
 }
 
 StickForm::StickForm(QWidget* owner)
     : RunForm(QStringLiteral("Stick"), QStringLiteral("Stick Figure"), owner),
-      cmbOutType(new QComboBox) {
-    cmbOutType->setObjectName(QStringLiteral("cmbOutType"));
-    cmbOutType->setMinimumWidth(Pixels(1452));
+      outputType_(new QComboBox) {
+    outputType_->setObjectName(QStringLiteral("cmbOutType"));
+    outputType_->setMinimumWidth(Pixels(1452));
     for (std::string_view item : kStickOutputTypes) {
-        cmbOutType->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+        outputType_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
     }
-    cmbOutType->setPlaceholderText(QString::fromLatin1(kStickPlaceholder.data()));
-    cmbOutType->setCurrentIndex(-1);
+    outputType_->setPlaceholderText(QString::fromLatin1(kStickPlaceholder.data()));
+    outputType_->setCurrentIndex(-1);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(Label(QStringLiteral("Select Output Type:"), cmbOutType));
-    row->addWidget(cmbOutType, 1);
+    row->addWidget(Label(QStringLiteral("Select Output Type:"), outputType_));
+    row->addWidget(outputType_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(Centred(MakeOkButton(732)));
 }
 
-int StickForm::ChosenItem() const { return cmbOutType->currentIndex(); }
+int StickForm::ChosenItem() const { return outputType_->currentIndex(); }
 
 CamberForm::CamberForm(QWidget* owner)
     : RunForm(QStringLiteral("Camber"), QStringLiteral("Camber"), owner),
-      GirderSelect(TextBox(QStringLiteral("GirderSelect"), 1452)) {
+      girderList_(TextBox(QStringLiteral("GirderSelect"), 1452)) {
     auto* grid = new QGridLayout;
-    grid->addWidget(Label(QStringLiteral("Girder selection list:"), GirderSelect), 0, 0,
+    grid->addWidget(Label(QStringLiteral("Girder selection list:"), girderList_), 0, 0,
                     Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(GirderSelect, 0, 1);
+    grid->addWidget(girderList_, 0, 1);
     grid->addWidget(Label(QStringLiteral("e.g.  1,3,4,6  or 1-20")), 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(Centred(MakeOkButton(612)));
 }
 
-std::string CamberForm::GirderSelectText() const { return GirderSelect->text().toStdString(); }
+std::string CamberForm::GirderListText() const { return girderList_->text().toStdString(); }
 
 }  // namespace quillon::editor

@@ -47,13 +47,13 @@ public:
     ProjectCoordFields Fields() const;
 
 private:
-    QLineEdit* NorthOff;
-    QLineEdit* EastOff;
-    QLineEdit* NorS;
-    QLineEdit* Degrees;
-    QLineEdit* Minutes;
-    QLineEdit* Seconds;
-    QLineEdit* EorW;
+    QLineEdit* northingOffset_;
+    QLineEdit* eastingOffset_;
+    QLineEdit* northSouth_;
+    QLineEdit* degrees_;
+    QLineEdit* minutes_;
+    QLineEdit* seconds_;
+    QLineEdit* eastWest_;
 };
 
 class StickForm : public RunForm {
@@ -65,7 +65,7 @@ public:
     int ChosenItem() const;
 
 private:
-    QComboBox* cmbOutType;
+    QComboBox* outputType_;
 };
 
 class CamberForm : public RunForm {
@@ -73,10 +73,10 @@ class CamberForm : public RunForm {
 
 public:
     explicit CamberForm(QWidget* owner);
-    std::string GirderSelectText() const;
+    std::string GirderListText() const;
 
 private:
-    QLineEdit* GirderSelect;
+    QLineEdit* girderList_;
 };
 
 }  // namespace quillon::editor

@@ -65,7 +65,8 @@ void EnterStationEquation(EngineRun& run, AlignmentState& alignment) {
 // equation. A field that does not read counts as 0 here; the line-set reader
 // reports the card.
 double ReferenceLineStation(EngineRun& run, const AlignmentState& alignment) {
-    auto read = cards::Number(run.state.cardImage, cards::kReferenceLineCard["RefLine.RefLineSta"]);
+    auto read =
+        cards::Number(run.state.cardImage, cards::kReferenceLineCard["RefLine.ReferenceStation"]);
     return ResolveStation(run, alignment.Stationing(), read.ok() ? read.value : 0.0,
                           kReferenceLineCard);
 }

@@ -77,8 +77,8 @@ void ReadOptionFlags(std::string_view card, ReferenceLineOptions& out) {
     out.patternShiftOffset = Punched(card, k04["RefLine.PatternShiftOffset"]);
 }
 
-constexpr NamedField kReferenceStation{k04["RefLine.RefLineSta"], "REFERENCE STATION"};
-constexpr NamedField kStationOn{k04["RefLine.StaOn"], "STATION ON"};
+constexpr NamedField kReferenceStation{k04["RefLine.ReferenceStation"], "REFERENCE STATION"};
+constexpr NamedField kStationOn{k04["RefLine.StationIsOn"], "STATION ON"};
 constexpr SkewFields kReferenceSkew{k04["RefLine.SkewDirection"],
                                     {{{k04["RefLine.SkewAngle degrees"], "SKEW DEGREES"},
                                       {k04["RefLine.SkewAngle minutes"], "SKEW MINUTES"},

@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(CrossSlopeOverride, CardFieldTable,
 
 INSTANTIATE_TEST_SUITE_P(
     ReferenceLine, CardFieldTable,
-    ::testing::Values(FieldCase{"RefLineStaToFeet", "04", 3, "  115000000", "   37729583",
+    ::testing::Values(FieldCase{"ReferenceStationToFeet", "04", 3, "  115000000", "   37729583",
                                 "1150 m = 3772.958333 ft, 7,4"},
-                      FieldCase{"StaOnDirectionSkewAndCodes", "04", 14, "2L123015503",
-                                "2L123015503", "StaOn, direction, skew 12 30 15.50, codes"},
+                      FieldCase{"StationIsOnDirectionSkewAndCodes", "04", 14, "2L123015503",
+                                "2L123015503", "station is on, direction, skew 12 30 15.50, codes"},
                       FieldCase{"SkewRespToThroughRevLayoutLine", "04", 24, "3122XYZ1", "3122XYZ1",
                                 "SkewRespTo .. RevLayoutLine"},
                       FieldCase{"LetterInCodeFieldPassedOn", "04", 30, "A", "A",

@@ -1,6 +1,9 @@
 #include "editor/commands/tests/CommandFakes.hpp"
 
+#include <cerrno>
 #include <fstream>
+
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -39,14 +42,14 @@ const FakeProgram* FakeRunner::Run(const ProgramCall& call, bool waited) {
 ProgramOutcome FakeRunner::RunAndWait(const ProgramCall& call) {
     const FakeProgram* program = Run(call, true);
     if (program == nullptr) {
-        return {ProgramOutcome::Ending::NotStarted, 0, "No such file or directory", {}};
+        return {ProgramOutcome::Ending::NotStarted, 0, testsupport::SystemText(ENOENT), {}};
     }
     return {program->ending, program->exitStatus, program->reason, program->console};
 }
 
 std::optional<std::string> FakeRunner::StartDetached(const ProgramCall& call) {
     const FakeProgram* program = Run(call, false);
-    if (program == nullptr) return "No such file or directory";
+    if (program == nullptr) return testsupport::SystemText(ENOENT);
     if (program->ending == ProgramOutcome::Ending::NotStarted) return program->reason;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // with fake programs.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "editor/commands/tests/CommandFakes.hpp"
 #include "editor/commands/tests/TestFiles.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 namespace {
@@ -21,7 +23,7 @@ using Args = std::vector<std::string>;
 class CompanionRunsTest : public ::testing::Test {
 protected:
     CompanionRunsTest() {
-        session.AppFolder = "/opt/quillon/bin";
+        session.programFolder = "/opt/quillon/bin";
         for (const char* name : {"QlPrCo", "QlStFi", "QlCamb"}) fakes.runner.programs[name] = {};
         // Ql2Cmb writes the camber input under the listing's base name.
         fakes.runner.programs["Ql2Cmb"] = FakeProgram::Exiting(1).WritingFiles({"job.CMB"});
@@ -196,7 +198,7 @@ TEST_F(CompanionRunsTest, StickThatCannotStartSaysSoAndStaysOpen) {
     fakes.chooser.answers = {In("job.lis")};
     EXPECT_EQ(StickOk(session, fakes.services, 1), RunFormAfterOk::StayOpen);
     EXPECT_EQ(fakes.messages.texts,
-              (Args{"Cannot start /opt/quillon/bin/QlStFi: No such file or directory"}));
+              (Args{"Cannot start /opt/quillon/bin/QlStFi: " + testsupport::SystemText(ENOENT)}));
 }
 
 TEST_F(CompanionRunsTest, CamberRunsQl2CmbThenQlCambOnTheWrittenInput) {
@@ -258,6 +260,19 @@ TEST_F(CompanionRunsTest, CamberInputLeftFromBeforeIsNotThisRunsInput) {
     EXPECT_EQ(CamberOk(session, fakes.services, "1"), RunFormAfterOk::Close);
     EXPECT_EQ(fakes.runner.Names(), (Args{"Ql2Cmb"}));
     EXPECT_EQ(fakes.messages.texts, (Args{"File" + In("job.CMB") + " " + kNoCamberInput}));
+}
+
+// A run that ends without aborting and writes no camber input, but prints
+// something: its words come first, then that the input is missing; QlCamb is
+// not started.
+TEST_F(CompanionRunsTest, CamberThatWroteNoInputShowsWhatQl2CmbSaidThenThatItIsMissing) {
+    fakes.runner.programs["Ql2Cmb"] =
+        FakeProgram::Exiting(1).Printing("Select girder numbers between 1 and 4\n");
+    fakes.chooser.answers = {In("job.lis")};
+    EXPECT_EQ(CamberOk(session, fakes.services, "9"), RunFormAfterOk::Close);
+    EXPECT_EQ(fakes.runner.Names(), (Args{"Ql2Cmb"}));
+    EXPECT_EQ(fakes.messages.texts, (Args{"Select girder numbers between 1 and 4",
+                                          "File" + In("job.CMB") + " " + kNoCamberInput}));
 }
 
 // A girder list that selects nothing leaves an empty camber input and a
@@ -325,7 +340,7 @@ TEST_F(CompanionRunsTest, CamberWhoseConverterCannotStartStaysOpen) {
     fakes.chooser.answers = {In("job.lis")};
     EXPECT_EQ(CamberOk(session, fakes.services, "1"), RunFormAfterOk::StayOpen);
     EXPECT_EQ(fakes.messages.texts,
-              (Args{"Cannot start /opt/quillon/bin/Ql2Cmb: No such file or directory"}));
+              (Args{"Cannot start /opt/quillon/bin/Ql2Cmb: " + testsupport::SystemText(ENOENT)}));
 }
 
 TEST_F(CompanionRunsTest, CamberCancelledWaitStaysOpenWithoutAMessage) {

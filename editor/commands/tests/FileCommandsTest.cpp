@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "editor/commands/tests/TestFiles.hpp"
 #include "editor/deck/DeckReader.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 namespace {
@@ -44,7 +46,7 @@ protected:
 TEST_F(FileCommandsTest, NewThenOpenShowsOpenNewFile) {
     fakes.chooser.answers = {In("new.dat"), ""};
     FileNew(session, fakes.services);
-    EXPECT_EQ(session.CurrentFileName, In("new.dat"));
+    EXPECT_EQ(session.deckFileName, In("new.dat"));
     FileOpen(session, fakes.services);
 
     ASSERT_EQ(fakes.chooser.shown.size(), 2u);
@@ -76,7 +78,7 @@ TEST_F(FileCommandsTest, NewKeepsTheFormsAndSaveWritesThemUnderTheNewName) {
 TEST_F(FileCommandsTest, OpenReadsTheDeckAndNamesIt) {
     fakes.chooser.answers = {kSample.string()};
     ASSERT_TRUE(FileOpen(session, fakes.services));
-    EXPECT_EQ(session.CurrentFileName, kSample.string());
+    EXPECT_EQ(session.deckFileName, kSample.string());
     EXPECT_EQ(session.deck.girderLineCount, 5);
     EXPECT_TRUE(session.deck.ticks.girderLine);
     EXPECT_FALSE(session.deck.modified);
@@ -84,14 +86,15 @@ TEST_F(FileCommandsTest, OpenReadsTheDeckAndNamesIt) {
 
 TEST_F(FileCommandsTest, OpenOfAMissingFileKeepsFormsAndName) {
     HoldSample();
-    session.CurrentFileName = kSample.string();
+    session.deckFileName = kSample.string();
     session.deck.modified = false;
     const DeckModel before = session.deck;
     fakes.chooser.answers = {In("missing.dat")};
     EXPECT_FALSE(FileOpen(session, fakes.services));
-    EXPECT_EQ(fakes.messages.texts, (std::vector<std::string>{"Cannot read " + In("missing.dat") +
-                                                              ": No such file or directory"}));
-    EXPECT_EQ(session.CurrentFileName, kSample.string());
+    EXPECT_EQ(fakes.messages.texts,
+              (std::vector<std::string>{"Cannot read " + In("missing.dat") + ": " +
+                                        testsupport::SystemText(ENOENT)}));
+    EXPECT_EQ(session.deckFileName, kSample.string());
     EXPECT_EQ(session.deck.description.structureId, before.description.structureId);
     EXPECT_EQ(session.deck.girderLine.rows.size(), before.girderLine.rows.size());
 }
@@ -131,12 +134,12 @@ TEST_F(FileCommandsTest, OpenOfADeckWithoutWarningsShowsNoList) {
 
 TEST_F(FileCommandsTest, SaveAfterSaveAsWritesTheSaveAsName) {
     HoldSample();
-    session.CurrentFileName = In("first.dat");
+    session.deckFileName = In("first.dat");
     fakes.chooser.answers = {In("second.dat")};
     ASSERT_TRUE(FileSaveAs(session, fakes.services));
     EXPECT_EQ(fakes.chooser.shown[0].mode, FileDialogMode::Save);
     EXPECT_EQ(fakes.chooser.shown[0].dialog.filter, "Quillon input (*.dat)|*.dat");
-    EXPECT_EQ(session.CurrentFileName, In("second.dat"));
+    EXPECT_EQ(session.deckFileName, In("second.dat"));
     std::filesystem::remove(In("second.dat"));
 
     ASSERT_TRUE(FileSave(session, fakes.services));
@@ -161,7 +164,7 @@ TEST_F(FileCommandsTest, SaveWithNoNameSaysSoAndWritesNothing) {
 }
 
 TEST_F(FileCommandsTest, SaveClearsTheModifiedFlag) {
-    session.CurrentFileName = In("deck.dat");
+    session.deckFileName = In("deck.dat");
     session.deck.modified = true;
     ASSERT_TRUE(FileSave(session, fakes.services));
     EXPECT_FALSE(session.deck.modified);
@@ -170,13 +173,13 @@ TEST_F(FileCommandsTest, SaveClearsTheModifiedFlag) {
 TEST_F(FileCommandsTest, SaveIntoAMissingFolderFailsAndKeepsTheEdits) {
     HoldSample();
     session.deck.modified = true;
-    session.CurrentFileName = In("gone/deck.dat");
+    session.deckFileName = In("gone/deck.dat");
     EXPECT_FALSE(FileSave(session, fakes.services));
     ASSERT_EQ(fakes.messages.texts.size(), 1u);
     EXPECT_EQ(fakes.messages.texts[0].rfind("Cannot write " + In("gone/deck.dat") + ": ", 0), 0u)
         << fakes.messages.texts[0];
     EXPECT_TRUE(session.deck.modified);
-    EXPECT_EQ(session.CurrentFileName, In("gone/deck.dat"));
+    EXPECT_EQ(session.deckFileName, In("gone/deck.dat"));
 }
 
 // No temporary file can be made in a folder that may not be written: a deck
@@ -187,7 +190,7 @@ TEST_F(FileCommandsTest, SaveIntoAReadOnlyFolderWritesTheDeckInPlace) {
     WriteFile(In("locked/deck.dat"), "old deck\n");
     ASSERT_EQ(::chmod(In("locked").c_str(), 0555), 0);
     HoldSample();
-    session.CurrentFileName = In("locked/deck.dat");
+    session.deckFileName = In("locked/deck.dat");
     EXPECT_TRUE(FileSave(session, fakes.services));
     ::chmod(In("locked").c_str(), 0755);
     EXPECT_TRUE(fakes.messages.texts.empty());
@@ -202,10 +205,11 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyDeckFailsAndKeepsItsBytes) {
     ASSERT_EQ(::chmod(In("deck.dat").c_str(), 0444), 0);
     HoldSample();
     session.deck.modified = true;
-    session.CurrentFileName = In("deck.dat");
+    session.deckFileName = In("deck.dat");
     EXPECT_FALSE(FileSave(session, fakes.services));
     EXPECT_EQ(fakes.messages.texts,
-              (std::vector<std::string>{"Cannot write " + In("deck.dat") + ": Permission denied"}));
+              (std::vector<std::string>{"Cannot write " + In("deck.dat") + ": " +
+                                        testsupport::SystemText(EACCES)}));
     EXPECT_EQ(ReadFile(In("deck.dat")), "old deck\n");
     EXPECT_TRUE(session.deck.modified);
     ::chmod(In("deck.dat").c_str(), 0644);
@@ -213,22 +217,22 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyDeckFailsAndKeepsItsBytes) {
 
 TEST_F(FileCommandsTest, FailedSaveAsKeepsTheOldName) {
     HoldSample();
-    session.CurrentFileName = In("deck.dat");
+    session.deckFileName = In("deck.dat");
     WriteFile(In("plain-file"), "not a folder\n");
     fakes.chooser.answers = {In("plain-file/deck.dat")};
     EXPECT_FALSE(FileSaveAs(session, fakes.services));
-    EXPECT_EQ(session.CurrentFileName, In("deck.dat"));
+    EXPECT_EQ(session.deckFileName, In("deck.dat"));
     ASSERT_EQ(fakes.messages.texts.size(), 1u);
-    EXPECT_EQ(fakes.messages.texts[0],
-              "Cannot write " + In("plain-file/deck.dat") + ": Not a directory");
+    EXPECT_EQ(fakes.messages.texts[0], "Cannot write " + In("plain-file/deck.dat") + ": " +
+                                           testsupport::SystemText(ENOTDIR));
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
-    session.CurrentFileName = In("deck.dat");
+    session.deckFileName = In("deck.dat");
     FileNew(session, fakes.services);
     EXPECT_FALSE(FileOpen(session, fakes.services));
     EXPECT_FALSE(FileSaveAs(session, fakes.services));
-    EXPECT_EQ(session.CurrentFileName, In("deck.dat"));
+    EXPECT_EQ(session.deckFileName, In("deck.dat"));
     EXPECT_TRUE(fakes.messages.texts.empty());
     EXPECT_EQ(folder.EntryCount(), 0u);
 }
@@ -244,7 +248,7 @@ class UnsavedEdits : public FileCommandsTest, public ::testing::WithParamInterfa
 TEST_P(UnsavedEdits, OpenAsksFirst) {
     HoldSample();
     session.deck.modified = true;
-    session.CurrentFileName = In("edited.dat");
+    session.deckFileName = In("edited.dat");
     fakes.question.answer = GetParam().answer;
     fakes.chooser.answers = {kSample.string()};
     const bool opened = FileOpen(session, fakes.services);
@@ -253,12 +257,12 @@ TEST_P(UnsavedEdits, OpenAsksFirst) {
     EXPECT_EQ(fakes.chooser.shown.size(), GetParam().goesOn ? 1u : 0u);
     EXPECT_EQ(std::filesystem::exists(In("edited.dat")),
               GetParam().answer == UnsavedEditsAnswer::Save);
-    EXPECT_EQ(session.CurrentFileName, GetParam().goesOn ? kSample.string() : In("edited.dat"));
+    EXPECT_EQ(session.deckFileName, GetParam().goesOn ? kSample.string() : In("edited.dat"));
 }
 
 TEST_P(UnsavedEdits, ClosingAsks) {
     session.deck.modified = true;
-    session.CurrentFileName = In("edited.dat");
+    session.deckFileName = In("edited.dat");
     fakes.question.answer = GetParam().answer;
     EXPECT_EQ(MayLeaveEdits(session, fakes.services), GetParam().goesOn);
     EXPECT_EQ(session.deck.modified, GetParam().answer != UnsavedEditsAnswer::Save);
@@ -275,11 +279,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnsavedEdits,
 TEST_F(FileCommandsTest, NewAsksNothingAndTheEditsStayUnsaved) {
     session.deck.modified = true;
     session.deck.description.structureId = "EDITED";
-    session.CurrentFileName = In("edited.dat");
+    session.deckFileName = In("edited.dat");
     fakes.chooser.answers = {In("new.dat")};
     FileNew(session, fakes.services);
     EXPECT_EQ(fakes.question.asked, 0);
-    EXPECT_EQ(session.CurrentFileName, In("new.dat"));
+    EXPECT_EQ(session.deckFileName, In("new.dat"));
     EXPECT_TRUE(session.deck.modified);
     EXPECT_EQ(session.deck.description.structureId, "EDITED");
 
@@ -309,7 +313,7 @@ TEST_F(FileCommandsTest, SaveAnswerWithNoNameAsksForOneAndStopsWhenCancelled) {
 
 TEST_F(FileCommandsTest, SaveAnswerThatFailsToWriteStops) {
     session.deck.modified = true;
-    session.CurrentFileName = In("gone/deck.dat");
+    session.deckFileName = In("gone/deck.dat");
     fakes.question.answer = UnsavedEditsAnswer::Save;
     EXPECT_FALSE(MayLeaveEdits(session, fakes.services));
     EXPECT_EQ(fakes.messages.texts.size(), 1u);

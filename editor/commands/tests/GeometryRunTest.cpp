@@ -2,6 +2,7 @@
 // in which folder, and what the viewer and the messages show.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "editor/commands/tests/CommandFakes.hpp"
 #include "editor/commands/tests/TestFiles.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 namespace {
@@ -30,7 +32,7 @@ const std::string kMetricFirstCard = std::string("00BRIDGE-M") + std::string(69,
 class GeometryRunTest : public ::testing::Test {
 protected:
     GeometryRunTest() {
-        session.AppFolder = "/opt/quillon/bin";
+        session.programFolder = "/opt/quillon/bin";
         // Each engine writes the listing it is given; QlM2e its English deck.
         fakes.runner.programs["QlEngl"] = FakeProgram::Exiting(0).Writing({1});
         fakes.runner.programs["QlMetr"] = FakeProgram::Exiting(0).Writing({1});
@@ -208,8 +210,8 @@ TEST_F(GeometryRunTest, MissingExecutableCannotStart) {
     ChooseDeck("deck.dat", {kEnglishFirstCard});
     const std::optional<std::string> text = Run();
     EXPECT_EQ(fakes.messages.texts,
-              (std::vector<std::string>{
-                  "Cannot start /opt/quillon/bin/QlEngl: No such file or directory"}));
+              (std::vector<std::string>{"Cannot start /opt/quillon/bin/QlEngl: " +
+                                        testsupport::SystemText(ENOENT)}));
     EXPECT_EQ(text, "");
 }
 
@@ -331,7 +333,7 @@ TEST_F(GeometryRunTest, CancelledDialogChangesNothing) {
 struct RefusedCase {
     std::string name;
     std::string chosen;   // below the test's folder; not created
-    std::string message;  // {} stands for the chosen name
+    std::string message;  // {} stands for the chosen name, {ENOENT} for the system's text
 };
 
 class GeometryRunRefused : public GeometryRunTest,
@@ -344,6 +346,9 @@ TEST_P(GeometryRunRefused, NothingRuns) {
     EXPECT_TRUE(fakes.runner.calls.empty());
     std::string message = GetParam().message;
     if (auto at = message.find("{}"); at != std::string::npos) message.replace(at, 2, chosen);
+    const std::string missing = "{ENOENT}";
+    if (auto at = message.find(missing); at != std::string::npos)
+        message.replace(at, missing.size(), testsupport::SystemText(ENOENT));
     EXPECT_EQ(fakes.messages.texts, (std::vector<std::string>{message}));
 }
 
@@ -353,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoDotInTheFileName", "deck", "No input file has been selected."},
         RefusedCase{"DotOnlyInTheFolder", "run.1/deck", "No input file has been selected."},
         RefusedCase{"NothingBeforeTheDot", ".dat", "No input file has been selected."},
-        RefusedCase{"MissingFile", "missing.dat", "Cannot read {}: No such file or directory"}),
+        RefusedCase{"MissingFile", "missing.dat", "Cannot read {}: {ENOENT}"}),
     testsupport::CaseName());
 
 TEST_F(GeometryRunTest, FolderChosenCannotBeRead) {
@@ -362,7 +367,8 @@ TEST_F(GeometryRunTest, FolderChosenCannotBeRead) {
     EXPECT_EQ(Run(), std::nullopt);
     EXPECT_TRUE(fakes.runner.calls.empty());
     EXPECT_EQ(fakes.messages.texts,
-              (std::vector<std::string>{"Cannot read " + In("decks.dat") + ": Is a directory"}));
+              (std::vector<std::string>{"Cannot read " + In("decks.dat") + ": " +
+                                        testsupport::SystemText(EISDIR)}));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Help > Contents and Help > Search with and without the help page.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "converters/common/tests/TempFolder.hpp"
 #include "editor/commands/HelpCommands.hpp"
 #include "editor/commands/tests/CommandFakes.hpp"
 #include "editor/commands/tests/TestFiles.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 namespace {
@@ -33,7 +36,7 @@ TEST(HelpCommands, MissingPageGivesAMessageWithItsPath) {
     EXPECT_TRUE(viewer.shown.empty());
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot open the help file " +
                                                         (folder.path() / "Quillon.html").string() +
-                                                        ": No such file or directory"}));
+                                                        ": " + testsupport::SystemText(ENOENT)}));
 }
 
 }  // namespace

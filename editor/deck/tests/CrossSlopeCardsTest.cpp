@@ -56,7 +56,7 @@ Texts FullTexts(bool metric) {
             {"crownRightSlope", "0.02"}};
 }
 
-// A card of blank numbers but the crown type `crown`, with `maxTransVC`
+// A card of blank numbers but the crown type `crown`, with `maxCurveLength`
 // and `flag` in the curve columns.
 std::string Blank03(const std::string& crown, const std::string& curve = "      ") {
     return Card("03", {{3, crown},
@@ -68,7 +68,7 @@ std::string Blank03(const std::string& crown, const std::string& curve = "      
                        {71, "0000000000"}});
 }
 
-Texts BlankTexts(const std::string& crown, const std::string& maxTransVC = "",
+Texts BlankTexts(const std::string& crown, const std::string& maxCurveLength = "",
                  const std::string& flag = " ") {
     return {{"ticked", "True"},
             {"crownType", crown},
@@ -81,7 +81,7 @@ Texts BlankTexts(const std::string& crown, const std::string& maxTransVC = "",
             {"outRunOut", ""},
             {"outTransitionLength", ""},
             {"outTransitionPercent", ""},
-            {"maxTransitionCurveLength", maxTransVC},
+            {"maxTransitionCurveLength", maxCurveLength},
             {"curveLengthFlag", flag},
             {"crownWidth", "0"},
             {"crownHeight", "0"},

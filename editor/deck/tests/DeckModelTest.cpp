@@ -207,7 +207,7 @@ TEST(TypedLines, LineEndsOnlySeparateLines) {
         EXPECT_EQ(ed::SplitTypedLines(ed::JoinLines(lines)), lines);
 }
 
-TEST(DeadLoadRowBoxes, DeflectionsAreTextThreeToThirteen) {
+TEST(DeadLoadRowBoxes, DeflectionAtTenthPointKIsSlotKAndABlankIsNotEmpty) {
     ed::DeadLoadRow row;
     row.Deflection(0) = "a";
     row.Deflection(10) = "b";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "editor/deck/DeckReader.hpp"
 #include "editor/deck/DeckWriter.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -378,10 +380,10 @@ TEST_F(DeckReaderFiles, AnUnreadableDeckLeavesTheModelAsItWas) {
 
     DeckFileResult missing = ReadInputFile(folder_.path() / "missing.dat", deck, warnings);
     EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.reason, "No such file or directory");
+    EXPECT_EQ(missing.reason, testsupport::SystemText(ENOENT));
     DeckFileResult folder = ReadInputFile(folder_.path(), deck, warnings);
     EXPECT_FALSE(folder.ok);
-    EXPECT_EQ(folder.reason, "Is a directory");
+    EXPECT_EQ(folder.reason, testsupport::SystemText(EISDIR));
 
     EXPECT_EQ(Saved(deck), before);
     EXPECT_EQ(deck.girderLine.currentRow, 3);

@@ -112,16 +112,16 @@ const std::vector<Column> kOverride = {{"OverSta", 3, 11, Kind::Number, 2},
                                        {"OverRight", 17, 21, Kind::Number, 4},
                                        {"spare", 22, 80, Kind::Unread}};
 const std::vector<Column> k04 = {
-    {"RefLineSta", 3, 13, Kind::Number, 4},     {"StaOn", 14, 14, Kind::Code},
-    {"SkewDirection", 15, 15, Kind::Direction}, {"Skew degrees", 16, 17, Kind::Number},
-    {"Skew minutes", 18, 19, Kind::Number},     {"Skew seconds", 20, 23, Kind::Number, 2},
-    {"SkewRespTo", 24, 24, Kind::Code},         {"BentSkew", 25, 25, Kind::Code},
-    {"LayoutLineIs", 26, 26, Kind::Code},       {"BreakAtReferenceLine", 27, 27, Kind::Flag},
-    {"SuppressListing", 28, 28, Kind::Flag},    {"PatternShift", 29, 29, Kind::Flag},
-    {"RevLayoutLine", 30, 30, Kind::Reverse},   {"XZeroPoints", 31, 31, Kind::Flag},
-    {"Column32", 32, 32, Kind::Character},      {"spare", 33, 40, Kind::Unread},
-    {"TransX", 41, 49, Kind::Number, 4},        {"TransY", 50, 58, Kind::Number, 4},
-    {"LimitBegSta", 59, 69, Kind::Given, 4},    {"LimitEndSta", 70, 80, Kind::Given, 4}};
+    {"ReferenceStation", 3, 13, Kind::Number, 4}, {"StationIsOn", 14, 14, Kind::Code},
+    {"SkewDirection", 15, 15, Kind::Direction},   {"Skew degrees", 16, 17, Kind::Number},
+    {"Skew minutes", 18, 19, Kind::Number},       {"Skew seconds", 20, 23, Kind::Number, 2},
+    {"SkewRespTo", 24, 24, Kind::Code},           {"BentSkew", 25, 25, Kind::Code},
+    {"LayoutLineIs", 26, 26, Kind::Code},         {"BreakAtReferenceLine", 27, 27, Kind::Flag},
+    {"SuppressListing", 28, 28, Kind::Flag},      {"PatternShift", 29, 29, Kind::Flag},
+    {"RevLayoutLine", 30, 30, Kind::Reverse},     {"XZeroPoints", 31, 31, Kind::Flag},
+    {"Column32", 32, 32, Kind::Character},        {"spare", 33, 40, Kind::Unread},
+    {"TransX", 41, 49, Kind::Number, 4},          {"TransY", 50, 58, Kind::Number, 4},
+    {"LimitBegSta", 59, 69, Kind::Given, 4},      {"LimitEndSta", 70, 80, Kind::Given, 4}};
 const std::vector<Column> k05 = {{"LineType", 3, 3, Kind::Code},
                                  {"InitialOffset", 4, 11, Kind::Number, 4},
                                  {"InitialOffsetType", 12, 12, Kind::Code},
@@ -332,7 +332,7 @@ struct WarnedField {
     const char* field;
 };
 const WarnedField kWarnedFields[] = {
-    {"Warning: (04) Reference line data, bad \"Station is on\"", "04", "StaOn"},
+    {"Warning: (04) Reference line data, bad \"Station is on\"", "04", "StationIsOn"},
     {"Warning: (04) Reference line data, bad \"Skew is with respect to\"", "04", "SkewRespTo"},
     {"Warning: (04) Reference line data, bad \"Layout line is\"", "04", "LayoutLineIs"},
     {"Warning: (04) Reference line data, bad \"Reverse layout line\"", "04", "RevLayoutLine"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "editor/deck/UnitsChoice.hpp"
 #include "platform/tests/OutputFaults.hpp"
 #include "testsupport/CaseName.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -301,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeckWriterFiles, AMissingFolderGivesTheReasonAndLeavesNothing) {
     DeckFileResult result = WriteInputFile(Path("missing") / "deck.dat", Sample(), messages_);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "No such file or directory");
+    EXPECT_EQ(result.reason, testsupport::SystemText(ENOENT));
     EXPECT_EQ(folder_.EntryCount(), 0u);
 }
 
@@ -311,7 +313,7 @@ TEST_F(DeckWriterFiles, AReadOnlyDeckKeepsItsBytesAndNoTemporaryFileIsLeft) {
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     DeckFileResult result = WriteInputFile(Path("deck.dat"), Sample(), messages_);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "Permission denied");
+    EXPECT_EQ(result.reason, testsupport::SystemText(EACCES));
     EXPECT_EQ(ReadFile(Path("deck.dat")), "old deck\n");
     EXPECT_EQ(folder_.EntryCount(), 1u);
 }

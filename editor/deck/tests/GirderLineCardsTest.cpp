@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LongDescriptionIsCutToTwenty", false,
                   [](DeckModel& d) { Row0(d).description = "ABCDEFGHIJKLMNOPQRSTUVWXY"; },
                   Card("05", {{12, "0"}, {30, "ABCDEFGHIJKLMNOPQRST"}}, 57)},
-        WriteCase{"SegmentedWritesFiveWhateverCombo3Shows", false,
+        WriteCase{"SegmentedWritesOffsetTypeFiveWhateverItemIsChosen", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kSegmented);
                       Row0(d).initialOffsetType.Choose(2);

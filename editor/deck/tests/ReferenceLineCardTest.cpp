@@ -41,7 +41,7 @@ const char* kSkewWarning =
     "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  Valid values are 1 "
     "to 4.";
 const char* kLayoutWarning = "Warning: (04) Reference line data, bad \"Layout line is\" value.";
-const char* kStaOnWarning =
+const char* kStationIsOnWarning =
     "Warning: (04) Reference line data, bad \"Station is on\" value.  Valid values are 0 to 3";
 const char* kReverseWarning =
     "Warning: (04) Reference line data, bad \"Reverse layout line\" value.";
@@ -77,10 +77,10 @@ std::string PlainCard(const std::string& codes) {
 // Columns 14-31: station is on, skew direction, a zero skew, skew with
 // respect to, default bent skew, layout line is, three options, reverse
 // layout line and the last option.
-std::string Codes(char staOn, char skew, char respTo, char layout, const std::string& checks,
-                  char reverse, char check4) {
-    return std::string{staOn, skew} + " 0 0 000" + std::string{respTo, '0', layout} + checks +
-           reverse + check4;
+std::string Codes(char stationIsOn, char skew, char respTo, char layout, const std::string& options,
+                  char reverse, char xZeroPoints) {
+    return std::string{stationIsOn, skew} + " 0 0 000" + std::string{respTo, '0', layout} +
+           options + reverse + xZeroPoints;
 }
 
 const std::string kPlainCodes = Codes('0', 'R', '1', '1', "   ", '0', ' ');
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false,
                                Card("04", {{14, "7"}, {24, "1 1"}}),
                                Plain({{"stationIsOn", "Ahead Tangent kept '7'"}}),
-                               {kStaOnWarning},
+                               {kStationIsOnWarning},
                                PlainCard(Codes('7', 'R', '1', '1', "   ", '0', ' ')),
                                Card("04", {{14, "2"}, {24, "1 1"}})},
                       ReadCase{"LetterInStationIsOnIsKept",

@@ -204,7 +204,7 @@ void DeckFormsTest::MetricThenEnglishKeepsEveryStation() {
             QCOMPARE(Columns(line, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta2"),
                      std::string("  3200000"));
         } else if (line.rfind("04", 0) == 0) {
-            QCOMPARE(Columns(line, quillon::cards::kReferenceLineCard, "RefLine.RefLineSta"),
+            QCOMPARE(Columns(line, quillon::cards::kReferenceLineCard, "RefLine.ReferenceStation"),
                      std::string("  235000000"));
         }
     }

@@ -235,7 +235,7 @@ void FormContentsTest::Items_data() {
     QTest::addColumn<QString>("prompt");
     const QStringList fourOffsetTypes = {"Bent from LOL", "Norm. from LOL", "Bent from HCL",
                                          "Norm. from HCL"};
-    QTest::newRow("RefLine.StaOn")
+    QTest::newRow("RefLine.StationIsOn")
         << Form::RefLine << "StaOn"
         << QStringList{"Horizontal Control", "Back Tangent", "Ahead Tangent", "Same Ref. as Before"}
         << "";

@@ -219,9 +219,9 @@ void RowFormsTest::NewGirderRowOffersTheDesignOffsetTypes() {
     ChooseByKeyboard(Find<QComboBox>(window, "Combo1(0)"), GirderLine::kSegmented);
     QCOMPARE(Find<QComboBox>(window, "Combo3(0)")->itemText(0), QString("Normal from base"));
     QTest::mouseClick(Find<QPushButton>(window, "AddRecord"), Qt::LeftButton);
-    auto* combo3 = Find<QComboBox>(window, "Combo3(20)");
-    QCOMPARE(Items(combo3), kLolHcl);
-    QCOMPARE(Shown(combo3), QString("Offset Type"));
+    auto* offsetType = Find<QComboBox>(window, "Combo3(20)");
+    QCOMPARE(Items(offsetType), kLolHcl);
+    QCOMPARE(Shown(offsetType), QString("Offset Type"));
     QCOMPARE(Shown(Find<QComboBox>(window, "Combo1(20)")), QString("Line Type"));
     QVERIFY(Find(window, "Text2(20)")->isEnabled() && Find(window, "Combo2(20)")->isEnabled());
 }
@@ -355,9 +355,9 @@ void RowFormsTest::LineType() {
     ChooseByKeyboard(Find<QComboBox>(window, "Combo1(3)"), lineType);
 
     QCOMPARE(deck_->girderLine.rows[3].lineType.chosen, std::optional<int>(lineType));
-    auto* combo3 = Find<QComboBox>(window, "Combo3(3)");
-    QCOMPARE(Items(combo3), offsetTypes);
-    QCOMPARE(Shown(combo3), QString("Offset Type"));
+    auto* offsetType = Find<QComboBox>(window, "Combo3(3)");
+    QCOMPARE(Items(offsetType), offsetTypes);
+    QCOMPARE(Shown(offsetType), QString("Offset Type"));
     QCOMPARE(Find(window, "Text2(3)")->isEnabled(), terminal);
     QCOMPARE(Find(window, "Combo2(3)")->isEnabled(), terminal);
     QCOMPARE(Find<QLineEdit>(window, "Text2(3)")->text(), QString("7.5"));
@@ -373,13 +373,13 @@ void RowFormsTest::LineType() {
 void RowFormsTest::LineTypeChosenTwice() {
     QWidget* window = ShowActive(*forms_, Form::GirderLine);
     auto* lineType = Find<QComboBox>(window, "Combo1(3)");
-    auto* combo3 = Find<QComboBox>(window, "Combo3(3)");
+    auto* offsetType = Find<QComboBox>(window, "Combo3(3)");
     ChooseByKeyboard(lineType, GirderLine::kOffsetVaries);
-    ChooseByKeyboard(combo3, 1);
-    QCOMPARE(Shown(combo3), QString("Fr HC at Level CS"));
+    ChooseByKeyboard(offsetType, 1);
+    QCOMPARE(Shown(offsetType), QString("Fr HC at Level CS"));
     ChooseByKeyboard(lineType, GirderLine::kOffsetVaries);
     QCOMPARE(Shown(lineType), QString("Offset Varies"));
-    QCOMPARE(Shown(combo3), QString("Offset Type"));
+    QCOMPARE(Shown(offsetType), QString("Offset Type"));
     QVERIFY(!deck_->girderLine.rows[3].initialOffsetType.chosen.has_value());
 }
 

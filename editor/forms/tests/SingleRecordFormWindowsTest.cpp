@@ -64,7 +64,7 @@ const std::vector<TypingCase>& TypingCases() {
         // Four implied decimals in a deck in feet, right-justified in 3-13.
         {"StationBox", Form::RefLine, "RefLineSta", "12+34.5678", "12+34.5678",
          [](const DeckModel& d) { return d.refLine.referenceStation; }, WriteReferenceLineCard,
-         &cards::kReferenceLineCard, "RefLine.RefLineSta", "   12345678"},
+         &cards::kReferenceLineCard, "RefLine.ReferenceStation", "   12345678"},
         // Degrees and minutes in two columns each, seconds with two implied decimals.
         {"AngleBox", Form::RefLine, "SkewAngle", "12 30 15", "12 30 15",
          [](const DeckModel& d) { return d.refLine.skewAngle; }, WriteReferenceLineCard,
@@ -180,15 +180,16 @@ void SingleRecordFormWindowsTest::NumberBoxTakesAnyTextAndSaveNamesIt() {
 
 // Lines typed into the general description stay lines: one 00 card each.
 void SingleRecordFormWindowsTest::TypedLinesOfTheDescription() {
-    auto* genDesc = Find<QPlainTextEdit>(ShowActive(*forms_, Form::Description), "GenDesc");
-    QTest::mouseClick(genDesc->viewport(), Qt::LeftButton);
-    QTest::keyClicks(genDesc, "SPAN OVER CREEK");
-    QTest::keyClick(genDesc, Qt::Key_Return);
+    auto* generalDescription =
+        Find<QPlainTextEdit>(ShowActive(*forms_, Form::Description), "GenDesc");
+    QTest::mouseClick(generalDescription->viewport(), Qt::LeftButton);
+    QTest::keyClicks(generalDescription, "SPAN OVER CREEK");
+    QTest::keyClick(generalDescription, Qt::Key_Return);
     QCOMPARE(deck_->description.generalDescription, (std::vector<std::string>{"SPAN OVER CREEK"}));
-    QTest::keyClicks(genDesc, "THREE GIRDERS");
+    QTest::keyClicks(generalDescription, "THREE GIRDERS");
     QCOMPARE(deck_->description.generalDescription,
              (std::vector<std::string>{"SPAN OVER CREEK", "THREE GIRDERS"}));
-    QCOMPARE(genDesc->toPlainText(), QString("SPAN OVER CREEK\nTHREE GIRDERS"));
+    QCOMPARE(generalDescription->toPlainText(), QString("SPAN OVER CREEK\nTHREE GIRDERS"));
     const WrittenCards written = WriteDescriptionCards(*deck_);
     QVERIFY(written.ok());
     QVERIFY(written.lines.size() > 2);  // the first card and the key cards come first
@@ -208,10 +209,10 @@ void TypeCharacters(QWidget* box, const QString& text) {
 // A deck holds single-byte characters: others are refused in every box.
 void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
     QWidget* description = ShowActive(*forms_, Form::Description);
-    auto* genDesc = Find<QPlainTextEdit>(description, "GenDesc");
-    QTest::mouseClick(genDesc->viewport(), Qt::LeftButton);
-    TypeCharacters(genDesc, QString::fromUtf8("A\u20ACB\u00B0C"));
-    QCOMPARE(genDesc->toPlainText(), QString::fromUtf8("AB\u00B0C"));
+    auto* generalDescription = Find<QPlainTextEdit>(description, "GenDesc");
+    QTest::mouseClick(generalDescription->viewport(), Qt::LeftButton);
+    TypeCharacters(generalDescription, QString::fromUtf8("A\u20ACB\u00B0C"));
+    QCOMPARE(generalDescription->toPlainText(), QString::fromUtf8("AB\u00B0C"));
     QCOMPARE(deck_->description.generalDescription, (std::vector<std::string>{"AB\xB0"
                                                                               "C"}));
     auto* structure = Find<QLineEdit>(description, "StructureID");
@@ -280,11 +281,11 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     QWidget* refLine = ShowActive(*forms_, Form::RefLine);
     ChooseByKeyboard(Find<QComboBox>(refLine, "StaOn"), 1);
     QCOMPARE(deck_->refLine.stationIsOn.chosen, std::optional<int>(1));  // "Back Tangent"
-    auto* skewRespTo = Find<QComboBox>(refLine, "SkewRespTo");
-    skewRespTo->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(skewRespTo, Qt::Key_Down);  // from nothing to the first item
-    QTest::keyClick(skewRespTo, Qt::Key_Down);
-    QCOMPARE(Shown(skewRespTo), QString("Layout Line"));
+    auto* skewWithRespectTo = Find<QComboBox>(refLine, "SkewRespTo");
+    skewWithRespectTo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(skewWithRespectTo, Qt::Key_Down);  // from nothing to the first item
+    QTest::keyClick(skewWithRespectTo, Qt::Key_Down);
+    QCOMPARE(Shown(skewWithRespectTo), QString("Layout Line"));
     QCOMPARE(deck_->refLine.skewWithRespectTo.chosen, std::optional<int>(1));
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option4"), Qt::LeftButton);
@@ -296,7 +297,8 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     // The item index is the code: "Station is on" from 0, "With Respect to" from 1.
     const WrittenCard card = WriteReferenceLineCard(*deck_);
     QVERIFY(card.ok());
-    QCOMPARE(Columns(card.line, cards::kReferenceLineCard, "RefLine.StaOn"), std::string("1"));
+    QCOMPARE(Columns(card.line, cards::kReferenceLineCard, "RefLine.StationIsOn"),
+             std::string("1"));
     QCOMPARE(Columns(card.line, cards::kReferenceLineCard, "RefLine.SkewRespTo"), std::string("2"));
     // Clicking the option that is on leaves it on.
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
@@ -410,10 +412,10 @@ void SingleRecordFormWindowsTest::FormsShowTheModelWhenADeckIsOpened() {
     QCOMPARE(Find<QListWidget>(crossTrans, "CrownType")->selectedItems().front()->text(),
              QString("P"));
     QCOMPARE(Find<QLineEdit>(crossTrans, "OverSta(6)")->text(), QString("5+00"));
-    auto* combo3 = Find<QComboBox>(girders, "Combo3(30)");
-    QVERIFY(combo3);
-    QCOMPARE(Shown(combo3), QString("Normal from base"));
-    QCOMPARE(combo3->itemText(1), QString());
+    auto* offsetType = Find<QComboBox>(girders, "Combo3(30)");
+    QVERIFY(offsetType);
+    QCOMPARE(Shown(offsetType), QString("Normal from base"));
+    QCOMPARE(offsetType->itemText(1), QString());
     QVERIFY(!Find(girders, "Text2(30)")->isEnabled());
     QVERIFY(!Find(girders, "Combo1(45)"));
     Settle();

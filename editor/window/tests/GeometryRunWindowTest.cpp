@@ -16,6 +16,7 @@
 
 #include "editor/commands/ListingText.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -52,7 +53,7 @@ private slots:
     void NewUserOpensEditsSavesAndRuns();
 
 private:
-    // The window, shown, with the program folder as its AppFolder.
+    // The window, shown, with the fake programs' folder as its session's program folder.
     MainWindow& Shown(Editor& editor);
     // Chooses `deck` (made with `bytes`) and runs Run Geometry from the menu.
     void RunGeometryOn(Editor& editor, const QString& deck, const QByteArray& bytes);
@@ -68,7 +69,7 @@ void GeometryRunWindowTest::init() {
 }
 
 MainWindow& GeometryRunWindowTest::Shown(Editor& editor) {
-    editor.session.AppFolder = programs_->path().toStdString();
+    editor.session.programFolder = programs_->path().toStdString();
     MainWindow& window = editor.Window();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qWarning("the main window was not exposed");
@@ -163,7 +164,7 @@ void GeometryRunWindowTest::MissingExecutable() {
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(QString::fromStdString(editor.messages.texts[0]),
              "Cannot start " + programs_->filePath("QlEngl") + ": " +
-                 QString::fromStdString(SystemText(ENOENT)));
+                 QString::fromStdString(testsupport::SystemText(ENOENT)));
     QCOMPARE(window.Output()->toPlainText(), QString());
 }
 
@@ -236,7 +237,7 @@ void GeometryRunWindowTest::OldListingIsNotThisRunsListing() {
 // over the emptied viewer, not over the last listing; then the listing shows.
 void GeometryRunWindowTest::SizeWarningComesOverAnEmptyViewer() {
     Editor editor(Editor::Runner::Processes);
-    editor.session.AppFolder = QUILLON_BIN_DIR;
+    editor.session.programFolder = QUILLON_BIN_DIR;
     MainWindow& window = editor.Window();
     window.resize(900, 640);
     window.show();
@@ -269,7 +270,7 @@ void GeometryRunWindowTest::RealProgramsFillTheViewer() {
     QFETCH(QString, sample);
     QFETCH(QString, structure);
     Editor editor(Editor::Runner::Processes);
-    editor.session.AppFolder = QUILLON_BIN_DIR;
+    editor.session.programFolder = QUILLON_BIN_DIR;
     MainWindow& window = editor.Window();
     window.resize(900, 640);
     window.show();
@@ -303,14 +304,14 @@ void GeometryRunWindowTest::NewUserOpensEditsSavesAndRuns() {
     WriteBytes(deck, ReadBytes(SourceFile("samples/bridge.dat")));
     Editor editor(Editor::Runner::Processes);
     editor.UseRealForms();
-    editor.session.AppFolder = QUILLON_BIN_DIR;
+    editor.session.programFolder = QUILLON_BIN_DIR;
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     editor.chooser.answers = {deck.toStdString()};
     ClickMenu(window, {"mnuFile", "mnuFileOpen"});
-    QTRY_COMPARE(QString::fromStdString(editor.session.CurrentFileName), deck);
+    QTRY_COMPARE(QString::fromStdString(editor.session.deckFileName), deck);
     ClickMenu(window, {"mnuForm", "mnuFormGird"});
     QWidget* girders = editor.realForms->Owner().Created(Form::GirderLine);
     QTRY_VERIFY(girders != nullptr && girders->isVisible());

@@ -1,5 +1,5 @@
-// frmMain offscreen with real clicks: the menu tree, the toolbar, the View
-// and Data Entry items, the status bar, the settings, the file commands'
+// The main window offscreen with real clicks: the menu tree, the toolbar, the
+// View and Data Entry items, the status bar, the settings, the file commands'
 // wiring and closing.
 #include <QAction>
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include "editor/window/AboutBox.hpp"
 #include "editor/window/IniSettingsStore.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
+#include "testsupport/SystemText.hpp"
 
 namespace quillon::editor::test {
 
@@ -426,7 +427,7 @@ void MainWindowTest::OpenFillsTheFormsAndTicks() {
     // The sample's bent lines give their skew direction: it opens without a warning.
     QVERIFY(editor.messages.texts.empty());
     QVERIFY(editor.messages.lists.empty());
-    QCOMPARE(editor.session.CurrentFileName, SourceFile("samples/bridge.dat").toStdString());
+    QCOMPARE(editor.session.deckFileName, SourceFile("samples/bridge.dat").toStdString());
     for (const char* item :
          {"mnuFormDesc", "mnuFormHoriz", "mnuFormVert", "mnuFormCross", "mnuFormRef", "mnuFormGird",
           "mnuFormBent", "mnuFormDead", "mnuFormRoadApp"}) {
@@ -437,9 +438,10 @@ void MainWindowTest::OpenFillsTheFormsAndTicks() {
     editor.chooser.answers = {"/nonexistent/deck.dat"};
     ClickMenu(window, {"mnuFile", "mnuFileOpen"});
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
-    QCOMPARE(editor.messages.texts[0], "Cannot read /nonexistent/deck.dat: " + SystemText(ENOENT));
+    QCOMPARE(editor.messages.texts[0],
+             "Cannot read /nonexistent/deck.dat: " + testsupport::SystemText(ENOENT));
     QCOMPARE(editor.forms.opened, 1);
-    QCOMPARE(editor.session.CurrentFileName, SourceFile("samples/bridge.dat").toStdString());
+    QCOMPARE(editor.session.deckFileName, SourceFile("samples/bridge.dat").toStdString());
 }
 
 // A deck of 80 bent lines with a blank skew direction (column 12): its 80 warnings come
@@ -492,7 +494,7 @@ void MainWindowTest::CopyPutsTheSelection() {
 void MainWindowTest::HelpItems() {
     QTemporaryDir folder;
     Editor editor;
-    editor.session.HelpFolder = folder.path().toStdString();
+    editor.session.helpFolder = folder.path().toStdString();
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -501,7 +503,7 @@ void MainWindowTest::HelpItems() {
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(editor.messages.texts[0], "Cannot open the help file " +
                                            folder.filePath("Quillon.html").toStdString() + ": " +
-                                           SystemText(ENOENT));
+                                           testsupport::SystemText(ENOENT));
 
     WriteBytes(folder.filePath("Quillon.html"), "<html><body>Help</body></html>");
     ClickMenu(window, {"mnuHelp", "mnuHelpContents"});
@@ -558,7 +560,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     editor.session.deck.modified = true;
     editor.session.deck.description.structureId = "EDITED";
-    editor.session.CurrentFileName = "/nowhere/edited.dat";
+    editor.session.deckFileName = "/nowhere/edited.dat";
     editor.question.answer = UnsavedEditsAnswer::Cancel;
     editor.chooser.answers = {SourceFile("samples/bridge.dat").toStdString()};
 
@@ -571,7 +573,7 @@ void MainWindowTest::UnsavedEditsAsk() {
     QVERIFY(window.isVisible());
     QVERIFY(editor.chooser.shown.empty());
     QCOMPARE(editor.session.deck.description.structureId, std::string("EDITED"));
-    QCOMPARE(editor.session.CurrentFileName, std::string("/nowhere/edited.dat"));
+    QCOMPARE(editor.session.deckFileName, std::string("/nowhere/edited.dat"));
     QVERIFY(editor.session.deck.modified);
     QCOMPARE(editor.forms.closed, 0);
     QVERIFY(editor.settings.values.empty());
@@ -605,7 +607,7 @@ void MainWindowTest::NewAsksNothingAndTheEditsStayUnsaved() {
     const std::string named = folder.filePath("new.dat").toStdString();
     editor.chooser.answers = {named};
     ClickMenu(window, {"mnuFile", "mnuFileNew"});
-    QTRY_COMPARE(editor.session.CurrentFileName, named);
+    QTRY_COMPARE(editor.session.deckFileName, named);
     QCOMPARE(editor.question.asked, 0);
     QVERIFY(editor.session.deck.modified);
     QCOMPARE(id->text(), QStringLiteral("BR 9"));
@@ -616,7 +618,7 @@ void MainWindowTest::NewAsksNothingAndTheEditsStayUnsaved() {
     editor.chooser.answers = {SourceFile("samples/bridge.dat").toStdString()};
     ClickMenu(window, {"mnuFile", "mnuFileOpen"});
     QTRY_COMPARE(editor.question.asked, 1);
-    QCOMPARE(editor.session.CurrentFileName, named);
+    QCOMPARE(editor.session.deckFileName, named);
     ClickMenu(window, {"mnuFile", "mnuFileExit"});
     QTRY_COMPARE(editor.question.asked, 2);
     QVERIFY(window.isVisible());
@@ -719,7 +721,7 @@ void MainWindowTest::CtrlSInAFormSavesWhatWasTyped() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     editor.chooser.answers = {deck.toStdString()};
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor.session.CurrentFileName, deck.toStdString());
+    QTRY_COMPARE(editor.session.deckFileName, deck.toStdString());
 
     ClickMenu(window, {"mnuForm", "mnuFormVert"});
     QWidget* form = editor.realForms->Owner().Created(Form::Vertical);
@@ -766,7 +768,7 @@ void MainWindowTest::FileShortcutsWorkFromEveryForm() {
         const std::string named = folder.filePath(name + ".dat").toStdString();
         editor.chooser.answers = {named};
         QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
-        QTRY_COMPARE(editor.session.CurrentFileName, named);
+        QTRY_COMPARE(editor.session.deckFileName, named);
         QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(QFile::exists(QString::fromStdString(named)));
         editor.chooser.answers = {named};

@@ -86,7 +86,7 @@ private slots:
 private:
     // The window of an editor that starts the stand-ins of `programs`.
     MainWindow& ShownWithPrograms(Editor& editor, const QTemporaryDir& programs) {
-        editor.session.AppFolder = programs.path().toStdString();
+        editor.session.programFolder = programs.path().toStdString();
         MainWindow& window = editor.Window();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qWarning("the main window was not exposed");
@@ -94,7 +94,7 @@ private:
     }
 
     MainWindow& Shown(Editor& editor) {
-        editor.session.AppFolder = "/opt/quillon/bin";
+        editor.session.programFolder = "/opt/quillon/bin";
         for (const char* name : {"QlPrCo", "QlStFi", "Ql2Cmb", "QlCamb"}) {
             editor.fakeRunner.programs[name] = {};
         }
@@ -192,7 +192,7 @@ void RunFormsTest::ProjectCoordinatesPassesNineTypedArguments() {
     // A new form starts empty.
     ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunProjCoord"});
     QTRY_VERIFY(window.ProjectCoord() != nullptr);
-    QCOMPARE(window.ProjectCoord()->Fields().NorthOff, std::string());
+    QCOMPARE(window.ProjectCoord()->Fields().northingOffset, std::string());
 }
 
 void RunFormsTest::ProjectCoordinatesThroughARealProcess() {
@@ -200,7 +200,7 @@ void RunFormsTest::ProjectCoordinatesThroughARealProcess() {
     QTemporaryDir listings;
     InstallFakeProgram(programs.path(), "QlPrCo");
     Editor editor(Editor::Runner::Processes);
-    editor.session.AppFolder = programs.path().toStdString();
+    editor.session.programFolder = programs.path().toStdString();
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -364,7 +364,7 @@ void RunFormsTest::CamberOfRealProgramsKeepsTheLastListingWhenNothingIsSelected(
     WriteBytes(folder.filePath("job.out"), lastListing);
 
     Editor editor(Editor::Runner::Processes);
-    editor.session.AppFolder = bin.toStdString();
+    editor.session.programFolder = bin.toStdString();
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -394,7 +394,7 @@ void RunFormsTest::CamberOfRealProgramsShowsWhyAReversedRangeCutTheListShort() {
     WriteSampleListing(folder);
     if (QTest::currentTestFailed()) return;
     Editor editor(Editor::Runner::Processes);
-    editor.session.AppFolder = QUILLON_BIN_DIR;
+    editor.session.programFolder = QUILLON_BIN_DIR;
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -427,8 +427,8 @@ void RunFormsTest::CancelKeepsFormAndFields() {
     QTest::qWait(20);
     QVERIFY(window.Camber() && window.Stick() && window.ProjectCoord());
     QVERIFY(window.Camber()->isVisible());
-    QCOMPARE(window.Camber()->GirderSelectText(), std::string("2,4"));
-    QCOMPARE(window.ProjectCoord()->Fields().Minutes, std::string("15"));
+    QCOMPARE(window.Camber()->GirderListText(), std::string("2,4"));
+    QCOMPARE(window.ProjectCoord()->Fields().minutes, std::string("15"));
     QCOMPARE(window.Stick()->ChosenItem(), 0);
     QVERIFY(editor.fakeRunner.calls.empty());
     QVERIFY(editor.messages.texts.empty());

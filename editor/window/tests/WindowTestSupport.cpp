@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
-#include <system_error>
 
 namespace quillon::editor::test {
 
@@ -123,8 +122,6 @@ bool SaveScreenshot(QWidget& widget, const QString& name) {
     const QString path = QStringLiteral(QUILLON_SCREENSHOTS_DIR) + QLatin1Char('/') + name + ".png";
     return image.save(path) && varied;
 }
-
-std::string SystemText(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 QString SourceFile(const QString& relative) {
     return QStringLiteral(QUILLON_SOURCE_DIR) + QLatin1Char('/') + relative;

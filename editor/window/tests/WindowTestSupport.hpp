@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "editor/commands/tests/CommandFakes.hpp"
@@ -90,10 +89,6 @@ void WhileWaiting(ProcessRunner& runner, std::function<void(QProgressDialog*)> s
 // Saves the window's picture as <name>.png among the screenshots; false when
 // it is blank (a single colour) or cannot be written.
 bool SaveScreenshot(QWidget& widget, const QString& name);
-
-// The system's text for an error number in the test's locale, as the editor
-// shows it: "No such file or directory" for ENOENT in English.
-std::string SystemText(int errorNumber);
 
 // A file of the source tree, by its path from the top.
 QString SourceFile(const QString& relative);
