@@ -153,7 +153,7 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
                                    bent.distanceType == DistanceType::OnLayoutLine;
     const bool allowed =
         heldFirstOnLayout ||
-        (lineSet.defaultSkewOption == 0 && bent.skewType == SkewType::Default) ||
+        (DefaultSkewAlongAnyLine(lineSet.defaultBentSkew) && bent.skewType == SkewType::Default) ||
         !(bent.skewType == SkewType::Default || bent.skewType == SkewType::FromControl) ||
         bent.distanceType == DistanceType::OnControl || FromSecondaryReference(bent.distanceType);
     if (!allowed) {
@@ -170,7 +170,7 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         return false;
     }
     bent.bentTypeCode = BentTypeCodeOf(bent.codeColumns.bentType);
-    if (!reference.fromLayoutLine && lineSet.defaultSkewOption == 1 &&
+    if (!reference.fromLayoutLine && TakesReferenceSkew(lineSet.defaultBentSkew) &&
         bent.skewType == SkewType::Default) {
         bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;

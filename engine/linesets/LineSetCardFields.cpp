@@ -46,6 +46,9 @@ constexpr std::array kStationOnByDigit{StationOn::Control, StationOn::BackTangen
 constexpr std::array kSkewTypeByDigit{SkewType::Default, SkewType::FromControl,
                                       SkewType::FromLayoutLine, SkewType::FromBackTangent,
                                       SkewType::FromAheadTangent};
+constexpr std::array kDefaultBentSkewByDigit{DefaultBentSkew::ParallelToReference,
+                                             DefaultBentSkew::SameAsReference,
+                                             DefaultBentSkew::ParallelOnControl};
 constexpr std::array kLayoutLineIsByDigit{LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
                                           LayoutLineIs::Chord, LayoutLineIs::AheadTangent};
 constexpr std::array kLineTypeByDigit{GirderLineType::ParallelToControl, GirderLineType::Segmented,
@@ -121,7 +124,8 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
     out.skew = ReadSkew(card, kReferenceSkew, failure);
     out.skewRespTo = CodeOf(ReadIntegerField(card, kSkewRespTo, failure), kSkewTypeByDigit);
-    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.options.defaultBentSkew =
+        CodeOf(ReadIntegerField(card, kDefaultSkewField, failure), kDefaultBentSkewByDigit);
     out.layoutLineIs = CodeOf(ReadIntegerField(card, kLayoutLineIs, failure), kLayoutLineIsByDigit);
     ReadOptionFlags(card, out.options);
     out.revLayoutLine = CharacterCode(At(card, k04["RefLine.RevLayoutLine"])) - 27;
@@ -138,7 +142,8 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
     FieldFailure failure;
     out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
-    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.options.defaultBentSkew =
+        CodeOf(ReadIntegerField(card, kDefaultSkewField, failure), kDefaultBentSkewByDigit);
     ReadOptionFlags(card, out.options);
     return failure;
 }

@@ -225,8 +225,9 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
         failures.reference = ReadReferenceLineCard(state.cardImage, lineSet.reference);
         if (!ReadNextCard(run)) return StepEnd::AtDeckEnd;
     }
-    lineSet.defaultSkewOption =
-        alignment.horizontal.horizontalTangent ? 0 : lineSet.reference.options.defaultSkew;
+    lineSet.defaultBentSkew = alignment.horizontal.horizontalTangent
+                                  ? DefaultBentSkew::ParallelToReference
+                                  : lineSet.reference.options.defaultBentSkew;
 
     std::optional<int> type = ReadGirderLineCards(run, lineSet, failures);
     if (!type) return StepEnd::AtDeckEnd;  // the deck ended where 06 cards were expected

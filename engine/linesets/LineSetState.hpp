@@ -148,6 +148,31 @@ constexpr SkewType SkewFromTangentLayout(LayoutLineIs layout) {
                                                : SkewType::FromAheadTangent;
 }
 
+// 04 column 25: the direction of a bent line without a skew of its own (of
+// SkewType Default). A digit 3-9 reads as OutOfRange, which the
+// reference-line checks refuse. On a straight control every line set takes
+// ParallelToReference.
+enum class DefaultBentSkew {
+    ParallelToReference,  // 0: parallel to the reference line, measured along any line
+    SameAsReference,      // 1: the reference line's skew used, as a skew from the control
+    ParallelOnControl,    // 2: parallel to the reference line, measured on the control
+    OutOfRange,
+};
+
+// A bent line without a skew of its own takes the reference line's skew
+// used, as a skew from the control.
+constexpr bool TakesReferenceSkew(DefaultBentSkew skew) {
+    return skew == DefaultBentSkew::SameAsReference;
+}
+
+// A bent line without a skew of its own may be measured along any line (the
+// layout line, a tangent, square to the reference line); otherwise the
+// bent-line checks let it be measured only on the control or from a
+// secondary reference line.
+constexpr bool DefaultSkewAlongAnyLine(DefaultBentSkew skew) {
+    return skew == DefaultBentSkew::ParallelToReference;
+}
+
 // 04 column 14. A digit 4-9 reads as OutOfRange, which the reference-line
 // checks refuse.
 enum class StationOn { Control, BackTangent, AheadTangent, SameReferenceLine, OutOfRange };
@@ -359,7 +384,7 @@ struct DeadLoadTable {
 // What a line set that reuses the reference line takes from its own 04
 // card.
 struct ReferenceLineOptions {
-    int defaultSkew = 0;  // 1: bent lines without a skew of their own take the reference line's
+    DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;
     bool breaksSegmentedLines = false;  // slot 1 breaks the segmented girder lines
     bool suppressed = false;            // slot 1 is not listed
     bool patternShiftOffset = false;    // the girder pattern shift's offset option
@@ -413,8 +438,10 @@ struct LineSetState {
     DeadLoadTable deadLoad;
     std::vector<BentOrderEntry> bentLineOrder;
 
-    int tangentsUsed = 0;         // kBackTangentMark | kAheadTangentMark
-    int defaultSkewOption = 0;    // bent lines without a skew take the reference skew (1)
+    int tangentsUsed = 0;  // kBackTangentMark | kAheadTangentMark
+    // The reference line's default bent skew; ParallelToReference on a
+    // straight control.
+    DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;
     int constantOffsetLine = -1;  // -1 no type 4 processing, 0 the control, else a girder line
     int chordGirderLine = 0;
     std::array<int, 2> chordBentLines{0, 0};  // slots: (larger |distance|, smaller)

@@ -63,9 +63,9 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
         }
     }
     const bool inRange =
-        reference.layoutLineIs != LayoutLineIs::OutOfRange && lineSet.defaultSkewOption >= 0 &&
-        lineSet.defaultSkewOption <= 2 && reference.skewRespTo != SkewType::Default &&
-        reference.skewRespTo != SkewType::OutOfRange &&
+        reference.layoutLineIs != LayoutLineIs::OutOfRange &&
+        lineSet.defaultBentSkew != DefaultBentSkew::OutOfRange &&
+        reference.skewRespTo != SkewType::Default && reference.skewRespTo != SkewType::OutOfRange &&
         (reference.staOn == StationOn::Control || reference.staOn == StationOn::BackTangent ||
          reference.staOn == StationOn::AheadTangent);
     if (!inRange) {

@@ -48,8 +48,8 @@ TEST(ReferenceLineCard, EveryFieldAsRead) {
     EXPECT_DOUBLE_EQ(r.cardStation, 1234.5678);
     EXPECT_NEAR(Degrees(r.skew), -30.258333333333333, 1e-12);
     EXPECT_EQ(r.skewRespTo, SkewType::FromControl);
-    EXPECT_EQ(r.options.defaultSkew, 2);
-    EXPECT_EQ(run.LineSet().defaultSkewOption, 2);
+    EXPECT_EQ(r.options.defaultBentSkew, DefaultBentSkew::ParallelOnControl);
+    EXPECT_EQ(run.LineSet().defaultBentSkew, DefaultBentSkew::ParallelOnControl);
     EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
     EXPECT_TRUE(r.options.breaksSegmentedLines);
     EXPECT_TRUE(r.options.suppressed);
@@ -399,7 +399,7 @@ TEST(LineSetCards, StraightControlTurnsTangentDistancesAndSkewsToItsOwn) {
     EXPECT_EQ(b.Slot(3).skewType, SkewType::FromBackTangent);
     EXPECT_EQ(b.Slot(4).skewType,
               SkewType::FromBackTangent);  // from the layout line, itself a tangent
-    EXPECT_EQ(run.LineSet().defaultSkewOption, 0);
+    EXPECT_EQ(run.LineSet().defaultBentSkew, DefaultBentSkew::ParallelToReference);
 }
 
 // Each code column's digit becomes its type once, as the card is read; a
@@ -442,6 +442,12 @@ TEST(CardCodes, EachDigitOfTheCodeColumnsReadsAsItsType) {
                                   StationOn::OutOfRange,   StationOn::OutOfRange,
                                   StationOn::OutOfRange,   StationOn::OutOfRange,
                                   StationOn::OutOfRange,   StationOn::OutOfRange};
+    const DefaultBentSkew defaultSkews[] = {
+        DefaultBentSkew::ParallelToReference, DefaultBentSkew::SameAsReference,
+        DefaultBentSkew::ParallelOnControl,   DefaultBentSkew::OutOfRange,
+        DefaultBentSkew::OutOfRange,          DefaultBentSkew::OutOfRange,
+        DefaultBentSkew::OutOfRange,          DefaultBentSkew::OutOfRange,
+        DefaultBentSkew::OutOfRange,          DefaultBentSkew::OutOfRange};
     const LayoutLineIs layouts[] = {LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
                                     LayoutLineIs::Chord,      LayoutLineIs::AheadTangent,
                                     LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange,
@@ -459,12 +465,17 @@ TEST(CardCodes, EachDigitOfTheCodeColumnsReadsAsItsType) {
         EXPECT_FALSE(ReadBentLineFields(Card({{1, "06"}, {11, d}, {21, d}}), bent).failed);
         EXPECT_EQ(bent.distanceType, distanceTypes[at]) << digit;
         EXPECT_EQ(bent.skewType, skewTypes[at]) << digit;
+        const std::string referenceCard = Card({{1, "04"}, {14, d}, {24, d}, {25, d}, {26, d}});
         ReferenceLine reference;
-        EXPECT_FALSE(
-            ReadReferenceLineCard(Card({{1, "04"}, {14, d}, {24, d}, {26, d}}), reference).failed);
+        EXPECT_FALSE(ReadReferenceLineCard(referenceCard, reference).failed);
         EXPECT_EQ(reference.staOn, stations[at]) << digit;
         EXPECT_EQ(reference.skewRespTo, skewTypes[at]) << digit;
+        EXPECT_EQ(reference.options.defaultBentSkew, defaultSkews[at]) << digit;
         EXPECT_EQ(reference.layoutLineIs, layouts[at]) << digit;
+        ReuseFields reuse;
+        EXPECT_FALSE(ReadReuseFields(referenceCard, reuse).failed);
+        EXPECT_EQ(reuse.staOn, stations[at]) << digit;
+        EXPECT_EQ(reuse.options.defaultBentSkew, defaultSkews[at]) << digit;
     }
 }
 
