@@ -1,6 +1,7 @@
 // The checks of the 05 cards of a line set, line by line in deck order.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
@@ -188,7 +189,8 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
         }
         type4Processing = false;
     }
-    lineSet.constantOffsetLine = type4Processing ? kept.constantOffset : -1;
+    lineSet.constantOffsetLine = std::nullopt;
+    if (type4Processing) lineSet.constantOffsetLine = ConstantOffsetLine{kept.constantOffset};
     if (girders.typeCounts.segmented == 0) lineSet.baseGirderLine = 0;
 }
 

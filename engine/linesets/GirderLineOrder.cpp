@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
 namespace quillon::engine {
@@ -21,7 +22,6 @@ constexpr int kCurvedExteriorWeight = 98;
 constexpr int kRequestBoxRoom = 8;
 constexpr int kNestingBoxRoom = 7;
 constexpr int kSuppressRoom = 7;
-constexpr int kOtherCharacters = 27;  // codes above it are neither blank, "0" nor letters
 constexpr int kHeadingColumn = 29;
 constexpr int kNameColumn = 41;
 
@@ -80,7 +80,8 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 bool SelectsABentLine(const LineSetState& lineSet, int code) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k) {
         const int selection = lineSet.bents.Slot(k).selectionCode;
-        if (selection == code || (code > kOtherCharacters && selection == 0)) return true;
+        if (selection == code || (IsOtherCharacter(code) && selection == kZeroSelection))
+            return true;
     }
     return false;
 }

@@ -128,14 +128,18 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
         CodeOf(ReadIntegerField(card, kDefaultSkewField, failure), kDefaultBentSkewByDigit);
     out.layoutLineIs = CodeOf(ReadIntegerField(card, kLayoutLineIs, failure), kLayoutLineIsByDigit);
     ReadOptionFlags(card, out.options);
-    out.revLayoutLine = CharacterCode(At(card, k04["RefLine.RevLayoutLine"])) - 27;
     out.xZeroPoints = Punched(card, k04["RefLine.XZeroPoints"]);
     out.spareFlag = Punched(card, k04["RefLine.SpareFlag"]);
     out.transX = ReadNumberField(card, kTransX, failure);
     out.transY = ReadNumberField(card, kTransY, failure);
-    const int rev = out.revLayoutLine;
-    out.decreasing = rev > 0 && rev != 3;
-    if (rev > 0 && rev != 2) out.axisSign = Pair(-1.0, 0.0);
+    // A digit 1-9, or any character that is neither blank, "0" nor a letter,
+    // reverses the layout line: "2" its stationing alone (listed
+    // decreasing), "3" its X axis alone, the others both.
+    const char reversal = At(card, k04["RefLine.RevLayoutLine"]);
+    if (IsOtherCharacter(CharacterCode(reversal))) {
+        out.decreasing = reversal != '3';
+        if (reversal != '2') out.axisSign = Pair(-1.0, 0.0);
+    }
     return failure;
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,9 +205,13 @@ constexpr bool DividesSpan(FractionalPointKind kind) {
 // 06 column 47, kept: "B" or "b", "S" or "s", anything else None.
 enum class BentTypeCode { None, B, S };
 
-// Column-43 code of "*": no fractional points, no selection letter.
+// Column-43 codes besides the CharacterCode of a letter or another
+// character: "*" (no fractional points, no selection letter), blank (every
+// girder line) and "0" (the girder lines whose letter is neither blank, "0"
+// nor a letter).
 inline constexpr int kStarSelection = 61;
 inline constexpr int kNoSelection = -1;
+inline constexpr int kZeroSelection = 0;
 
 inline const std::string kBlankTen(10, ' ');
 
@@ -399,7 +404,6 @@ struct ReferenceLine {
     SkewType skewRespTo = SkewType::Default;
     LayoutLineIs layoutLineIs = LayoutLineIs::OutOfRange;
     ReferenceLineOptions options;
-    int revLayoutLine = 0;     // CharacterCode of column 30 - 27
     bool xZeroPoints = false;  // points X-0 requested
     bool spareFlag = false;    // column 32, kept; it changes nothing
     double transX = 0.0;       // feet
@@ -415,6 +419,14 @@ struct ReferenceLine {
     double skewUsed = 0.0;
     bool fromLayoutLine = false;  // its direction is left to the layout line
     int tangentMarks = 0;         // the TangentsUsed marks its placement set
+};
+
+// The line of constant offset, from which the offsets of the type 4 girder
+// lines are measured: the girder line of column 56, or the control.
+struct ConstantOffsetLine {
+    int girderLine = 0;  // 0: the control itself
+    bool IsControl() const { return girderLine == 0; }
+    bool operator==(const ConstantOffsetLine&) const = default;
 };
 
 // The layout line: a point Z of the HC frame has layout coordinates
@@ -442,7 +454,8 @@ struct LineSetState {
     // The reference line's default bent skew; ParallelToReference on a
     // straight control.
     DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;
-    int constantOffsetLine = -1;  // -1 no type 4 processing, 0 the control, else a girder line
+    // Set when the line set has type 4 girder lines to process.
+    std::optional<ConstantOffsetLine> constantOffsetLine;
     int chordGirderLine = 0;
     std::array<int, 2> chordBentLines{0, 0};  // slots: (larger |distance|, smaller)
     int flaredInitialBent = 0;                // slots of the flared offset bent lines

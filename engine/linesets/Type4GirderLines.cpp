@@ -20,7 +20,6 @@ namespace ff = quillon::fixedform;
 namespace {
 
 constexpr size_t kFullName = 10;      // a squeezed description this long is invalid
-constexpr int kOtherCharacters = 27;  // codes above it are neither blank, "0" nor letters
 constexpr int kLateComparisons = 10;  // comparisons this near the last position are tested
 constexpr int kEarlyPositions = 11;   // for a bent line at one of the first positions
 constexpr int kDescriptionBoxRoom = 5;
@@ -86,9 +85,10 @@ void WriteCounted(EngineRun& run, int need, const std::vector<std::string>& reco
 }
 
 // The line of constant offset and its offset from the control.
-double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
-    const int g = lineSet.constantOffsetLine;
-    if (g <= 0 || g > lineSet.girders.Stored()) {
+double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
+                            const ConstantOffsetLine& constant) {
+    const int g = constant.girderLine;
+    if (constant.IsControl() || g > lineSet.girders.Stored()) {
         WriteCounted(run, 0,
                      {"", ff::Record()
                               .Column(9)
@@ -169,9 +169,9 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
 }  // namespace
 
 bool SelectionsMeet(int a, int b) {
-    if (a == b) return true;
-    const int low = std::min(a, b), high = std::max(a, b);
-    return a * b <= 1 && !(low == 0 && high < kOtherCharacters);
+    if (a == b || a == kNoSelection || b == kNoSelection) return true;
+    return (a == kZeroSelection && !IsLetterCharacter(b)) ||
+           (b == kZeroSelection && !IsLetterCharacter(a));
 }
 
 std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
@@ -183,7 +183,7 @@ std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
     for (int i = 1; i <= count; ++i) {
         const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
         if (HasFractionalPoints(kind)) {
-            if (lineSet.constantOffsetLine >= 0 && i == count) {
+            if (lineSet.constantOffsetLine && i == count) {
                 if (first == -1) first = 1;
                 last = count;
                 if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
@@ -203,11 +203,11 @@ std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
 void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
     const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
     CheckBentDescriptions(run, lineSet, kAfter);
-    if (lineSet.constantOffsetLine < 0) return;
+    if (!lineSet.constantOffsetLine) return;
 
     WriteCounted(run, 12, {"", "", "  TYPE 4  GIRDER LINE DATA", " (OFFSET VARIES WITH SUPER)"});
     Type4Values& type4 = lineSet.type4;
-    type4.baseOffset = LineOfConstantOffset(run, alignment, lineSet);
+    type4.baseOffset = LineOfConstantOffset(run, alignment, lineSet, *lineSet.constantOffsetLine);
 
     const CrossSlopeBreakTable& table = alignment.crossSlope;
     // The card gives the pivot's distance from the profile control line made

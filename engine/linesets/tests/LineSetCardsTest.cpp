@@ -54,7 +54,6 @@ TEST(ReferenceLineCard, EveryFieldAsRead) {
     EXPECT_TRUE(r.options.breaksSegmentedLines);
     EXPECT_TRUE(r.options.suppressed);
     EXPECT_TRUE(r.options.patternShiftOffset);
-    EXPECT_EQ(r.revLayoutLine, 4);
     EXPECT_TRUE(r.xZeroPoints);
     EXPECT_TRUE(r.spareFlag);
     EXPECT_DOUBLE_EQ(r.transX, 100.5);
@@ -92,35 +91,36 @@ TEST(ReferenceLineCard, ImpliedDecimalsOfStationSkewAndTransform) {
 struct ReversedCase {
     const char* name;
     const char* column30;
-    int code;
     bool decreasing;
     double axis;
 };
 
 class ReversedLayoutLine : public ::testing::TestWithParam<ReversedCase> {};
 
-// The code is CharacterCode - 27: digits give themselves; blank, "0" and
-// letters 0 or less; other characters 33 ("-" has code 60).
+// Blank, "0" and letters leave the layout line as it is; "2" reverses its
+// stationing alone, "3" its X axis alone, any other digit or character
+// ("-", ":") both.
 TEST_P(ReversedLayoutLine, DecreasingFlagAndAxisSign) {
     const ReversedCase& c = GetParam();
     LineSetRun run(CurvedAlignment(),
                    {ReferenceCard("1200.", "0", "1", "1", {{30, c.column30}}), kGirder, kBent});
     ASSERT_TRUE(run.Run(NoSteps()));
     const ReferenceLine& r = run.LineSet().reference;
-    EXPECT_EQ(r.revLayoutLine, c.code);
     EXPECT_EQ(r.decreasing, c.decreasing);
     EXPECT_EQ(r.axisSign, Pair(c.axis, 0.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ReversedLayoutLine,
-                         ::testing::Values(ReversedCase{"Blank", " ", -27, false, 1.0},
-                                           ReversedCase{"Zero", "0", -27, false, 1.0},
-                                           ReversedCase{"One", "1", 1, true, -1.0},
-                                           ReversedCase{"Two", "2", 2, true, 1.0},
-                                           ReversedCase{"Three", "3", 3, false, -1.0},
-                                           ReversedCase{"Nine", "9", 9, true, -1.0},
-                                           ReversedCase{"Letter", "C", -24, false, 1.0},
-                                           ReversedCase{"Minus", "-", 33, true, -1.0}),
+                         ::testing::Values(ReversedCase{"Blank", " ", false, 1.0},
+                                           ReversedCase{"Zero", "0", false, 1.0},
+                                           ReversedCase{"One", "1", true, -1.0},
+                                           ReversedCase{"Two", "2", true, 1.0},
+                                           ReversedCase{"Three", "3", false, -1.0},
+                                           ReversedCase{"Nine", "9", true, -1.0},
+                                           ReversedCase{"Letter", "C", false, 1.0},
+                                           ReversedCase{"LowerCaseLetter", "c", false, 1.0},
+                                           ReversedCase{"Minus", "-", true, -1.0},
+                                           ReversedCase{"Colon", ":", true, -1.0}),
                          quillon::testsupport::CaseName());
 
 TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
