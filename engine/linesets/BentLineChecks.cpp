@@ -90,29 +90,13 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 }
 
 // Step g: flags and codes.
-void SetBentCodes(BentLine& bent) {
+void SetBentFlags(BentLine& bent) {
     bent.suppressed =
         bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
-    const BentCodeColumns& columns = bent.codeColumns;
-    const char selection = columns.girderSelection;
-    if (selection == '*') {
-        bent.fractionalPointKind = FractionalPointKind::None;
-        bent.selectionCode = kStarSelection;
-    } else {
-        bent.selectionCode = selection == ' ' ? kNoSelection : CharacterCode(selection);
-    }
+    if (bent.selectionCode == kStarSelection) bent.fractionalPointKind = FractionalPointKind::None;
     bent.noBreak =
-        bent.suppressed || bent.selectionCode > kNoSelection || !bent.options.breakGirderLines;
-    bent.deadLoadCode =
-        HasFractionalPoints(bent.fractionalPointKind) ? CharacterCode(columns.deadLoad) : 0;
-    bent.definesReference = CharacterCode(columns.defines);
-    bent.hangsOnReference = CharacterCode(columns.hangsOn);
-}
-
-BentTypeCode BentTypeCodeOf(char c) {
-    if (c == 'B' || c == 'b') return BentTypeCode::B;
-    if (c == 'S' || c == 's') return BentTypeCode::S;
-    return BentTypeCode::None;
+        bent.suppressed || bent.selectionCode != kNoSelection || !bent.options.breakGirderLines;
+    if (!HasFractionalPoints(bent.fractionalPointKind)) bent.deadLoadCode = 0;
 }
 
 // Steps a-j for slot k. False when the line set is fatal.
@@ -160,16 +144,14 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         WriteBentFatal(run, "COL 11 CONFLICTS WITH COL 21", bent);
         return false;
     }
-    SetBentCodes(bent);
-    const bool hangs = bent.codeColumns.hangsOn != ' ';
-    const bool hangsOk = hangs ? FromSecondaryReference(bent.distanceType) &&
-                                     bent.hangsOnReference != bent.definesReference
-                               : FromReferenceLine(bent.distanceType);
+    SetBentFlags(bent);
+    const bool hangsOk = bent.hangsOnSecondary ? FromSecondaryReference(bent.distanceType) &&
+                                                     bent.hangsOnReference != bent.definesReference
+                                               : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;
     }
-    bent.bentTypeCode = BentTypeCodeOf(bent.codeColumns.bentType);
     if (!reference.fromLayoutLine && TakesReferenceSkew(lineSet.defaultBentSkew) &&
         bent.skewType == SkewType::Default) {
         bent.skewType = SkewType::FromControl;

@@ -307,26 +307,19 @@ struct BentOptions {
     bool suppressListing = false;
 };
 
-// The code columns of a bent line as punched, decoded by the bent-line
-// checks.
-struct BentCodeColumns {
-    char girderSelection = ' ';  // the girder lines it applies to ("*" none)
-    char deadLoad = ' ';         // the dead-load letter
-    char defines = ' ';          // the secondary reference letter it defines
-    char hangsOn = ' ';          // the secondary reference letter it hangs on
-    char bentType = ' ';
-};
-
 // What names a bent line and what it asks for: a bent line that coincides
 // with the reference line hands all of it to slot 1.
 struct BentLineDesignation {
     std::string description = kBlankTen;  // BentDescription
     double fractionalPoints = 0.0;        // absolute value
     FractionalPointKind fractionalPointKind = FractionalPointKind::None;
-    BentCodeColumns codeColumns;
-    int selectionCode = kNoSelection;  // column 43
-    int deadLoadCode = 0;              // column 44
-    int definesReference = 0;          // column 45: the letter this bent line defines
+    // SelIntersect: the girder lines it applies to; kNoSelection,
+    // kZeroSelection, kStarSelection or the CharacterCode of what is punched.
+    int selectionCode = kNoSelection;
+    // DeadLoadFlag's CharacterCode: the bent line code of its 07 cards; 0
+    // once the checks find no fractional points.
+    int deadLoadCode = 0;
+    int definesReference = 0;  // CharacterCode of the secondary reference letter it defines
     BentTypeCode bentTypeCode = BentTypeCode::None;
     bool suppressed = false;  // no-listing flag
 };
@@ -337,8 +330,12 @@ struct BentLine : BentLineDesignation {
     SkewType skewType = SkewType::Default;
     double skew = 0.0;  // radians, signed
     BentOptions options;
-    int hangsOnReference = 0;  // column 46: the letter it hangs on
-    bool noBreak = true;       // does not break the segmented girder lines
+    // Column 46 punched ("0" too): the bent line hangs on a secondary
+    // reference line, the one whose letter has the CharacterCode
+    // hangsOnReference.
+    bool hangsOnSecondary = false;
+    int hangsOnReference = 0;
+    bool noBreak = true;  // does not break the segmented girder lines
 
     // Where the line lies, once located.
     Pair foot{0.0, 0.0};         // the line, foot form
@@ -363,16 +360,26 @@ struct BentOrderEntry {
     double station = 0.0;
 };
 
+// The codes of a 07 card's label as punched: its GirderCode, which the
+// girder lines' DeadLoadGirderCode names, and its BentLineCode, which a bent
+// line's DeadLoadFlag names; the BentLineCode is blank on a card that
+// continues a set.
+struct DeadLoadLabel {
+    char girder = ' ';
+    char bentLine = ' ';
+    bool StartsSet() const { return bentLine != ' '; }
+    bool operator==(const DeadLoadLabel&) const = default;
+};
+
 struct DeadLoadRecord {
-    // Columns 3-6 and six blanks: 3 girder code, 4 bent line code (not blank
-    // on the initial card of a set), 5 units ("F"/"f" feet, else inches).
-    std::string label = kBlankTen;
+    DeadLoadLabel label;
     std::array<double, kTenthPoints> deflections{};  // feet; kNoDeflection when not given
     int cardCount = 0;                               // on the initial record of a set: its cards
 
     // Left by the dead-load step. The codes of the initial record of a set
-    // that serves a bent line: CharacterCode of column 3 and of column 4 (61
-    // for "0"); of every other record: kNoDeadLoadGirder and 0.
+    // that serves a bent line: CharacterCode of its label's girder and bent
+    // line codes (61 for a bent line code "0"); of every other record:
+    // kNoDeadLoadGirder and 0.
     int girderCode = kNoDeadLoadGirder;
     int bentCode = 0;
     // DeadLoadCurve: deflection (feet) = curve[0] + curve[1] t + ... +
