@@ -20,7 +20,7 @@ void WriteGirderBox(EngineRun& run, const GirderLine& line, const char* conflict
     WriteLineSetBox(run, {{GirderLineName(line)}, {conflict}, {outcome}}, kLineBoxRoom);
 }
 
-// What the step keeps while it goes through the lines.
+// What the checks keep while they go through the lines.
 struct GirderDesignations {
     int constantOffset = 0;  // the line of column 56, once found
     bool chordSearchEnded = false;
@@ -67,7 +67,12 @@ bool InRange(const GirderLine& line) {
            terminalOk && !(type == GirderLineType::Flared && terminal == OffsetType::None);
 }
 
-// Steps a-f for line i.
+// The checks of line i: the line of constant offset (column 56), the offset
+// type of a segmented line, the base line (column 50), the chord girder line
+// (column 51), a terminal offset that only a flared or type 4 line may have,
+// and the ranges of columns 3, 12 and 21 (a line left all blank and zero
+// stands on the control); a fault out of range is fatal and cuts the girder
+// lines.
 void CheckGirderLine(EngineRun& run, LineSetState& lineSet, GirderDesignations& kept, int i) {
     GirderLine& line = lineSet.girders.Line(i);
     const GirderLineType type = line.lineType;

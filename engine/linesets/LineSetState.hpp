@@ -404,7 +404,7 @@ struct ReferenceLineOptions {
 
 // The 04 card's fields and the reference line placed from them.
 struct ReferenceLine {
-    // As read (the straight-control and range steps may change the codes).
+    // As read (the reference-line checks may change the codes).
     double cardStation = 0.0;  // deck station
     StationOn staOn = StationOn::Control;
     double skew = 0.0;  // radians, signed
