@@ -184,13 +184,11 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
 }  // namespace
 
 bool CheckBentLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
-                    const std::vector<FieldFailure>& failures) {
+                    const LineSetReadFailures& failures) {
     const bool straight = alignment.horizontal.horizontalTangent;
     BentChoices choices;
     for (int k = 2; k <= lineSet.bents.Count(); ++k)
-        if (!CheckBentLine(run, straight, lineSet, choices, failures[static_cast<size_t>(k - 1)],
-                           k))
-            return false;
+        if (!CheckBentLine(run, straight, lineSet, choices, failures.OfSlot(k), k)) return false;
     return true;
 }
 

@@ -153,20 +153,20 @@ bool FlaredChordOffsetsDiffer(const LineSetState& lineSet) {
 }
 
 void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
-                      const std::vector<FieldFailure>& failures) {
+                      const LineSetReadFailures& failures) {
     GirderLineTable& girders = lineSet.girders;
     const int stored = girders.Stored();
     girders.typeCounts = {};
     for (int i = 1; i <= stored; ++i) {
         GirderLine& line = girders.Line(i);
-        const bool readable = !failures[static_cast<size_t>(i - 1)].failed;
+        const bool readable = !failures.OfGirderLine(i).failed;
         if (readable) girders.typeCounts.Add(line.lineType);
         if (ShiftPunchedInInches(line.lineType)) line.elevationShift /= 12.0;
     }
 
     GirderDesignations kept;
     for (int i = 1; i <= stored; ++i) {
-        const FieldFailure& failure = failures[static_cast<size_t>(i - 1)];
+        const FieldFailure& failure = failures.OfGirderLine(i);
         if (failure.failed) {
             WriteLineSetBox(run,
                             {{"FATAL ERROR -- " + GirderLineName(girders.Line(i))},

@@ -207,9 +207,9 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
     if (type == kDeadLoadCard) type = ReadDeadLoadCards(run, lineSet);
     const StepEnd end = type ? StepEnd::AtNextCard : StepEnd::AtDeckEnd;
 
-    CheckGirderLines(run, alignment, lineSet, failures.girders);
+    CheckGirderLines(run, alignment, lineSet, failures);
     if (!reuse && !PlaceReferenceLine(run, alignment, lineSet, failures.reference)) return end;
-    if (!CheckBentLines(run, alignment, lineSet, failures.bents)) return end;
+    if (!CheckBentLines(run, alignment, lineSet, failures)) return end;
     if (!reuse && !CheckChordDefinition(run, alignment, lineSet)) return end;
     state.fatalFlag = !CheckFlaredOffsetBents(run, lineSet);
     return end;

@@ -360,6 +360,12 @@ struct BentOrderEntry {
     double station = 0.0;
 };
 
+// The entry at `position` of the bent-line order; positions count from 1,
+// as the listing and the fractional-point spans name them.
+inline const BentOrderEntry& EntryAt(const std::vector<BentOrderEntry>& order, int position) {
+    return order[static_cast<size_t>(position - 1)];
+}
+
 // The codes of a 07 card's label as punched: its GirderCode, which the
 // girder lines' DeadLoadGirderCode names, and its BentLineCode, which a bent
 // line's DeadLoadFlag names; the BentLineCode is blank on a card that

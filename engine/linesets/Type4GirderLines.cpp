@@ -28,7 +28,7 @@ constexpr int kFirstAveragePosition = 6;
 constexpr int kLastAveragePositions = 5;
 
 const BentLine& AtPosition(const LineSetState& lineSet, int position) {
-    return lineSet.bents.Slot(lineSet.bentLineOrder[static_cast<size_t>(position - 1)].slot);
+    return lineSet.bents.Slot(EntryAt(lineSet.bentLineOrder, position).slot);
 }
 
 std::string Squeezed(const std::string& description) {
@@ -40,11 +40,11 @@ bool Compared(const BentLine& bent) {
 }
 
 // Whether the description at position i repeats at a later position.
-bool Duplicated(const LineSetState& lineSet, const std::vector<int>& kAfter, int i) {
+bool Duplicated(const LineSetState& lineSet, const PositionNumbers& beforeLatestPoints, int i) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     const BentLine& bent = AtPosition(lineSet, i);
     const std::string name = Squeezed(bent.description);
-    const bool early = kAfter[static_cast<size_t>(i - 1)] == 0 && i <= kEarlyPositions &&
+    const bool early = beforeLatestPoints.At(i) == 0 && i <= kEarlyPositions &&
                        !DividesSpan(bent.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
@@ -62,12 +62,14 @@ bool Duplicated(const LineSetState& lineSet, const std::vector<int>& kAfter, int
     return false;
 }
 
-void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet, const std::vector<int>& kAfter) {
+void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet,
+                           const PositionNumbers& beforeLatestPoints) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     for (int i = 1; i <= count; ++i) {
         const BentLine& bent = AtPosition(lineSet, i);
         const bool invalid = Squeezed(bent.description).size() >= kFullName;
-        if (!invalid && (!Compared(bent) || i == count || !Duplicated(lineSet, kAfter, i)))
+        if (!invalid &&
+            (!Compared(bent) || i == count || !Duplicated(lineSet, beforeLatestPoints, i)))
             continue;
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- " + BentLineName(bent)},
@@ -130,7 +132,7 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
     const FractionalSpans& spans = lineSet.spans;
     auto station = [&](int position) {
         position = std::clamp(position, 1, count);
-        return lineSet.bentLineOrder[static_cast<size_t>(position - 1)].station;
+        return EntryAt(lineSet.bentLineOrder, position).station;
     };
     const double reference = lineSet.reference.station;
     const double a =
@@ -174,11 +176,11 @@ bool SelectionsMeet(int a, int b) {
            (b == kZeroSelection && !IsLetterCharacter(a));
 }
 
-std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
+PositionNumbers BuildFractionalSpans(LineSetState& lineSet) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     FractionalSpans& spans = lineSet.spans;
-    spans.next.assign(static_cast<size_t>(count), 0);
-    std::vector<int> kAfter(static_cast<size_t>(count), 0);  // by position from 1
+    spans.next.byPosition.assign(static_cast<size_t>(count), 0);
+    PositionNumbers beforeLatestPoints{std::vector<int>(static_cast<size_t>(count), 0)};
     int first = -1, last = -1, k = 0;
     for (int i = 1; i <= count; ++i) {
         const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
@@ -189,20 +191,20 @@ std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
                 if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
                     last = k + 1;
             }
-            for (int p = k + 1; p <= i; ++p) spans.next[static_cast<size_t>(p - 1)] = i;
+            for (int p = k + 1; p <= i; ++p) spans.next.At(p) = i;
             k = i - 1;
             if (first == -1 && DividesSpan(kind)) first = i;
         }
-        kAfter[static_cast<size_t>(i - 1)] = k;
+        beforeLatestPoints.At(i) = k;
     }
     spans.first = first == -1 ? 1 : first;
     spans.last = last == -1 ? count : last;
-    return kAfter;
+    return beforeLatestPoints;
 }
 
 void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
-    const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
-    CheckBentDescriptions(run, lineSet, kAfter);
+    const PositionNumbers beforeLatestPoints = BuildFractionalSpans(lineSet);
+    CheckBentDescriptions(run, lineSet, beforeLatestPoints);
     if (!lineSet.constantOffsetLine) return;
 
     WriteCounted(run, 12, {"", "", "  TYPE 4  GIRDER LINE DATA", " (OFFSET VARIES WITH SUPER)"});

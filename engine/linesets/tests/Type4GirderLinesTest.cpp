@@ -192,15 +192,14 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     using Kind = FractionalPointKind;
     const Kind kinds[] = {Kind::None, Kind::EqualParts, Kind::None, Kind::SpacingFromBent,
                           Kind::Single};
-    for (int k = 1; k <= 5; ++k) {
-        lineSet.bents.Slot(k).fractionalPointKind = kinds[k - 1];
-        lineSet.bentLineOrder.push_back({k, 10.0 * k});
-    }
-    const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
-    EXPECT_EQ(lineSet.spans.next, (std::vector<int>{2, 4, 4, 5, 5}));
+    for (size_t at = 0; at < std::size(kinds); ++at)
+        lineSet.bents.slots[at].fractionalPointKind = kinds[at];
+    for (int slot = 1; slot <= 5; ++slot) lineSet.bentLineOrder.push_back({slot, 10.0 * slot});
+    const PositionNumbers beforeLatestPoints = BuildFractionalSpans(lineSet);
+    EXPECT_EQ(lineSet.spans.next.byPosition, (std::vector<int>{2, 4, 4, 5, 5}));
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
-    EXPECT_EQ(kAfter, (std::vector<int>{0, 1, 1, 3, 4}));
+    EXPECT_EQ(beforeLatestPoints.byPosition, (std::vector<int>{0, 1, 1, 3, 4}));
     // Without type 4 processing the last position does not set them: first
     // 2, last the bent count.
     lineSet.constantOffsetLine = std::nullopt;
@@ -213,7 +212,8 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     lineSet.constantOffsetLine = ConstantOffsetLine{};
     lineSet.bents.slots.resize(4);
     lineSet.bentLineOrder.resize(4);
-    for (int k = 1; k <= 4; ++k) lineSet.bents.Slot(k).fractionalPointKind = more[k - 1];
+    for (size_t at = 0; at < std::size(more); ++at)
+        lineSet.bents.slots[at].fractionalPointKind = more[at];
     BuildFractionalSpans(lineSet);
     EXPECT_EQ(lineSet.spans.last, 3);
 }
