@@ -29,8 +29,11 @@ struct ReuseFields {
 // DeflectionUnits, else inches.
 enum class DeflectionUnit { Inches, Feet };
 
+// How many of the unit make a foot: a deflection as punched over this is
+// feet.
 constexpr double UnitsPerFoot(DeflectionUnit unit) {
-    return unit == DeflectionUnit::Feet ? 1.0 : 12.0;
+    constexpr double kInchesPerFoot = 12.0;
+    return unit == DeflectionUnit::Feet ? 1.0 : kInchesPerFoot;
 }
 
 struct DeadLoadFields {
