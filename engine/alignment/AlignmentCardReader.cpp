@@ -14,12 +14,10 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-// A numeric field of the card, blanks as zeros, read into `member`; `name`
-// is how the listing names it.
+// A numeric field of the card, blanks as zeros, read into `member`.
 template <class Card>
 struct NumberField {
-    const cards::Field* field;
-    const char* name;
+    NamedField named;
     double Card::*member;
 };
 
@@ -28,10 +26,9 @@ struct NumberField {
 // `scale` and the engine's blank rule.
 template <class Card>
 struct OptionalField {
-    const cards::Field* field;
+    NamedField named;
     int scale;
     ff::Blanks blanks;
-    const char* name;
     double Card::*member;
     bool Card::*given;  // nullptr: the card keeps no flag
     double blankValue;
@@ -45,24 +42,24 @@ template <class Card, size_t N>
 void ReadNumbers(std::string_view card, const NumberField<Card> (&fields)[N], Card& out,
                  FieldFailure& failure) {
     for (const NumberField<Card>& field : fields) {
-        out.*field.member = ReadNumberField(card, {*field.field, field.name}, failure);
+        out.*field.member = ReadNumberField(card, field.named, failure);
     }
 }
 
 template <class Card>
 void ReadOptional(std::string_view card, const OptionalField<Card>& field, Card& out,
                   FieldFailure& failure) {
-    const bool given = !cards::IsBlank(card, *field.field);
+    const cards::Field& columns = field.named.field;
+    const bool given = !cards::IsBlank(card, columns);
     if (field.given != nullptr) out.*field.given = given;
     out.*field.member = field.blankValue;
     if (!given) return;
-    auto read =
-        ff::ReadFwd(cards::Text(card, *field.field), field.field->Decimals(cards::DeckUnits::Feet),
-                    field.blanks, field.scale);
+    auto read = ff::ReadFwd(cards::Text(card, columns), columns.Decimals(cards::DeckUnits::Feet),
+                            field.blanks, field.scale);
     if (read.ok())
         out.*field.member = read.value;
     else
-        NoteFieldFailure(failure, {*field.field, field.name});
+        NoteFieldFailure(failure, field.named);
 }
 
 // Grades and transition percents are percents on the card, fractions once read.
@@ -77,84 +74,111 @@ using H = HorizontalAlignmentCard;
 constexpr const cards::Field& kBackStation = k01["Horizontal.Back"];
 constexpr const cards::Field& kAheadStation = k01["Horizontal.Ahead"];
 constexpr NumberField<H> kHorizontalFields[] = {
-    {&k01["Horizontal.Delta degrees"], "DELTA DEGREES", &H::deltaDegrees},
-    {&k01["Horizontal.Delta minutes"], "DELTA MINUTES", &H::deltaMinutes},
-    {&k01["Horizontal.Delta seconds"], "DELTA SECONDS", &H::deltaSeconds},
-    {&k01["Horizontal.PIStation"], "PI STATION", &H::piStation},
-    {&k01["Horizontal.Degree degrees"], "DEGREE OF CURVE DEGREES", &H::degreeDegrees},
-    {&k01["Horizontal.Degree minutes"], "DEGREE OF CURVE MINUTES", &H::degreeMinutes},
-    {&k01["Horizontal.Degree seconds"], "DEGREE OF CURVE SECONDS", &H::degreeSeconds},
-    {&k01["Horizontal.InSpiral"], "ENTERING SPIRAL", &H::inSpiral},
-    {&k01["Horizontal.OutSpiral"], "LEAVING SPIRAL", &H::outSpiral},
-    {&k01["Horizontal.ProfOffset"], "PROFILE OFFSET", &H::profOffset},
-    {&k01["Horizontal.Radius"], "RADIUS", &H::radius},
-    {&kBackStation, "BACK STATION", &H::back},
-    {&kAheadStation, "AHEAD STATION", &H::ahead},
+    {{k01["Horizontal.Delta degrees"], "DELTA DEGREES"}, &H::deltaDegrees},
+    {{k01["Horizontal.Delta minutes"], "DELTA MINUTES"}, &H::deltaMinutes},
+    {{k01["Horizontal.Delta seconds"], "DELTA SECONDS"}, &H::deltaSeconds},
+    {{k01["Horizontal.PIStation"], "PI STATION"}, &H::piStation},
+    {{k01["Horizontal.Degree degrees"], "DEGREE OF CURVE DEGREES"}, &H::degreeDegrees},
+    {{k01["Horizontal.Degree minutes"], "DEGREE OF CURVE MINUTES"}, &H::degreeMinutes},
+    {{k01["Horizontal.Degree seconds"], "DEGREE OF CURVE SECONDS"}, &H::degreeSeconds},
+    {{k01["Horizontal.InSpiral"], "ENTERING SPIRAL"}, &H::inSpiral},
+    {{k01["Horizontal.OutSpiral"], "LEAVING SPIRAL"}, &H::outSpiral},
+    {{k01["Horizontal.ProfOffset"], "PROFILE OFFSET"}, &H::profOffset},
+    {{k01["Horizontal.Radius"], "RADIUS"}, &H::radius},
+    {{kBackStation, "BACK STATION"}, &H::back},
+    {{kAheadStation, "AHEAD STATION"}, &H::ahead},
 };
 
 using V = VerticalAlignmentCard;
 constexpr NumberField<V> kVerticalFields[] = {
-    {&k02["Vertical.InLength1"], "CURVE LENGTH BEFORE PI 1", &V::inLength1},
-    {&k02["Vertical.PIElev1"], "ELEVATION OF PI 1", &V::piElev1},
-    {&k02["Vertical.OutLength1"], "CURVE LENGTH AFTER PI 1", &V::outLength1},
-    {&k02["Vertical.InLength2"], "CURVE LENGTH BEFORE PI 2", &V::inLength2},
-    {&k02["Vertical.PIElev2"], "ELEVATION OF PI 2", &V::piElev2},
-    {&k02["Vertical.OutLength2"], "CURVE LENGTH AFTER PI 2", &V::outLength2},
+    {{k02["Vertical.InLength1"], "CURVE LENGTH BEFORE PI 1"}, &V::inLength1},
+    {{k02["Vertical.PIElev1"], "ELEVATION OF PI 1"}, &V::piElev1},
+    {{k02["Vertical.OutLength1"], "CURVE LENGTH AFTER PI 1"}, &V::outLength1},
+    {{k02["Vertical.InLength2"], "CURVE LENGTH BEFORE PI 2"}, &V::inLength2},
+    {{k02["Vertical.PIElev2"], "ELEVATION OF PI 2"}, &V::piElev2},
+    {{k02["Vertical.OutLength2"], "CURVE LENGTH AFTER PI 2"}, &V::outLength2},
 };
 constexpr OptionalField<V> kVerticalOptionalFields[] = {
-    {&k02["Vertical.GradeIn"], kPercent, ff::Blanks::AsZeros, "GRADE IN", &V::gradeIn,
-     &V::gradeInGiven, 0.0},
-    {&k02["Vertical.PISta1"], 0, ff::Blanks::AsZeros, "STATION OF PI 1", &V::piSta1, &V::pi1Given,
+    {{k02["Vertical.GradeIn"], "GRADE IN"},
+     kPercent,
+     ff::Blanks::AsZeros,
+     &V::gradeIn,
+     &V::gradeInGiven,
      0.0},
-    {&k02["Vertical.PISta2"], 0, ff::Blanks::AsZeros, "STATION OF PI 2", &V::piSta2, &V::pi2Given,
+    {{k02["Vertical.PISta1"], "STATION OF PI 1"},
+     0,
+     ff::Blanks::AsZeros,
+     &V::piSta1,
+     &V::pi1Given,
      0.0},
-    {&k02["Vertical.GradeOut"], kPercent, ff::Blanks::AsZeros, "GRADE OUT", &V::gradeOut,
-     &V::gradeOutGiven, 0.0},
+    {{k02["Vertical.PISta2"], "STATION OF PI 2"},
+     0,
+     ff::Blanks::AsZeros,
+     &V::piSta2,
+     &V::pi2Given,
+     0.0},
+    {{k02["Vertical.GradeOut"], "GRADE OUT"},
+     kPercent,
+     ff::Blanks::AsZeros,
+     &V::gradeOut,
+     &V::gradeOutGiven,
+     0.0},
 };
 
 using C = CrossSlopeCard;
 constexpr NumberField<C> kCrossSlopeFields[] = {
-    {&k03["CrossTrans.CrossSlope"], "NORMAL CROSS SLOPE", &C::crossSlope},
-    {&k03["CrossTrans.PivotOffset"], "PIVOT OFFSET", &C::pivotOffset},
-    {&k03["CrossTrans.InTransLength"], "ENTERING TRANSITION LENGTH", &C::inTransLength},
-    {&k03["CrossTrans.OutTransLength"], "LEAVING TRANSITION LENGTH", &C::outTransLength},
-    {&k03["CrossTrans.CrownWidth"], "CROWN WIDTH", &C::crownWidth},
-    {&k03["CrossTrans.CrownHeight"], "CROWN HEIGHT", &C::crownHeight},
-    {&k03["CrossTrans.CrownLeft"], "CROWN SLOPE LEFT", &C::crownLeft},
-    {&k03["CrossTrans.CrownRight"], "CROWN SLOPE RIGHT", &C::crownRight},
+    {{k03["CrossTrans.CrossSlope"], "NORMAL CROSS SLOPE"}, &C::crossSlope},
+    {{k03["CrossTrans.PivotOffset"], "PIVOT OFFSET"}, &C::pivotOffset},
+    {{k03["CrossTrans.InTransLength"], "ENTERING TRANSITION LENGTH"}, &C::inTransLength},
+    {{k03["CrossTrans.OutTransLength"], "LEAVING TRANSITION LENGTH"}, &C::outTransLength},
+    {{k03["CrossTrans.CrownWidth"], "CROWN WIDTH"}, &C::crownWidth},
+    {{k03["CrossTrans.CrownHeight"], "CROWN HEIGHT"}, &C::crownHeight},
+    {{k03["CrossTrans.CrownLeft"], "CROWN SLOPE LEFT"}, &C::crownLeft},
+    {{k03["CrossTrans.CrownRight"], "CROWN SLOPE RIGHT"}, &C::crownRight},
 };
 // The superelevation rate alone is read with its blanks ignored.
-constexpr OptionalField<C> kSuperRateField = {
-    &k03["CrossTrans.SuperRate"], 0,  ff::Blanks::Ignored, "SUPERELEVATION RATE", &C::superRate,
-    &C::superRateGiven,           0.0};
+constexpr OptionalField<C> kSuperRateField = {{k03["CrossTrans.SuperRate"], "SUPERELEVATION RATE"},
+                                              0,
+                                              ff::Blanks::Ignored,
+                                              &C::superRate,
+                                              &C::superRateGiven,
+                                              0.0};
 constexpr double kTransitionOnTangent = 0.6;  // blank transition percents
 constexpr OptionalField<C> kTransitionPercentFields[] = {
-    {&k03["CrossTrans.InTransPer"], kPercent, ff::Blanks::AsZeros, "ENTERING TRANSITION PERCENT",
-     &C::inTransPer, nullptr, kTransitionOnTangent},
-    {&k03["CrossTrans.OutTransPer"], kPercent, ff::Blanks::AsZeros, "LEAVING TRANSITION PERCENT",
-     &C::outTransPer, nullptr, kTransitionOnTangent},
+    {{k03["CrossTrans.InTransPer"], "ENTERING TRANSITION PERCENT"},
+     kPercent,
+     ff::Blanks::AsZeros,
+     &C::inTransPer,
+     nullptr,
+     kTransitionOnTangent},
+    {{k03["CrossTrans.OutTransPer"], "LEAVING TRANSITION PERCENT"},
+     kPercent,
+     ff::Blanks::AsZeros,
+     &C::outTransPer,
+     nullptr,
+     kTransitionOnTangent},
 };
 constexpr double kBlankMaxTransVC = 50.0;
-constexpr OptionalField<C> kMaxTransVCField = {&k03["CrossTrans.MaxTransVC"],
-                                               0,
-                                               ff::Blanks::AsZeros,
-                                               "MAXIMUM TRANSITION VC LENGTH",
-                                               &C::maxTransVC,
-                                               nullptr,
-                                               kBlankMaxTransVC};
+constexpr OptionalField<C> kMaxTransVCField = {
+    {k03["CrossTrans.MaxTransVC"], "MAXIMUM TRANSITION VC LENGTH"},
+    0,
+    ff::Blanks::AsZeros,
+    &C::maxTransVC,
+    nullptr,
+    kBlankMaxTransVC};
 
 using O = CrossSlopeOverrideRow;
 constexpr NumberField<O> kOverrideFields[] = {
-    {&kOverride["CrossTrans.OverSta"], "OVERRIDE STATION", &O::station},
-    {&kOverride["CrossTrans.OverRight"], "OVERRIDE SLOPE RIGHT", &O::right},
+    {{kOverride["CrossTrans.OverSta"], "OVERRIDE STATION"}, &O::station},
+    {{kOverride["CrossTrans.OverRight"], "OVERRIDE SLOPE RIGHT"}, &O::right},
 };
-constexpr OptionalField<O> kOverrideLeftField = {&kOverride["CrossTrans.OverLeft"],
-                                                 0,
-                                                 ff::Blanks::AsZeros,
-                                                 "OVERRIDE SLOPE LEFT",
-                                                 &O::left,
-                                                 nullptr,
-                                                 0.0};
+constexpr OptionalField<O> kOverrideLeftField = {
+    {kOverride["CrossTrans.OverLeft"], "OVERRIDE SLOPE LEFT"},
+    0,
+    ff::Blanks::AsZeros,
+    &O::left,
+    nullptr,
+    0.0};
 
 // At a PI, a curve length before that is 0 or less takes the absolute value
 // of the length after; then a length after that is 0 or less takes the

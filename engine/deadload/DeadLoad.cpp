@@ -16,8 +16,6 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr size_t kGirderColumn = 0;  // label character of card column 3
-constexpr size_t kBentColumn = 1;    // of card column 4
 constexpr int kLastTenth = kTenthPoints - 1;
 constexpr int kOpeningRoom = -20;  // WriteDeadLoadHeading: a new page unless 26 lines are left
 constexpr int kSetRoom = 20;       // a set continues the section on a new page below 21 lines
@@ -89,7 +87,7 @@ struct SetTexts {
 
 SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record, int bentCode) {
     SetTexts texts;
-    const char girder = record.label[kGirderColumn];
+    const char girder = record.label.girder;
     texts.girder =
         girder == ' ' ? ff::PadRight("(BLANK)", 10) : ff::PadRight(std::string(1, girder), 10);
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
@@ -229,7 +227,7 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     DeadLoadRecord& record = records[i];
     const int cards = std::max(1, std::min(record.cardCount, static_cast<int>(records.size() - i)));
-    int bentCode = CharacterCode(record.label[kBentColumn]);
+    int bentCode = CharacterCode(record.label.bentLine);
     if (bentCode == 0) bentCode = kNoDeadLoadGirder;
     const SetTexts texts = MakeSetTexts(lineSet, record, bentCode);
     WriteSetHeader(run, texts, cards);
@@ -238,7 +236,7 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
         record.girderCode = kNoDeadLoadGirder;
         record.bentCode = 0;
     } else {
-        record.girderCode = CharacterCode(record.label[kGirderColumn]);
+        record.girderCode = CharacterCode(record.label.girder);
         record.bentCode = bentCode;
         for (size_t e = 0; e < i; ++e) {
             if (records[e].girderCode != record.girderCode || records[e].bentCode != bentCode)
@@ -347,7 +345,7 @@ void ProcessDeadLoad(EngineRun& run, AlignmentState&, LineSetState& lineSet) {
         record.bentCode = 0;
         record.fitted = false;
         record.curve = {};
-        if (record.label[kBentColumn] == ' ') continue;  // a continuation card
+        if (!record.label.StartsSet()) continue;  // a continuation card
         ProcessDeadLoadSet(run, lineSet, i);
     }
     WriteDeadLoadHeading(run, 0);

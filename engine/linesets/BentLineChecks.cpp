@@ -29,13 +29,21 @@ bool AtReferenceLine(const BentLine& bent) {
     return bent.distance == 0.0 && bent.skewType == SkewType::Default;
 }
 
-// What the step keeps while it goes through the slots.
+// What the checks keep while they go through the slots.
 struct BentChoices {
     int chordEnds = 0;
     int flaredBents = 0;
 };
 
-// Step d: column 41.
+// Column 41: the ends of the chord of a chord layout line. The first end
+// pairs with the reference line until a second comes; a pair is kept with
+// the larger |distance| first (the later card on equal distances). A flared
+// chord girder line defines the chord itself. A bent line measured from a
+// secondary reference line cannot end the chord, nor can one skewed from
+// the layout line it would help define (unless no chord girder line does
+// and it is measured on the control or the layout line), nor a second end
+// when either is measured on the layout line: their column 41 is boxed as
+// ignored.
 void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     BentLine& bent = lineSet.bents.Slot(k);
     if (choices.chordEnds >= 2 || lineSet.reusing ||
@@ -71,7 +79,10 @@ void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, i
     choices.chordEnds = 2;
 }
 
-// Step e: column 40. False when the line set is fatal.
+// Column 40: in a line set with flared girder lines, the first two bent
+// lines with it punched, the reference line itself aside, carry the initial
+// and terminal offsets of the flared lines, so they must be measured from
+// the reference line. False when the line set is fatal.
 bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     const BentLine& bent = lineSet.bents.Slot(k);
     if (lineSet.girders.typeCounts.flared == 0 || choices.flaredBents >= 2 ||
@@ -89,33 +100,27 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
     return true;
 }
 
-// Step g: flags and codes.
-void SetBentCodes(BentLine& bent) {
+// The flags that follow from the codes: a bent line without fractional
+// points may be left out of the listing (column 42); "*" in column 43 takes
+// its fractional points away; a selection or a suppressed listing keeps it
+// from breaking the segmented girder lines; a dead-load code needs
+// fractional points.
+void SetBentFlags(BentLine& bent) {
     bent.suppressed =
         bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
-    const BentCodeColumns& columns = bent.codeColumns;
-    const char selection = columns.girderSelection;
-    if (selection == '*') {
-        bent.fractionalPointKind = FractionalPointKind::None;
-        bent.selectionCode = kStarSelection;
-    } else {
-        bent.selectionCode = selection == ' ' ? kNoSelection : CharacterCode(selection);
-    }
+    if (bent.selectionCode == kStarSelection) bent.fractionalPointKind = FractionalPointKind::None;
     bent.noBreak =
-        bent.suppressed || bent.selectionCode > kNoSelection || !bent.options.breakGirderLines;
-    bent.deadLoadCode =
-        HasFractionalPoints(bent.fractionalPointKind) ? CharacterCode(columns.deadLoad) : 0;
-    bent.definesReference = CharacterCode(columns.defines);
-    bent.hangsOnReference = CharacterCode(columns.hangsOn);
+        bent.suppressed || bent.selectionCode != kNoSelection || !bent.options.breakGirderLines;
+    if (!HasFractionalPoints(bent.fractionalPointKind)) bent.deadLoadCode = 0;
 }
 
-BentTypeCode BentTypeCodeOf(char c) {
-    if (c == 'B' || c == 'b') return BentTypeCode::B;
-    if (c == 'S' || c == 's') return BentTypeCode::S;
-    return BentTypeCode::None;
-}
-
-// Steps a-j for slot k. False when the line set is fatal.
+// The checks of slot k, in the order their messages appear: its skew type
+// settled against the layout line and a straight control, a bent line that
+// is the reference line itself put on it, a card that did not read, the
+// ranges of columns 11 and 21, the chord ends and the flared offset bent
+// lines, the distance and skew types allowed together, the flags and codes,
+// the secondary reference line it hangs on, and the default bent skew.
+// False when the line set is fatal.
 bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentChoices& choices,
                    const FieldFailure& failure, int k) {
     BentLine& bent = lineSet.bents.Slot(k);
@@ -153,24 +158,22 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
                                    bent.distanceType == DistanceType::OnLayoutLine;
     const bool allowed =
         heldFirstOnLayout ||
-        (lineSet.defaultSkewOption == 0 && bent.skewType == SkewType::Default) ||
+        (DefaultSkewAlongAnyLine(lineSet.defaultBentSkew) && bent.skewType == SkewType::Default) ||
         !(bent.skewType == SkewType::Default || bent.skewType == SkewType::FromControl) ||
         bent.distanceType == DistanceType::OnControl || FromSecondaryReference(bent.distanceType);
     if (!allowed) {
         WriteBentFatal(run, "COL 11 CONFLICTS WITH COL 21", bent);
         return false;
     }
-    SetBentCodes(bent);
-    const bool hangs = bent.codeColumns.hangsOn != ' ';
-    const bool hangsOk = hangs ? FromSecondaryReference(bent.distanceType) &&
-                                     bent.hangsOnReference != bent.definesReference
-                               : FromReferenceLine(bent.distanceType);
+    SetBentFlags(bent);
+    const bool hangsOk = bent.hangsOnSecondary ? FromSecondaryReference(bent.distanceType) &&
+                                                     bent.hangsOnReference != bent.definesReference
+                                               : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;
     }
-    bent.bentTypeCode = BentTypeCodeOf(bent.codeColumns.bentType);
-    if (!reference.fromLayoutLine && lineSet.defaultSkewOption == 1 &&
+    if (!reference.fromLayoutLine && TakesReferenceSkew(lineSet.defaultBentSkew) &&
         bent.skewType == SkewType::Default) {
         bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;
@@ -181,13 +184,11 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
 }  // namespace
 
 bool CheckBentLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
-                    const std::vector<FieldFailure>& failures) {
+                    const LineSetReadFailures& failures) {
     const bool straight = alignment.horizontal.horizontalTangent;
     BentChoices choices;
     for (int k = 2; k <= lineSet.bents.Count(); ++k)
-        if (!CheckBentLine(run, straight, lineSet, choices, failures[static_cast<size_t>(k - 1)],
-                           k))
-            return false;
+        if (!CheckBentLine(run, straight, lineSet, choices, failures.OfSlot(k), k)) return false;
     return true;
 }
 

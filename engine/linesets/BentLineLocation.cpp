@@ -55,7 +55,7 @@ void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentF
     if (status.failed) return;
 
     if (bent.skewType == SkewType::Default && AlongALine(bent.distanceType) &&
-        lineSet.defaultSkewOption == 1) {
+        TakesReferenceSkew(lineSet.defaultBentSkew)) {
         bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;
     }

@@ -71,7 +71,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         run.state.runErrorFlag = true;
         lineSet.bentLineOrder.pop_back();
         bent.definesReference = 0;
-        placement.failed[static_cast<size_t>(k - 1)] = true;
+        placement.failedSlots.push_back(k);
         return false;
     }
     lineSet.bentLineOrder.back().station = station;
@@ -136,7 +136,6 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     BentLineTable& bents = lineSet.bents;
     const int last = bents.Count();
     BentLinePlacement placement;
-    placement.failed.assign(static_cast<size_t>(last), false);
 
     BentLine& reference = bents.Slot(1);
     reference.layoutPoint = PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, 0.0));
@@ -174,12 +173,14 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
 
 void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacement& placement) {
     BentLineTable& bents = lineSet.bents;
-    std::vector<bool> inOrder(static_cast<size_t>(bents.Count()), false);  // by slot from 1
-    for (const BentOrderEntry& entry : lineSet.bentLineOrder)
-        inOrder[static_cast<size_t>(entry.slot - 1)] = true;
+    const std::vector<BentOrderEntry>& order = lineSet.bentLineOrder;
+    auto inOrder = [&order](int slot) {
+        return std::any_of(order.begin(), order.end(),
+                           [slot](const BentOrderEntry& entry) { return entry.slot == slot; });
+    };
     std::vector<BoxText> names;
     for (int k = 2; k <= bents.Count(); ++k)
-        if (!inOrder[static_cast<size_t>(k - 1)] && !placement.Failed(k) && k != placement.merged)
+        if (!inOrder(k) && !placement.Failed(k) && k != placement.merged)
             names.push_back({bents.Slot(k).description, kNameBlanks});
     const int waiting = static_cast<int>(names.size());
     if (waiting > 0) {

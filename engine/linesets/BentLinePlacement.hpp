@@ -7,6 +7,7 @@
 // secondary reference letters that nothing used.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/alignment/AlignmentState.hpp"
@@ -22,9 +23,12 @@ inline constexpr double kSameBentFoot = 1e-18;
 
 // What placing leaves for the report of unplaced bent lines.
 struct BentLinePlacement {
-    std::vector<bool> failed;  // by slot from 1: did not cross the control or the layout line
-    int merged = 0;            // the bent line merged into the reference line (0 none)
-    bool Failed(int slot) const { return failed[static_cast<size_t>(slot - 1)]; }
+    // The bent lines that crossed neither the control nor the layout line.
+    std::vector<int> failedSlots;
+    int merged = 0;  // the bent line merged into the reference line (0 none)
+    bool Failed(int slot) const {
+        return std::find(failedSlots.begin(), failedSlots.end(), slot) != failedSlots.end();
+    }
 };
 
 // Sorts the bent-line order by station (the tagged Shell sort, so bent

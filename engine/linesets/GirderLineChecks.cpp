@@ -1,6 +1,7 @@
 // The checks of the 05 cards of a line set, line by line in deck order.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
@@ -19,7 +20,7 @@ void WriteGirderBox(EngineRun& run, const GirderLine& line, const char* conflict
     WriteLineSetBox(run, {{GirderLineName(line)}, {conflict}, {outcome}}, kLineBoxRoom);
 }
 
-// What the step keeps while it goes through the lines.
+// What the checks keep while they go through the lines.
 struct GirderDesignations {
     int constantOffset = 0;  // the line of column 56, once found
     bool chordSearchEnded = false;
@@ -66,7 +67,12 @@ bool InRange(const GirderLine& line) {
            terminalOk && !(type == GirderLineType::Flared && terminal == OffsetType::None);
 }
 
-// Steps a-f for line i.
+// The checks of line i: the line of constant offset (column 56), the offset
+// type of a segmented line, the base line (column 50), the chord girder line
+// (column 51), a terminal offset that only a flared or type 4 line may have,
+// and the ranges of columns 3, 12 and 21 (a line left all blank and zero
+// stands on the control); a fault out of range is fatal and cuts the girder
+// lines.
 void CheckGirderLine(EngineRun& run, LineSetState& lineSet, GirderDesignations& kept, int i) {
     GirderLine& line = lineSet.girders.Line(i);
     const GirderLineType type = line.lineType;
@@ -147,20 +153,20 @@ bool FlaredChordOffsetsDiffer(const LineSetState& lineSet) {
 }
 
 void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
-                      const std::vector<FieldFailure>& failures) {
+                      const LineSetReadFailures& failures) {
     GirderLineTable& girders = lineSet.girders;
     const int stored = girders.Stored();
     girders.typeCounts = {};
     for (int i = 1; i <= stored; ++i) {
         GirderLine& line = girders.Line(i);
-        const bool readable = !failures[static_cast<size_t>(i - 1)].failed;
+        const bool readable = !failures.OfGirderLine(i).failed;
         if (readable) girders.typeCounts.Add(line.lineType);
         if (ShiftPunchedInInches(line.lineType)) line.elevationShift /= 12.0;
     }
 
     GirderDesignations kept;
     for (int i = 1; i <= stored; ++i) {
-        const FieldFailure& failure = failures[static_cast<size_t>(i - 1)];
+        const FieldFailure& failure = failures.OfGirderLine(i);
         if (failure.failed) {
             WriteLineSetBox(run,
                             {{"FATAL ERROR -- " + GirderLineName(girders.Line(i))},
@@ -188,7 +194,8 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
         }
         type4Processing = false;
     }
-    lineSet.constantOffsetLine = type4Processing ? kept.constantOffset : -1;
+    lineSet.constantOffsetLine = std::nullopt;
+    if (type4Processing) lineSet.constantOffsetLine = ConstantOffsetLine{kept.constantOffset};
     if (girders.typeCounts.segmented == 0) lineSet.baseGirderLine = 0;
 }
 

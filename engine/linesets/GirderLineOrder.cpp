@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
 namespace quillon::engine {
@@ -21,7 +22,6 @@ constexpr int kCurvedExteriorWeight = 98;
 constexpr int kRequestBoxRoom = 8;
 constexpr int kNestingBoxRoom = 7;
 constexpr int kSuppressRoom = 7;
-constexpr int kOtherCharacters = 27;  // codes above it are neither blank, "0" nor letters
 constexpr int kHeadingColumn = 29;
 constexpr int kNameColumn = 41;
 
@@ -37,13 +37,20 @@ void WriteGirderBox(EngineRun& run, const GirderLine& line, std::vector<BoxText>
     WriteLineSetBox(run, lines, room);
 }
 
+// What the order knows of a girder line in use.
+struct LineInOrder {
+    int takesFrom = 0;      // the exterior line whose X-type points it takes (0 none)
+    bool appended = false;  // already in the girder-line order
+};
+
 struct Designations {
     LineSetState& lineSet;
     std::array<int, kDesignationCodes> owner{};  // line of each code, negated once used
-    std::vector<int> takesFrom;                  // by line from 1: the exterior line it takes from
+    std::vector<LineInOrder> lines;              // one for each girder line in use
 
     GirderLine& Line(int i) { return lineSet.girders.Line(i); }
-    int& TakesFrom(int i) { return takesFrom[static_cast<size_t>(i - 1)]; }
+    LineInOrder& InOrder(int i) { return lines[static_cast<size_t>(i - 1)]; }
+    int& TakesFrom(int i) { return InOrder(i).takesFrom; }
     int Count() const { return lineSet.girders.Count(); }
     bool IsExterior(int i) const {
         const int code = lineSet.girders.Line(i).exteriorCode;
@@ -80,7 +87,8 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 bool SelectsABentLine(const LineSetState& lineSet, int code) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k) {
         const int selection = lineSet.bents.Slot(k).selectionCode;
-        if (selection == code || (code > kOtherCharacters && selection == 0)) return true;
+        if (selection == code || (IsOtherCharacter(code) && selection == kZeroSelection))
+            return true;
     }
     return false;
 }
@@ -137,18 +145,18 @@ void DropRequest(EngineRun& run, Designations& d, int i) {
 // Appends `root` and the chain of lines that take points from it: its other
 // takers in deck order, then the first taker that is itself an exterior
 // girder with its own chain; further exterior takers lose their request.
-void AppendChain(EngineRun& run, Designations& d, std::vector<bool>& appended, int root) {
+void AppendChain(EngineRun& run, Designations& d, int root) {
     std::vector<int>& order = d.lineSet.girderOrder;
     for (int at = root; at != 0;) {
         order.push_back(at);
-        appended[static_cast<size_t>(at - 1)] = true;
+        d.InOrder(at).appended = true;
         if (!d.IsExterior(at)) return;
         int next = 0;
         for (int i = 1; i <= d.Count(); ++i) {
-            if (appended[static_cast<size_t>(i - 1)] || d.TakesFrom(i) != at) continue;
+            if (d.InOrder(i).appended || d.TakesFrom(i) != at) continue;
             if (!d.IsExterior(i)) {
                 order.push_back(i);
-                appended[static_cast<size_t>(i - 1)] = true;
+                d.InOrder(i).appended = true;
             } else if (next == 0) {
                 next = i;
             } else {
@@ -162,16 +170,14 @@ void AppendChain(EngineRun& run, Designations& d, std::vector<bool>& appended, i
 void OrderByDesignations(EngineRun& run, Designations& d) {
     std::vector<int>& order = d.lineSet.girderOrder;
     order.clear();
-    std::vector<bool> appended(static_cast<size_t>(d.Count()), false);  // by line from 1
     while (static_cast<int>(order.size()) < d.Count()) {
         for (int i = 1; i <= d.Count(); ++i)
-            if (!appended[static_cast<size_t>(i - 1)] && d.TakesFrom(i) == 0)
-                AppendChain(run, d, appended, i);
+            if (!d.InOrder(i).appended && d.TakesFrom(i) == 0) AppendChain(run, d, i);
         if (static_cast<int>(order.size()) == d.Count()) break;
         // What is left takes its points round a cycle: the first such line
         // in deck order takes none.
         for (int i = 1; i <= d.Count(); ++i)
-            if (!appended[static_cast<size_t>(i - 1)]) {
+            if (!d.InOrder(i).appended) {
                 DropRequest(run, d, i);
                 break;
             }
@@ -237,7 +243,7 @@ GirderLineScan OrderGirderLines(EngineRun& run, const AlignmentState& alignment,
         lineSet.girderOrder.push_back(i);
     }
     if (requests) {
-        Designations d{lineSet, {}, std::vector<int>(static_cast<size_t>(girders.Count()), 0)};
+        Designations d{lineSet, {}, std::vector<LineInOrder>(static_cast<size_t>(girders.Count()))};
         MapExteriorGirders(run, alignment, d);
         TakeRequests(run, d);
         OrderByDesignations(run, d);

@@ -43,20 +43,30 @@ struct SegmentTable {
     std::vector<SegmentChord> chords;
 };
 
+// A number for each position of the bent-line order; positions count from
+// 1, as the listing names them.
+struct PositionNumbers {
+    std::vector<int> byPosition;  // the first position's number at index 0
+
+    int Count() const { return static_cast<int>(byPosition.size()); }
+    bool Holds(int position) const { return position >= 1 && position <= Count(); }
+    int& At(int position) { return byPosition[Index(position)]; }
+    int At(int position) const { return byPosition[Index(position)]; }
+
+private:
+    static size_t Index(int position) { return static_cast<size_t>(position - 1); }
+};
+
 // For each position of the bent-line order, the position of the next bent
 // line with fractional points; and the first and last positions that bound
 // the fractional points (first 1, last the bent count when nothing sets
 // them).
 struct FractionalSpans {
-    std::vector<int> next;  // by position from 1
+    PositionNumbers next;
     int first = 1;
     int last = 0;
     // The entry of `position`; 0 outside the order.
-    int NextAt(int position) const {
-        return position >= 1 && position <= static_cast<int>(next.size())
-                   ? next[static_cast<size_t>(position - 1)]
-                   : 0;
-    }
+    int NextAt(int position) const { return next.Holds(position) ? next.At(position) : 0; }
 };
 
 // The type 4 offset rule of a line set.

@@ -24,12 +24,16 @@ inline void MarkTangentUsed(LineSetState& lineSet, DistanceType type) {
     if (type == DistanceType::OnAheadTangent) lineSet.tangentsUsed |= kAheadTangentMark;
 }
 
-// The read failure of each stored 05 card (by line) and 06 card (by slot,
-// slot 1 included).
+// The read failure of the 04 card, of each stored 05 card and of each 06
+// card (slot 1 too, which no card fills).
 struct LineSetReadFailures {
     FieldFailure reference;
-    std::vector<FieldFailure> girders;
-    std::vector<FieldFailure> bents;
+    std::vector<FieldFailure> girders;  // in deck order
+    std::vector<FieldFailure> bents;    // in slot order
+    const FieldFailure& OfGirderLine(int line) const {
+        return girders[static_cast<size_t>(line - 1)];
+    }
+    const FieldFailure& OfSlot(int slot) const { return bents[static_cast<size_t>(slot - 1)]; }
 };
 
 // A flared chord girder line whose two offsets define a chord of their own:
@@ -42,7 +46,7 @@ bool FlaredChordOffsetsDiffer(const LineSetState& lineSet);
 // ranges; cuts the girder count on fatal faults (never below what a later
 // fault leaves).
 void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
-                      const std::vector<FieldFailure>& failures);
+                      const LineSetReadFailures& failures);
 
 // The reference line of a line set that does not reuse the previous one:
 // its codes on a straight control and their ranges, its point and station,
@@ -54,7 +58,7 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
 // reference line itself, ranges, chord ends (column 41), flared offset bent
 // lines (column 40), combinations, flags and codes, the default skew.
 bool CheckBentLines(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet,
-                    const std::vector<FieldFailure>& failures);
+                    const LineSetReadFailures& failures);
 
 // A chord layout line needs its chord: two chord ends, a chord girder line
 // that defines it, or one chord end with the reference line.

@@ -1,6 +1,7 @@
 #include "engine/linesets/LineSetCardFields.hpp"
 
 #include <array>
+#include <cmath>
 
 #include "angles/Angles.hpp"
 #include "cards/CardFields.hpp"
@@ -46,6 +47,9 @@ constexpr std::array kStationOnByDigit{StationOn::Control, StationOn::BackTangen
 constexpr std::array kSkewTypeByDigit{SkewType::Default, SkewType::FromControl,
                                       SkewType::FromLayoutLine, SkewType::FromBackTangent,
                                       SkewType::FromAheadTangent};
+constexpr std::array kDefaultBentSkewByDigit{DefaultBentSkew::ParallelToReference,
+                                             DefaultBentSkew::SameAsReference,
+                                             DefaultBentSkew::ParallelOnControl};
 constexpr std::array kLayoutLineIsByDigit{LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
                                           LayoutLineIs::Chord, LayoutLineIs::AheadTangent};
 constexpr std::array kLineTypeByDigit{GirderLineType::ParallelToControl, GirderLineType::Segmented,
@@ -64,6 +68,28 @@ constexpr std::array kDistanceTypeByDigit{
     DistanceType::OnControl,      DistanceType::OnLayoutLine,      DistanceType::OnBackTangent,
     DistanceType::OnAheadTangent, DistanceType::NormalToReference, DistanceType::Reserved,
     DistanceType::NormalOffset,   DistanceType::SegmentChordLength};
+
+// The kind of a bent line's fractional points: a count of equal parts when
+// the field's decimals are blank (a single point below 1.001), else a
+// spacing, measured back from the next bent line when negative.
+FractionalPointKind FractionalPointKindOf(double points, bool decimalsBlank) {
+    using Kind = FractionalPointKind;
+    if (points == 0.0) return Kind::None;
+    if (decimalsBlank) return std::abs(points) < 1.001 ? Kind::Single : Kind::EqualParts;
+    return points < 0.0 ? Kind::SpacingFromNextBent : Kind::SpacingFromBent;
+}
+
+// Column 43: blank selects every girder line, "*" none.
+int SelectionCodeOf(char c) {
+    if (c == '*') return kStarSelection;
+    return c == ' ' ? kNoSelection : CharacterCode(c);
+}
+
+BentTypeCode BentTypeCodeOf(char c) {
+    if (c == 'B' || c == 'b') return BentTypeCode::B;
+    if (c == 'S' || c == 's') return BentTypeCode::S;
+    return BentTypeCode::None;
+}
 
 constexpr const cards::CardLayout& k04 = cards::kReferenceLineCard;
 constexpr const cards::CardLayout& k05 = cards::kGirderLineCard;
@@ -121,24 +147,30 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
     out.skew = ReadSkew(card, kReferenceSkew, failure);
     out.skewRespTo = CodeOf(ReadIntegerField(card, kSkewRespTo, failure), kSkewTypeByDigit);
-    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.options.defaultBentSkew =
+        CodeOf(ReadIntegerField(card, kDefaultSkewField, failure), kDefaultBentSkewByDigit);
     out.layoutLineIs = CodeOf(ReadIntegerField(card, kLayoutLineIs, failure), kLayoutLineIsByDigit);
     ReadOptionFlags(card, out.options);
-    out.revLayoutLine = CharacterCode(At(card, k04["RefLine.RevLayoutLine"])) - 27;
     out.xZeroPoints = Punched(card, k04["RefLine.XZeroPoints"]);
     out.spareFlag = Punched(card, k04["RefLine.SpareFlag"]);
     out.transX = ReadNumberField(card, kTransX, failure);
     out.transY = ReadNumberField(card, kTransY, failure);
-    const int rev = out.revLayoutLine;
-    out.decreasing = rev > 0 && rev != 3;
-    if (rev > 0 && rev != 2) out.axisSign = Pair(-1.0, 0.0);
+    // A digit 1-9, or any character that is neither blank, "0" nor a letter,
+    // reverses the layout line: "2" its stationing alone (listed
+    // decreasing), "3" its X axis alone, the others both.
+    const char reversal = At(card, k04["RefLine.RevLayoutLine"]);
+    if (IsOtherCharacter(CharacterCode(reversal))) {
+        out.decreasing = reversal != '3';
+        if (reversal != '2') out.axisSign = Pair(-1.0, 0.0);
+    }
     return failure;
 }
 
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out) {
     FieldFailure failure;
     out.staOn = CodeOf(ReadIntegerField(card, kStationOn, failure), kStationOnByDigit);
-    out.options.defaultSkew = ReadIntegerField(card, kDefaultSkewField, failure);
+    out.options.defaultBentSkew =
+        CodeOf(ReadIntegerField(card, kDefaultSkewField, failure), kDefaultBentSkewByDigit);
     ReadOptionFlags(card, out.options);
     return failure;
 }
@@ -167,30 +199,37 @@ FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     return failure;
 }
 
-FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out) {
+FieldFailure ReadBentLineCard(std::string_view card, BentLine& out) {
     FieldFailure failure;
+    out = BentLine{};
     out.distance = ReadNumberField(card, kBentDistance, failure);
     out.distanceType = CodeOf(ReadIntegerField(card, kDistanceType, failure), kDistanceTypeByDigit);
     out.skew = ReadSkew(card, kBentSkew, failure);
     out.skewType = CodeOf(ReadIntegerField(card, kSkewType, failure), kSkewTypeByDigit);
-    out.fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
-    out.fractionDecimalsBlank = cards::IsBlank(card, k06["FractionalPoints decimals"]);
+    const double fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
+    out.fractionalPoints = std::abs(fractionalPoints);
+    out.fractionalPointKind = FractionalPointKindOf(
+        fractionalPoints, cards::IsBlank(card, k06["FractionalPoints decimals"]));
     out.description = cards::Text(card, k06["BentDescription"]);
     out.options.breakGirderLines = Punched(card, k06["BreakGirderLines"]);
     out.options.flaredGirderOffsets = Punched(card, k06["FlaredGirderOffsets"]);
     out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
     out.options.suppressListing = Punched(card, k06["SuppressListing"]);
-    out.codeColumns.girderSelection = At(card, k06["SelIntersect"]);
-    out.codeColumns.deadLoad = At(card, k06["DeadLoadFlag"]);
-    out.codeColumns.defines = At(card, k06["SecondaryRef defines"]);
-    out.codeColumns.hangsOn = At(card, k06["SecondaryRef hangs on"]);
-    out.codeColumns.bentType = At(card, k06["BentTypeCode"]);
+    out.selectionCode = SelectionCodeOf(At(card, k06["SelIntersect"]));
+    out.deadLoadCode = CharacterCode(At(card, k06["DeadLoadFlag"]));
+    out.definesReference = CharacterCode(At(card, k06["SecondaryRef defines"]));
+    const char hangsOn = At(card, k06["SecondaryRef hangs on"]);
+    out.hangsOnSecondary = hangsOn != ' ';
+    out.hangsOnReference = CharacterCode(hangsOn);
+    out.bentTypeCode = BentTypeCodeOf(At(card, k06["BentTypeCode"]));
     return failure;
 }
 
 FieldFailure ReadDeadLoadFields(std::string_view card, DeadLoadFields& out) {
     FieldFailure failure;
-    out.label = cards::Text(card, k07["DeadLoadLabel"]);
+    out.label = {At(card, k07["GirderCode"]), At(card, k07["BentLineCode"])};
+    const char units = At(card, k07["DeflectionUnits"]);
+    out.units = units == 'F' || units == 'f' ? DeflectionUnit::Feet : DeflectionUnit::Inches;
     for (size_t k = 0; k < static_cast<size_t>(kTenthPoints); ++k) {
         const NamedField& field = kDeflections[k];
         out.blank[k] = cards::IsBlank(card, field.field);

@@ -25,20 +25,20 @@ struct ReuseFields {
     ReferenceLineOptions options;
 };
 
-struct BentLineFields {
-    double distance = 0.0;
-    DistanceType distanceType = DistanceType::OnControl;
-    double skew = 0.0;  // radians, negative to the left
-    SkewType skewType = SkewType::Default;
-    double fractionalPoints = 0.0;
-    bool fractionDecimalsBlank = true;
-    std::string description = kBlankTen;
-    BentOptions options;
-    BentCodeColumns codeColumns;
-};
+// The unit of a 07 card's deflections: feet for "F" or "f" in
+// DeflectionUnits, else inches.
+enum class DeflectionUnit { Inches, Feet };
+
+// How many of the unit make a foot: a deflection as punched over this is
+// feet.
+constexpr double UnitsPerFoot(DeflectionUnit unit) {
+    constexpr double kInchesPerFoot = 12.0;
+    return unit == DeflectionUnit::Feet ? 1.0 : kInchesPerFoot;
+}
 
 struct DeadLoadFields {
-    std::string label = "    ";
+    DeadLoadLabel label;
+    DeflectionUnit units = DeflectionUnit::Inches;
     std::array<double, kTenthPoints> deflections{};
     std::array<bool, kTenthPoints> blank{};  // the field's columns are blank
 };
@@ -49,7 +49,9 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out);
 FieldFailure ReadReuseFields(std::string_view card, ReuseFields& out);
 // The 05 card into a fresh girder line.
 FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out);
-FieldFailure ReadBentLineFields(std::string_view card, BentLineFields& out);
+// The 06 card into a fresh bent line: its codes, its skew (kept whatever its
+// skew type), its fractional points and the kind of them.
+FieldFailure ReadBentLineCard(std::string_view card, BentLine& out);
 // A deflection that is not a number is named "DEFLECTION k" (k 0 to 10).
 FieldFailure ReadDeadLoadFields(std::string_view card, DeadLoadFields& out);
 

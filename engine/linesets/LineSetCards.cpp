@@ -23,7 +23,6 @@ namespace {
 constexpr int kGirderLineCard = 5;
 constexpr int kBentLineCard = 6;
 constexpr int kDeadLoadCard = 7;
-constexpr double kInchesPerFoot = 12.0;
 
 // Reads the 05 cards, up to the first card of another type (none at the end
 // of the deck).
@@ -44,37 +43,6 @@ std::optional<int> ReadGirderLineCards(EngineRun& run, LineSetState& lineSet,
     return type;
 }
 
-// Stores a newly read 06 card in a slot of its own; a readable card also gets
-// the kind of its fractional points, and a bent line on a tangent of a
-// straight control is put on the control.
-void StoreBentLine(const BentLineFields& fields, bool readable, bool straight,
-                   LineSetState& lineSet) {
-    BentLine bent;
-    bent.distance = fields.distance;
-    bent.distanceType = fields.distanceType;
-    bent.skewType = fields.skewType;
-    bent.fractionalPoints = std::abs(fields.fractionalPoints);
-    bent.description = fields.description;
-    bent.options = fields.options;
-    bent.codeColumns = fields.codeColumns;
-    if (readable) {
-        using Kind = FractionalPointKind;
-        if (fields.fractionalPoints == 0.0)
-            bent.fractionalPointKind = Kind::None;
-        else if (fields.fractionDecimalsBlank)
-            bent.fractionalPointKind =
-                std::abs(fields.fractionalPoints) < 1.001 ? Kind::Single : Kind::EqualParts;
-        else
-            bent.fractionalPointKind =
-                fields.fractionalPoints < 0.0 ? Kind::SpacingFromNextBent : Kind::SpacingFromBent;
-        if (straight && (bent.distanceType == DistanceType::OnBackTangent ||
-                         bent.distanceType == DistanceType::OnAheadTangent))
-            bent.distanceType = DistanceType::OnControl;
-        if (bent.description[0] == '*') bent.description[0] = ' ';
-    }
-    lineSet.bents.slots.push_back(bent);
-}
-
 // The box of a 06 card whose skew conflicts with its distance type.
 void WriteSkewConflict(EngineRun& run, const BentLine& bent) {
     WriteLineSetBox(
@@ -82,19 +50,24 @@ void WriteSkewConflict(EngineRun& run, const BentLine& bent) {
         kLineBoxRoom);
 }
 
-// The skew and distance of the stored slot: a skew that conflicts with the
-// distance type is boxed and dropped; a zero distance on a tangent marks the
-// tangent used and puts the bent line on the control.
-void SettleBentSkewAndDistance(EngineRun& run, bool straight, const BentLineFields& fields,
-                               LineSetState& lineSet) {
-    BentLine& bent = lineSet.bents.slots.back();
+// A readable 06 card's bent line as the checks take it: a leading "*" of its
+// description listed as a blank, a bent line on a tangent of a straight
+// control put on the control; a skew kept only with a skew type of its own
+// on a distance from the reference line (one that conflicts with the
+// distance type is boxed and dropped); a zero distance on a tangent marks
+// the tangent used and puts the bent line on the control.
+void SettleBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentLine& bent) {
+    if (bent.description[0] == '*') bent.description[0] = ' ';
+    if (straight && (bent.distanceType == DistanceType::OnBackTangent ||
+                     bent.distanceType == DistanceType::OnAheadTangent))
+        bent.distanceType = DistanceType::OnControl;
     if (bent.skewType != SkewType::Default && FromReferenceLine(bent.distanceType)) {
-        bent.skew = fields.skew;
         if (straight && bent.skewType != SkewType::FromLayoutLine)
             bent.skewType = SkewType::FromBackTangent;
-    } else if (bent.skewType != SkewType::Default) {
-        WriteSkewConflict(run, bent);
+    } else {
+        if (bent.skewType != SkewType::Default) WriteSkewConflict(run, bent);
         bent.skewType = SkewType::Default;
+        bent.skew = 0.0;
     }
     if ((FromReferenceLine(bent.distanceType) || bent.distanceType == DistanceType::Reserved) &&
         std::abs(bent.distance) <= kZeroLength) {
@@ -113,11 +86,11 @@ std::optional<int> ReadBentLineCards(EngineRun& run, const AlignmentState& align
     std::optional<int> type = state.currentCardType;
     while (type == kBentLineCard) {
         if (lineSet.bents.Count() <= kMostBentLines) {
-            BentLineFields fields;
-            const FieldFailure failure = ReadBentLineFields(state.cardImage, fields);
+            BentLine bent;
+            const FieldFailure failure = ReadBentLineCard(state.cardImage, bent);
             failures.bents.push_back(failure);
-            StoreBentLine(fields, !failure.failed, straight, lineSet);
-            if (!failure.failed) SettleBentSkewAndDistance(run, straight, fields, lineSet);
+            if (!failure.failed) SettleBentLine(run, straight, lineSet, bent);
+            lineSet.bents.slots.push_back(bent);
         } else {
             RecordIgnoredLine(state);
         }
@@ -139,8 +112,8 @@ void WriteImproperDeadLoad(EngineRun& run, const std::string& dropped) {
 
 struct DeadLoadReading {
     bool initialSeen = false;
-    size_t setStart = 0;  // record of the current set's initial card
-    double unitFactor = 1.0;
+    size_t setStart = 0;        // record of the current set's initial card
+    double unitsPerFoot = 1.0;  // of the current set's deflections
 };
 
 // Stores one 07 card: an initial card starts a set (one before the first
@@ -155,7 +128,7 @@ void StoreDeadLoadCard(EngineRun& run, LineSetState& lineSet, DeadLoadReading& r
         run.state.runErrorFlag = true;
         lineSet.deadLoadUnreadable = true;
     }
-    const bool initial = fields.label[1] != ' ';
+    const bool initial = fields.label.StartsSet();
     if (initial) {
         if (!reading.initialSeen && !records.empty()) {
             const std::string dropped = records.size() == 1
@@ -172,16 +145,15 @@ void StoreDeadLoadCard(EngineRun& run, LineSetState& lineSet, DeadLoadReading& r
             records.back().deflections[kTenthPoints - 1] = kNoDeflection;
         reading.initialSeen = true;
         reading.setStart = records.size();
-        reading.unitFactor =
-            (fields.label[2] == 'F' || fields.label[2] == 'f') ? 1.0 : kInchesPerFoot;
+        reading.unitsPerFoot = UnitsPerFoot(fields.units);
     }
     DeadLoadRecord record;
-    record.label = ff::PadRight(fields.label, 10);
+    record.label = fields.label;
     for (size_t k = 0; k < record.deflections.size(); ++k) {
         double value = fields.deflections[k];
         if (value == 0.0 && ((k == 0 && initial) || fields.blank[k]))
-            value = kNoDeflection * reading.unitFactor;
-        record.deflections[k] = value / reading.unitFactor;
+            value = kNoDeflection * reading.unitsPerFoot;
+        record.deflections[k] = value / reading.unitsPerFoot;
     }
     records.push_back(record);
     ++records[reading.setStart].cardCount;
@@ -225,8 +197,9 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
         failures.reference = ReadReferenceLineCard(state.cardImage, lineSet.reference);
         if (!ReadNextCard(run)) return StepEnd::AtDeckEnd;
     }
-    lineSet.defaultSkewOption =
-        alignment.horizontal.horizontalTangent ? 0 : lineSet.reference.options.defaultSkew;
+    lineSet.defaultBentSkew = alignment.horizontal.horizontalTangent
+                                  ? DefaultBentSkew::ParallelToReference
+                                  : lineSet.reference.options.defaultBentSkew;
 
     std::optional<int> type = ReadGirderLineCards(run, lineSet, failures);
     if (!type) return StepEnd::AtDeckEnd;  // the deck ended where 06 cards were expected
@@ -234,9 +207,9 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
     if (type == kDeadLoadCard) type = ReadDeadLoadCards(run, lineSet);
     const StepEnd end = type ? StepEnd::AtNextCard : StepEnd::AtDeckEnd;
 
-    CheckGirderLines(run, alignment, lineSet, failures.girders);
+    CheckGirderLines(run, alignment, lineSet, failures);
     if (!reuse && !PlaceReferenceLine(run, alignment, lineSet, failures.reference)) return end;
-    if (!CheckBentLines(run, alignment, lineSet, failures.bents)) return end;
+    if (!CheckBentLines(run, alignment, lineSet, failures)) return end;
     if (!reuse && !CheckChordDefinition(run, alignment, lineSet)) return end;
     state.fatalFlag = !CheckFlaredOffsetBents(run, lineSet);
     return end;

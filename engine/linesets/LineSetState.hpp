@@ -15,6 +15,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,31 @@ constexpr SkewType SkewFromTangentLayout(LayoutLineIs layout) {
                                                : SkewType::FromAheadTangent;
 }
 
+// 04 column 25: the direction of a bent line without a skew of its own (of
+// SkewType Default). A digit 3-9 reads as OutOfRange, which the
+// reference-line checks refuse. On a straight control every line set takes
+// ParallelToReference.
+enum class DefaultBentSkew {
+    ParallelToReference,  // 0: parallel to the reference line, measured along any line
+    SameAsReference,      // 1: the reference line's skew used, as a skew from the control
+    ParallelOnControl,    // 2: parallel to the reference line, measured on the control
+    OutOfRange,
+};
+
+// A bent line without a skew of its own takes the reference line's skew
+// used, as a skew from the control.
+constexpr bool TakesReferenceSkew(DefaultBentSkew skew) {
+    return skew == DefaultBentSkew::SameAsReference;
+}
+
+// A bent line without a skew of its own may be measured along any line (the
+// layout line, a tangent, square to the reference line); otherwise the
+// bent-line checks let it be measured only on the control or from a
+// secondary reference line.
+constexpr bool DefaultSkewAlongAnyLine(DefaultBentSkew skew) {
+    return skew == DefaultBentSkew::ParallelToReference;
+}
+
 // 04 column 14. A digit 4-9 reads as OutOfRange, which the reference-line
 // checks refuse.
 enum class StationOn { Control, BackTangent, AheadTangent, SameReferenceLine, OutOfRange };
@@ -179,9 +205,13 @@ constexpr bool DividesSpan(FractionalPointKind kind) {
 // 06 column 47, kept: "B" or "b", "S" or "s", anything else None.
 enum class BentTypeCode { None, B, S };
 
-// Column-43 code of "*": no fractional points, no selection letter.
+// Column-43 codes besides the CharacterCode of a letter or another
+// character: "*" (no fractional points, no selection letter), blank (every
+// girder line) and "0" (the girder lines whose letter is neither blank, "0"
+// nor a letter).
 inline constexpr int kStarSelection = 61;
 inline constexpr int kNoSelection = -1;
+inline constexpr int kZeroSelection = 0;
 
 inline const std::string kBlankTen(10, ' ');
 
@@ -277,26 +307,19 @@ struct BentOptions {
     bool suppressListing = false;
 };
 
-// The code columns of a bent line as punched, decoded by the bent-line
-// checks.
-struct BentCodeColumns {
-    char girderSelection = ' ';  // the girder lines it applies to ("*" none)
-    char deadLoad = ' ';         // the dead-load letter
-    char defines = ' ';          // the secondary reference letter it defines
-    char hangsOn = ' ';          // the secondary reference letter it hangs on
-    char bentType = ' ';
-};
-
 // What names a bent line and what it asks for: a bent line that coincides
 // with the reference line hands all of it to slot 1.
 struct BentLineDesignation {
     std::string description = kBlankTen;  // BentDescription
     double fractionalPoints = 0.0;        // absolute value
     FractionalPointKind fractionalPointKind = FractionalPointKind::None;
-    BentCodeColumns codeColumns;
-    int selectionCode = kNoSelection;  // column 43
-    int deadLoadCode = 0;              // column 44
-    int definesReference = 0;          // column 45: the letter this bent line defines
+    // SelIntersect: the girder lines it applies to; kNoSelection,
+    // kZeroSelection, kStarSelection or the CharacterCode of what is punched.
+    int selectionCode = kNoSelection;
+    // DeadLoadFlag's CharacterCode: the bent line code of its 07 cards; 0
+    // once the checks find no fractional points.
+    int deadLoadCode = 0;
+    int definesReference = 0;  // CharacterCode of the secondary reference letter it defines
     BentTypeCode bentTypeCode = BentTypeCode::None;
     bool suppressed = false;  // no-listing flag
 };
@@ -307,8 +330,12 @@ struct BentLine : BentLineDesignation {
     SkewType skewType = SkewType::Default;
     double skew = 0.0;  // radians, signed
     BentOptions options;
-    int hangsOnReference = 0;  // column 46: the letter it hangs on
-    bool noBreak = true;       // does not break the segmented girder lines
+    // Column 46 punched ("0" too): the bent line hangs on a secondary
+    // reference line, the one whose letter has the CharacterCode
+    // hangsOnReference.
+    bool hangsOnSecondary = false;
+    int hangsOnReference = 0;
+    bool noBreak = true;  // does not break the segmented girder lines
 
     // Where the line lies, once located.
     Pair foot{0.0, 0.0};         // the line, foot form
@@ -333,16 +360,32 @@ struct BentOrderEntry {
     double station = 0.0;
 };
 
+// The entry at `position` of the bent-line order; positions count from 1,
+// as the listing and the fractional-point spans name them.
+inline const BentOrderEntry& EntryAt(const std::vector<BentOrderEntry>& order, int position) {
+    return order[static_cast<size_t>(position - 1)];
+}
+
+// The codes of a 07 card's label as punched: its GirderCode, which the
+// girder lines' DeadLoadGirderCode names, and its BentLineCode, which a bent
+// line's DeadLoadFlag names; the BentLineCode is blank on a card that
+// continues a set.
+struct DeadLoadLabel {
+    char girder = ' ';
+    char bentLine = ' ';
+    bool StartsSet() const { return bentLine != ' '; }
+    bool operator==(const DeadLoadLabel&) const = default;
+};
+
 struct DeadLoadRecord {
-    // Columns 3-6 and six blanks: 3 girder code, 4 bent line code (not blank
-    // on the initial card of a set), 5 units ("F"/"f" feet, else inches).
-    std::string label = kBlankTen;
+    DeadLoadLabel label;
     std::array<double, kTenthPoints> deflections{};  // feet; kNoDeflection when not given
     int cardCount = 0;                               // on the initial record of a set: its cards
 
     // Left by the dead-load step. The codes of the initial record of a set
-    // that serves a bent line: CharacterCode of column 3 and of column 4 (61
-    // for "0"); of every other record: kNoDeadLoadGirder and 0.
+    // that serves a bent line: CharacterCode of its label's girder and bent
+    // line codes (61 for a bent line code "0"); of every other record:
+    // kNoDeadLoadGirder and 0.
     int girderCode = kNoDeadLoadGirder;
     int bentCode = 0;
     // DeadLoadCurve: deflection (feet) = curve[0] + curve[1] t + ... +
@@ -359,7 +402,7 @@ struct DeadLoadTable {
 // What a line set that reuses the reference line takes from its own 04
 // card.
 struct ReferenceLineOptions {
-    int defaultSkew = 0;  // 1: bent lines without a skew of their own take the reference line's
+    DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;
     bool breaksSegmentedLines = false;  // slot 1 breaks the segmented girder lines
     bool suppressed = false;            // slot 1 is not listed
     bool patternShiftOffset = false;    // the girder pattern shift's offset option
@@ -367,14 +410,13 @@ struct ReferenceLineOptions {
 
 // The 04 card's fields and the reference line placed from them.
 struct ReferenceLine {
-    // As read (the straight-control and range steps may change the codes).
+    // As read (the reference-line checks may change the codes).
     double cardStation = 0.0;  // deck station
     StationOn staOn = StationOn::Control;
     double skew = 0.0;  // radians, signed
     SkewType skewRespTo = SkewType::Default;
     LayoutLineIs layoutLineIs = LayoutLineIs::OutOfRange;
     ReferenceLineOptions options;
-    int revLayoutLine = 0;     // CharacterCode of column 30 - 27
     bool xZeroPoints = false;  // points X-0 requested
     bool spareFlag = false;    // column 32, kept; it changes nothing
     double transX = 0.0;       // feet
@@ -390,6 +432,14 @@ struct ReferenceLine {
     double skewUsed = 0.0;
     bool fromLayoutLine = false;  // its direction is left to the layout line
     int tangentMarks = 0;         // the TangentsUsed marks its placement set
+};
+
+// The line of constant offset, from which the offsets of the type 4 girder
+// lines are measured: the girder line of column 56, or the control.
+struct ConstantOffsetLine {
+    int girderLine = 0;  // 0: the control itself
+    bool IsControl() const { return girderLine == 0; }
+    bool operator==(const ConstantOffsetLine&) const = default;
 };
 
 // The layout line: a point Z of the HC frame has layout coordinates
@@ -413,9 +463,12 @@ struct LineSetState {
     DeadLoadTable deadLoad;
     std::vector<BentOrderEntry> bentLineOrder;
 
-    int tangentsUsed = 0;         // kBackTangentMark | kAheadTangentMark
-    int defaultSkewOption = 0;    // bent lines without a skew take the reference skew (1)
-    int constantOffsetLine = -1;  // -1 no type 4 processing, 0 the control, else a girder line
+    int tangentsUsed = 0;  // kBackTangentMark | kAheadTangentMark
+    // The reference line's default bent skew; ParallelToReference on a
+    // straight control.
+    DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;
+    // Set when the line set has type 4 girder lines to process.
+    std::optional<ConstantOffsetLine> constantOffsetLine;
     int chordGirderLine = 0;
     std::array<int, 2> chordBentLines{0, 0};  // slots: (larger |distance|, smaller)
     int flaredInitialBent = 0;                // slots of the flared offset bent lines

@@ -42,7 +42,9 @@ void WriteReferenceIllConditioned(EngineRun& run) {
                     0, kReferenceCode);
 }
 
-// Steps a-c: the codes on a straight control and their ranges.
+// The codes on a straight control, where a tangent is the control itself,
+// and their ranges; a skew from a tangent layout line becomes one from that
+// tangent. False, after the fatal line, when a code is out of range.
 bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineSetState& lineSet) {
     ReferenceLine& reference = lineSet.reference;
     if (alignment.horizontal.horizontalTangent) {
@@ -63,9 +65,9 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
         }
     }
     const bool inRange =
-        reference.layoutLineIs != LayoutLineIs::OutOfRange && lineSet.defaultSkewOption >= 0 &&
-        lineSet.defaultSkewOption <= 2 && reference.skewRespTo != SkewType::Default &&
-        reference.skewRespTo != SkewType::OutOfRange &&
+        reference.layoutLineIs != LayoutLineIs::OutOfRange &&
+        lineSet.defaultBentSkew != DefaultBentSkew::OutOfRange &&
+        reference.skewRespTo != SkewType::Default && reference.skewRespTo != SkewType::OutOfRange &&
         (reference.staOn == StationOn::Control || reference.staOn == StationOn::BackTangent ||
          reference.staOn == StationOn::AheadTangent);
     if (!inRange) {
@@ -100,7 +102,8 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
     geometry::AlignmentFrame& frame = alignment.frame;
     geometry::KernelStatus status;
 
-    // Step d: the reference point.
+    // The reference point: on a tangent's extension beyond the curves, else
+    // at its station on the control.
     bool onExtension = false;
     if (reference.staOn == StationOn::BackTangent || reference.staOn == StationOn::AheadTangent) {
         const double distance =
@@ -129,7 +132,8 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
         phi = frame.phi;
     }
 
-    // Step e: its direction.
+    // Its direction from its skew. One skewed from the layout line is left
+    // to the layout line, so its point must be a station on the control.
     Pair direction;
     switch (reference.skewRespTo) {
         case SkewType::FromControl:

@@ -20,7 +20,6 @@ namespace ff = quillon::fixedform;
 namespace {
 
 constexpr size_t kFullName = 10;      // a squeezed description this long is invalid
-constexpr int kOtherCharacters = 27;  // codes above it are neither blank, "0" nor letters
 constexpr int kLateComparisons = 10;  // comparisons this near the last position are tested
 constexpr int kEarlyPositions = 11;   // for a bent line at one of the first positions
 constexpr int kDescriptionBoxRoom = 5;
@@ -29,7 +28,7 @@ constexpr int kFirstAveragePosition = 6;
 constexpr int kLastAveragePositions = 5;
 
 const BentLine& AtPosition(const LineSetState& lineSet, int position) {
-    return lineSet.bents.Slot(lineSet.bentLineOrder[static_cast<size_t>(position - 1)].slot);
+    return lineSet.bents.Slot(EntryAt(lineSet.bentLineOrder, position).slot);
 }
 
 std::string Squeezed(const std::string& description) {
@@ -41,11 +40,11 @@ bool Compared(const BentLine& bent) {
 }
 
 // Whether the description at position i repeats at a later position.
-bool Duplicated(const LineSetState& lineSet, const std::vector<int>& kAfter, int i) {
+bool Duplicated(const LineSetState& lineSet, const PositionNumbers& beforeLatestPoints, int i) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     const BentLine& bent = AtPosition(lineSet, i);
     const std::string name = Squeezed(bent.description);
-    const bool early = kAfter[static_cast<size_t>(i - 1)] == 0 && i <= kEarlyPositions &&
+    const bool early = beforeLatestPoints.At(i) == 0 && i <= kEarlyPositions &&
                        !DividesSpan(bent.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
@@ -63,12 +62,14 @@ bool Duplicated(const LineSetState& lineSet, const std::vector<int>& kAfter, int
     return false;
 }
 
-void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet, const std::vector<int>& kAfter) {
+void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet,
+                           const PositionNumbers& beforeLatestPoints) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     for (int i = 1; i <= count; ++i) {
         const BentLine& bent = AtPosition(lineSet, i);
         const bool invalid = Squeezed(bent.description).size() >= kFullName;
-        if (!invalid && (!Compared(bent) || i == count || !Duplicated(lineSet, kAfter, i)))
+        if (!invalid &&
+            (!Compared(bent) || i == count || !Duplicated(lineSet, beforeLatestPoints, i)))
             continue;
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- " + BentLineName(bent)},
@@ -86,9 +87,10 @@ void WriteCounted(EngineRun& run, int need, const std::vector<std::string>& reco
 }
 
 // The line of constant offset and its offset from the control.
-double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
-    const int g = lineSet.constantOffsetLine;
-    if (g <= 0 || g > lineSet.girders.Stored()) {
+double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
+                            const ConstantOffsetLine& constant) {
+    const int g = constant.girderLine;
+    if (constant.IsControl() || g > lineSet.girders.Stored()) {
         WriteCounted(run, 0,
                      {"", ff::Record()
                               .Column(9)
@@ -130,7 +132,7 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
     const FractionalSpans& spans = lineSet.spans;
     auto station = [&](int position) {
         position = std::clamp(position, 1, count);
-        return lineSet.bentLineOrder[static_cast<size_t>(position - 1)].station;
+        return EntryAt(lineSet.bentLineOrder, position).station;
     };
     const double reference = lineSet.reference.station;
     const double a =
@@ -169,45 +171,45 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
 }  // namespace
 
 bool SelectionsMeet(int a, int b) {
-    if (a == b) return true;
-    const int low = std::min(a, b), high = std::max(a, b);
-    return a * b <= 1 && !(low == 0 && high < kOtherCharacters);
+    if (a == b || a == kNoSelection || b == kNoSelection) return true;
+    return (a == kZeroSelection && !IsLetterCharacter(b)) ||
+           (b == kZeroSelection && !IsLetterCharacter(a));
 }
 
-std::vector<int> BuildFractionalSpans(LineSetState& lineSet) {
+PositionNumbers BuildFractionalSpans(LineSetState& lineSet) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     FractionalSpans& spans = lineSet.spans;
-    spans.next.assign(static_cast<size_t>(count), 0);
-    std::vector<int> kAfter(static_cast<size_t>(count), 0);  // by position from 1
+    spans.next.byPosition.assign(static_cast<size_t>(count), 0);
+    PositionNumbers beforeLatestPoints{std::vector<int>(static_cast<size_t>(count), 0)};
     int first = -1, last = -1, k = 0;
     for (int i = 1; i <= count; ++i) {
         const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
         if (HasFractionalPoints(kind)) {
-            if (lineSet.constantOffsetLine >= 0 && i == count) {
+            if (lineSet.constantOffsetLine && i == count) {
                 if (first == -1) first = 1;
                 last = count;
                 if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
                     last = k + 1;
             }
-            for (int p = k + 1; p <= i; ++p) spans.next[static_cast<size_t>(p - 1)] = i;
+            for (int p = k + 1; p <= i; ++p) spans.next.At(p) = i;
             k = i - 1;
             if (first == -1 && DividesSpan(kind)) first = i;
         }
-        kAfter[static_cast<size_t>(i - 1)] = k;
+        beforeLatestPoints.At(i) = k;
     }
     spans.first = first == -1 ? 1 : first;
     spans.last = last == -1 ? count : last;
-    return kAfter;
+    return beforeLatestPoints;
 }
 
 void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
-    const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
-    CheckBentDescriptions(run, lineSet, kAfter);
-    if (lineSet.constantOffsetLine < 0) return;
+    const PositionNumbers beforeLatestPoints = BuildFractionalSpans(lineSet);
+    CheckBentDescriptions(run, lineSet, beforeLatestPoints);
+    if (!lineSet.constantOffsetLine) return;
 
     WriteCounted(run, 12, {"", "", "  TYPE 4  GIRDER LINE DATA", " (OFFSET VARIES WITH SUPER)"});
     Type4Values& type4 = lineSet.type4;
-    type4.baseOffset = LineOfConstantOffset(run, alignment, lineSet);
+    type4.baseOffset = LineOfConstantOffset(run, alignment, lineSet, *lineSet.constantOffsetLine);
 
     const CrossSlopeBreakTable& table = alignment.crossSlope;
     // The card gives the pivot's distance from the profile control line made

@@ -22,15 +22,14 @@ inline constexpr double kShortestAverageSpan = 0.01;
 inline constexpr double kFlatAverage = 1e-20;
 
 // Fills lineSet.spans from the fractional-point kinds of the bent-line
-// order (type 4 processing on: lineSet.constantOffsetLine >= 0). Returns,
-// for each position in order (the first at index 0), the last position
-// before the latest one with fractional points (0 when none lies at
-// positions 2 to that position).
-std::vector<int> BuildFractionalSpans(LineSetState& lineSet);
+// order (type 4 processing on: lineSet.constantOffsetLine set). Returns,
+// for each position in order, the last position before the latest one with
+// fractional points (0 when none lies at positions 2 to that position).
+PositionNumbers BuildFractionalSpans(LineSetState& lineSet);
 
 // True when bent lines with the column-43 codes `a` and `b` may both
-// apply to one girder line: equal codes, or a blank one, or "0" with a
-// character that is neither blank nor a letter.
+// apply to one girder line: equal codes, or a blank one, or "0" with
+// anything but a letter.
 bool SelectionsMeet(int a, int b);
 
 }  // namespace quillon::engine

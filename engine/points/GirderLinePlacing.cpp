@@ -96,7 +96,7 @@ int GirderWalk::NextApplying(int position) const {
     auto step = [&spans](int k) {
         const int next = spans.NextAt(k);
         if (next > k) return next;
-        return spans.next.empty() ? k + 1 : 0;
+        return spans.next.Count() == 0 ? k + 1 : 0;
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))

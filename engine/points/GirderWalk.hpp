@@ -8,14 +8,18 @@
 #include "engine/geometry/Lines.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/points/PointsWork.hpp"
+#include "engine/run/TextHelpers.hpp"
 
 namespace quillon::engine::girder_walk {
 
-// A slot with column-43 code c applies to a girder line with selection
-// letter g: blank (-1) to all, "0" to lines whose letter is neither blank,
-// "0" nor a letter, a letter to lines with the same letter, "*" to none.
-inline bool Applies(int c, int g) {
-    return !(c > -1 && (g == 0 || (c == 0 && g < 27) || (c > 0 && c != g)));
+// A slot with column-43 code `selection` applies to a girder line with
+// selection letter `letter` (its column-53 CharacterCode): blank to all,
+// "0" to lines whose letter is neither blank, "0" nor a letter, a letter or
+// another character to lines with the same one, "*" to none.
+inline bool Applies(int selection, int letter) {
+    if (selection == kNoSelection) return true;
+    if (letter == 0) return false;
+    return selection == kZeroSelection ? IsOtherCharacter(letter) : selection == letter;
 }
 
 // A crossing this far from the TS or farther (feet) comes from lines all but

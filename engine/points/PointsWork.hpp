@@ -95,11 +95,9 @@ struct PointsWork {
     geometry::AlignmentFrame& Frame() { return alignment.frame; }
     const ValidDataLimits& Limits() const { return alignment.limits; }
     int Positions() const { return static_cast<int>(lineSet.bentLineOrder.size()); }
-    int SlotAt(int position) const {
-        return lineSet.bentLineOrder[static_cast<size_t>(position - 1)].slot;
-    }
+    int SlotAt(int position) const { return EntryAt(lineSet.bentLineOrder, position).slot; }
     double StationAt(int position) const {
-        return lineSet.bentLineOrder[static_cast<size_t>(position - 1)].station;
+        return EntryAt(lineSet.bentLineOrder, position).station;
     }
     BentLine& BentAt(int position) { return lineSet.bents.Slot(SlotAt(position)); }
     double& BaseLength(int slot) { return baseLength[static_cast<size_t>(slot - 1)]; }

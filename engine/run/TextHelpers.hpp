@@ -35,6 +35,11 @@ inline int ForceMinusAt(std::span<char> text, int position) {
 // 37-43; anything else 60.
 int CharacterCode(char c);
 
+// The CharacterCode of a letter.
+constexpr bool IsLetterCharacter(int code) { return code >= 1 && code <= 26; }
+// The CharacterCode of a character that is neither blank, "0" nor a letter.
+constexpr bool IsOtherCharacter(int code) { return code >= 28; }
+
 // The text with every blank removed.
 std::string WithoutBlanks(std::string_view text);
 

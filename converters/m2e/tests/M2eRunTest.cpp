@@ -175,8 +175,9 @@ TEST_F(M2eRunTest, ADeckThatIsNotMetricIsCopiedWithStatusOne) {
     EXPECT_EQ(out_.str(), "\n End run QlvrM2E convertor\n Error status 1\n\n");
 }
 
-// A metric deck that opened with a comment card or an empty line was once
-// judged by that line, called not metric and copied unconverted.
+// Comment cards and empty lines before a metric deck's first card do not
+// decide whether it is metric: the first card does, so the deck is
+// converted, not copied as it stands.
 TEST_F(M2eRunTest, ADeckOpeningWithACommentCardOrAnEmptyLineIsJudgedByItsFirstCard) {
     for (const std::vector<std::string>& opening :
          {std::vector<std::string>{"99 converted by hand"}, std::vector<std::string>{""},

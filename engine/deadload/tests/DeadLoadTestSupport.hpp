@@ -12,12 +12,14 @@
 
 namespace quillon::engine::testing {
 
-// One 07 record: columns 3-5 of the card in `label`, the deflections in feet
-// at tenth points 0-10 (kNoDeflection where not given).
+// One 07 record: the girder and bent line codes of the card in `label`
+// (blank where it is shorter), the deflections in feet at tenth points 0-10
+// (kNoDeflection where not given).
 inline DeadLoadRecord DeflectionRecord(const std::string& label,
                                        const std::array<double, kTenthPoints>& feet) {
     DeadLoadRecord record;
-    record.label = (label + std::string(10, ' ')).substr(0, 10);
+    const std::string codes = (label + "  ").substr(0, 2);
+    record.label = {codes[0], codes[1]};
     record.deflections = feet;
     return record;
 }

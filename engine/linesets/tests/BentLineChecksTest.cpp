@@ -271,6 +271,38 @@ TEST(BentLineChecks, DefaultSkewOfTheReferenceLine) {
     EXPECT_NEAR(b.Slot(3).skew, 20.0 * linesettest::kPi / 180.0, 1e-15);
 }
 
+// Column 25 of the 04 card decides what a bent line without a skew of its
+// own does: 0 and 2 leave it parallel to the reference line, 1 gives it the
+// reference line's skew from the control; only with 0 may it be measured
+// along the layout line (column 11 = 1).
+TEST(BentLineChecks, EachDefaultBentSkewOnTheControlAndAlongTheLayoutLine) {
+    const struct {
+        const char* column25;
+        const char* column11;
+        bool refused;
+        SkewType skewType;
+        double skewDegrees;
+    } cases[] = {
+        {"0", "0", false, SkewType::Default, 0.0}, {"1", "0", false, SkewType::FromControl, 10.0},
+        {"2", "0", false, SkewType::Default, 0.0}, {"0", "1", false, SkewType::Default, 0.0},
+        {"1", "1", true, SkewType::Default, 0.0},  {"2", "1", true, SkewType::Default, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("column 25 ") + c.column25 + ", column 11 " + c.column11);
+        auto run = Checked({Bent("PIER 2", {{3, "   50.00"}, {11, c.column11}})},
+                           ReferenceCard("1200.", "0", "1", "1", {{16, "10"}, {25, c.column25}}));
+        if (c.refused) {
+            ExpectPlain(*run, {"COL 11 CONFLICTS WITH COL 21 -- BENT LINE:  PIER 2    "},
+                        " FATAL ERROR -- 06 CARD");
+            continue;
+        }
+        EXPECT_FALSE(run->run.state.fatalFlag);
+        const BentLine& bent = run->LineSet().bents.Slot(2);
+        EXPECT_EQ(bent.skewType, c.skewType);
+        EXPECT_NEAR(bent.skew, c.skewDegrees * linesettest::kPi / 180.0, 1e-15);
+    }
+}
+
 TEST(BentLineChecks, TangentMarksAreBitsNotSums) {
     // Two bent lines at zero distance on the ahead tangent mark it once:
     // marks 1 (2 would read as the back tangent).

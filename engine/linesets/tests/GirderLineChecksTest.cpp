@@ -34,7 +34,7 @@ TEST(GirderLineChecks, ColumnFiftySixOnALineNotParallelToTheControl) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ExpectBox(run, {{46, kNameA}, {50, "COL 3 CONFLICTS WITH COL 56"}, {56, "COL 56 IGNORED"}});
     // No type 4 lines: no line of constant offset either.
-    EXPECT_EQ(run.LineSet().constantOffsetLine, -1);
+    EXPECT_FALSE(run.LineSet().constantOffsetLine.has_value());
     EXPECT_FALSE(run.LineSet().girders.Line(1).constantOffset);
 }
 
@@ -46,12 +46,12 @@ TEST(GirderLineChecks, ColumnFiftySixNamesTheLineOfConstantOffset) {
                    {kReference, Girder("4", "4", "GIRDER A", {{56, "1"}}),
                     Girder("0", "4", "GIRDER B", {{56, "0"}}), kBent});
     ASSERT_TRUE(run.Run(NoSteps()));
-    EXPECT_EQ(run.LineSet().constantOffsetLine, 2);
+    EXPECT_EQ(run.LineSet().constantOffsetLine, ConstantOffsetLine{2});
     LineSetRun control({linesettest::kCurveCard, linesettest::kVerticalCard,
                         Card({{1, "03"}, {3, "B"}, {4, ".02"}})},
                        {kReference, Girder("4", "4", "GIRDER A"), kBent});
     ASSERT_TRUE(control.Run(NoSteps()));
-    EXPECT_EQ(control.LineSet().constantOffsetLine, 0);  // the control itself
+    EXPECT_EQ(control.LineSet().constantOffsetLine, ConstantOffsetLine{});  // the control itself
 }
 
 TEST(GirderLineChecks, SegmentedLineTakesOffsetTypeFive) {
@@ -200,7 +200,7 @@ TEST(GirderLineChecks, TypeFourLinesNeedCrownTypeAOrB) {
                         {41, "GIRDER LINE TYPE 4 (OFFSET VARIES WITH SUPER)"},
                         {44, "MAY BE USED ONLY WITH CROWN TYPE A OR B"}});
         EXPECT_EQ(run.LineSet().girders.Count(), typeFourFirst ? 0 : 1);
-        EXPECT_EQ(run.LineSet().constantOffsetLine, -1);
+        EXPECT_FALSE(run.LineSet().constantOffsetLine.has_value());
         EXPECT_TRUE(run.run.state.runErrorFlag);
         EXPECT_FALSE(run.run.state.fatalFlag);
     }

@@ -48,13 +48,12 @@ TEST(ReferenceLineCard, EveryFieldAsRead) {
     EXPECT_DOUBLE_EQ(r.cardStation, 1234.5678);
     EXPECT_NEAR(Degrees(r.skew), -30.258333333333333, 1e-12);
     EXPECT_EQ(r.skewRespTo, SkewType::FromControl);
-    EXPECT_EQ(r.options.defaultSkew, 2);
-    EXPECT_EQ(run.LineSet().defaultSkewOption, 2);
+    EXPECT_EQ(r.options.defaultBentSkew, DefaultBentSkew::ParallelOnControl);
+    EXPECT_EQ(run.LineSet().defaultBentSkew, DefaultBentSkew::ParallelOnControl);
     EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
     EXPECT_TRUE(r.options.breaksSegmentedLines);
     EXPECT_TRUE(r.options.suppressed);
     EXPECT_TRUE(r.options.patternShiftOffset);
-    EXPECT_EQ(r.revLayoutLine, 4);
     EXPECT_TRUE(r.xZeroPoints);
     EXPECT_TRUE(r.spareFlag);
     EXPECT_DOUBLE_EQ(r.transX, 100.5);
@@ -92,35 +91,36 @@ TEST(ReferenceLineCard, ImpliedDecimalsOfStationSkewAndTransform) {
 struct ReversedCase {
     const char* name;
     const char* column30;
-    int code;
     bool decreasing;
     double axis;
 };
 
 class ReversedLayoutLine : public ::testing::TestWithParam<ReversedCase> {};
 
-// The code is CharacterCode - 27: digits give themselves; blank, "0" and
-// letters 0 or less; other characters 33 ("-" has code 60).
+// Blank, "0" and letters leave the layout line as it is; "2" reverses its
+// stationing alone, "3" its X axis alone, any other digit or character
+// ("-", ":") both.
 TEST_P(ReversedLayoutLine, DecreasingFlagAndAxisSign) {
     const ReversedCase& c = GetParam();
     LineSetRun run(CurvedAlignment(),
                    {ReferenceCard("1200.", "0", "1", "1", {{30, c.column30}}), kGirder, kBent});
     ASSERT_TRUE(run.Run(NoSteps()));
     const ReferenceLine& r = run.LineSet().reference;
-    EXPECT_EQ(r.revLayoutLine, c.code);
     EXPECT_EQ(r.decreasing, c.decreasing);
     EXPECT_EQ(r.axisSign, Pair(c.axis, 0.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ReversedLayoutLine,
-                         ::testing::Values(ReversedCase{"Blank", " ", -27, false, 1.0},
-                                           ReversedCase{"Zero", "0", -27, false, 1.0},
-                                           ReversedCase{"One", "1", 1, true, -1.0},
-                                           ReversedCase{"Two", "2", 2, true, 1.0},
-                                           ReversedCase{"Three", "3", 3, false, -1.0},
-                                           ReversedCase{"Nine", "9", 9, true, -1.0},
-                                           ReversedCase{"Letter", "C", -24, false, 1.0},
-                                           ReversedCase{"Minus", "-", 33, true, -1.0}),
+                         ::testing::Values(ReversedCase{"Blank", " ", false, 1.0},
+                                           ReversedCase{"Zero", "0", false, 1.0},
+                                           ReversedCase{"One", "1", true, -1.0},
+                                           ReversedCase{"Two", "2", true, 1.0},
+                                           ReversedCase{"Three", "3", false, -1.0},
+                                           ReversedCase{"Nine", "9", true, -1.0},
+                                           ReversedCase{"Letter", "C", false, 1.0},
+                                           ReversedCase{"LowerCaseLetter", "c", false, 1.0},
+                                           ReversedCase{"Minus", "-", true, -1.0},
+                                           ReversedCase{"Colon", ":", true, -1.0}),
                          quillon::testsupport::CaseName());
 
 TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
@@ -198,16 +198,48 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_FALSE(bent.options.flaredGirderOffsets);
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
-    EXPECT_EQ(bent.codeColumns.girderSelection, 'A');
-    EXPECT_EQ(bent.codeColumns.deadLoad, 'B');
-    EXPECT_EQ(bent.codeColumns.defines, ' ');
-    EXPECT_EQ(bent.codeColumns.hangsOn, ' ');
-    EXPECT_EQ(bent.codeColumns.bentType, ' ');
     EXPECT_EQ(bent.selectionCode, 1);  // "A"
     EXPECT_EQ(bent.deadLoadCode, 2);   // "B"
+    EXPECT_EQ(bent.definesReference, 0);
+    EXPECT_FALSE(bent.hangsOnSecondary);
+    EXPECT_EQ(bent.hangsOnReference, 0);
+    EXPECT_EQ(bent.bentTypeCode, BentTypeCode::None);
     EXPECT_EQ(bent.fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_TRUE(bent.noBreak);  // column 39 punched, but column 43 selects an intersection
     EXPECT_EQ(b.Slot(1).description, kReferenceLineName);
+}
+
+// Columns 43-47 read into their codes as the card is read: the girder
+// selection (blank every line, "*" none), the dead-load, defining and
+// hanging letters (a "0" in column 46 hangs on no letter, yet it is
+// punched) and the bent type.
+TEST(BentLineCard, EachCodeColumnReadsAsItsCode) {
+    const struct {
+        const char* columns43to47;
+        int selection;
+        int deadLoad;
+        int defines;
+        bool hangs;
+        int hangsOn;
+        BentTypeCode type;
+    } cases[] = {
+        {"     ", kNoSelection, 0, 0, false, 0, BentTypeCode::None},
+        {"*BE0b", kStarSelection, 2, 5, true, 0, BentTypeCode::B},
+        {"0 aAs", kZeroSelection, 0, 1, true, 1, BentTypeCode::S},
+        {"a1 1S", 1, 28, 0, true, 28, BentTypeCode::S},
+        {"1zZ X", 28, 26, 26, false, 0, BentTypeCode::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns43to47);
+        BentLine bent;
+        EXPECT_FALSE(ReadBentLineCard(Card({{1, "06"}, {43, c.columns43to47}}), bent).failed);
+        EXPECT_EQ(bent.selectionCode, c.selection);
+        EXPECT_EQ(bent.deadLoadCode, c.deadLoad);
+        EXPECT_EQ(bent.definesReference, c.defines);
+        EXPECT_EQ(bent.hangsOnSecondary, c.hangs);
+        EXPECT_EQ(bent.hangsOnReference, c.hangsOn);
+        EXPECT_EQ(bent.bentTypeCode, c.type);
+    }
 }
 
 struct FractionCase {
@@ -271,23 +303,50 @@ TEST(DeadLoadCard, MarkersAndUnits) {
     ASSERT_TRUE(run.Run(NoSteps()));
     const auto& records = run.LineSet().deadLoad.records;
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].label, "EA        ");
+    EXPECT_EQ(records[0].label, (DeadLoadLabel{'E', 'A'}));
     EXPECT_EQ(records[0].cardCount, 2);
     EXPECT_EQ(records[0].deflections[0], kNoDeflection);
     EXPECT_DOUBLE_EQ(records[0].deflections[1], 0.473 / 12.0);
     EXPECT_EQ(records[0].deflections[2], kNoDeflection);
     EXPECT_DOUBLE_EQ(records[0].deflections[3], 0.1);  // 1.2 in
     EXPECT_EQ(records[0].deflections[5], 0.0);
-    EXPECT_DOUBLE_EQ(records[0].deflections[10], 0.06);  // 0.72 in
+    EXPECT_DOUBLE_EQ(records[0].deflections[10], 0.06);      // 0.72 in
+    EXPECT_EQ(records[1].label, (DeadLoadLabel{'E', ' '}));  // continues the set
     EXPECT_EQ(records[1].cardCount, 0);
     EXPECT_EQ(records[1].deflections[0], 0.0);  // not the set's initial card
     EXPECT_DOUBLE_EQ(records[1].deflections[1], 0.1);
     EXPECT_EQ(records[1].deflections[2], kNoDeflection);   // blank
     EXPECT_EQ(records[1].deflections[10], kNoDeflection);  // a zero ends the set
+    EXPECT_EQ(records[2].label, (DeadLoadLabel{'I', 'B'}));
     EXPECT_EQ(records[2].cardCount, 1);
     EXPECT_DOUBLE_EQ(records[2].deflections[4], 0.1);  // feet as punched
     EXPECT_DOUBLE_EQ(records[2].deflections[10], 0.1);
     EXPECT_FALSE(run.run.state.fatalFlag);
+}
+
+// The label's girder and bent line codes as punched (a card with a bent
+// line code, "0" too, starts a set), and the unit of the deflections: feet
+// for "F" or "f", inches for anything else.
+TEST(DeadLoadCard, LabelCodesAndTheUnitOfTheDeflections) {
+    const struct {
+        const char* columns3to6;
+        DeadLoadLabel label;
+        bool startsSet;
+        DeflectionUnit units;
+    } cases[] = {
+        {"EA  ", {'E', 'A'}, true, DeflectionUnit::Inches},
+        {"IBF ", {'I', 'B'}, true, DeflectionUnit::Feet},
+        {" 0f*", {' ', '0'}, true, DeflectionUnit::Feet},
+        {"E M ", {'E', ' '}, false, DeflectionUnit::Inches},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns3to6);
+        DeadLoadFields fields;
+        EXPECT_FALSE(ReadDeadLoadFields(Card({{1, "07"}, {3, c.columns3to6}}), fields).failed);
+        EXPECT_EQ(fields.label, c.label);
+        EXPECT_EQ(fields.label.StartsSet(), c.startsSet);
+        EXPECT_EQ(fields.units, c.units);
+    }
 }
 
 struct DroppedCase {
@@ -322,7 +381,7 @@ TEST_P(ImproperDeadLoad, BoxAndWhatIsKept) {
     EXPECT_EQ(lines[4], ErrorBoxLine());
     EXPECT_EQ(run.LineSet().deadLoad.records.size(), c.kept);
     if (c.kept > 0) {
-        EXPECT_EQ(run.LineSet().deadLoad.records[0].label, "EA        ");
+        EXPECT_EQ(run.LineSet().deadLoad.records[0].label, (DeadLoadLabel{'E', 'A'}));
     }
 }
 
@@ -399,7 +458,7 @@ TEST(LineSetCards, StraightControlTurnsTangentDistancesAndSkewsToItsOwn) {
     EXPECT_EQ(b.Slot(3).skewType, SkewType::FromBackTangent);
     EXPECT_EQ(b.Slot(4).skewType,
               SkewType::FromBackTangent);  // from the layout line, itself a tangent
-    EXPECT_EQ(run.LineSet().defaultSkewOption, 0);
+    EXPECT_EQ(run.LineSet().defaultBentSkew, DefaultBentSkew::ParallelToReference);
 }
 
 // Each code column's digit becomes its type once, as the card is read; a
@@ -442,6 +501,12 @@ TEST(CardCodes, EachDigitOfTheCodeColumnsReadsAsItsType) {
                                   StationOn::OutOfRange,   StationOn::OutOfRange,
                                   StationOn::OutOfRange,   StationOn::OutOfRange,
                                   StationOn::OutOfRange,   StationOn::OutOfRange};
+    const DefaultBentSkew defaultSkews[] = {
+        DefaultBentSkew::ParallelToReference, DefaultBentSkew::SameAsReference,
+        DefaultBentSkew::ParallelOnControl,   DefaultBentSkew::OutOfRange,
+        DefaultBentSkew::OutOfRange,          DefaultBentSkew::OutOfRange,
+        DefaultBentSkew::OutOfRange,          DefaultBentSkew::OutOfRange,
+        DefaultBentSkew::OutOfRange,          DefaultBentSkew::OutOfRange};
     const LayoutLineIs layouts[] = {LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
                                     LayoutLineIs::Chord,      LayoutLineIs::AheadTangent,
                                     LayoutLineIs::OutOfRange, LayoutLineIs::OutOfRange,
@@ -455,16 +520,21 @@ TEST(CardCodes, EachDigitOfTheCodeColumnsReadsAsItsType) {
         EXPECT_EQ(line.lineType, lineTypes[at]) << digit;
         EXPECT_EQ(line.initialOffsetType, offsetTypes[at]) << digit;
         EXPECT_EQ(line.terminalOffsetType, offsetTypes[at]) << digit;
-        BentLineFields bent;
-        EXPECT_FALSE(ReadBentLineFields(Card({{1, "06"}, {11, d}, {21, d}}), bent).failed);
+        BentLine bent;
+        EXPECT_FALSE(ReadBentLineCard(Card({{1, "06"}, {11, d}, {21, d}}), bent).failed);
         EXPECT_EQ(bent.distanceType, distanceTypes[at]) << digit;
         EXPECT_EQ(bent.skewType, skewTypes[at]) << digit;
+        const std::string referenceCard = Card({{1, "04"}, {14, d}, {24, d}, {25, d}, {26, d}});
         ReferenceLine reference;
-        EXPECT_FALSE(
-            ReadReferenceLineCard(Card({{1, "04"}, {14, d}, {24, d}, {26, d}}), reference).failed);
+        EXPECT_FALSE(ReadReferenceLineCard(referenceCard, reference).failed);
         EXPECT_EQ(reference.staOn, stations[at]) << digit;
         EXPECT_EQ(reference.skewRespTo, skewTypes[at]) << digit;
+        EXPECT_EQ(reference.options.defaultBentSkew, defaultSkews[at]) << digit;
         EXPECT_EQ(reference.layoutLineIs, layouts[at]) << digit;
+        ReuseFields reuse;
+        EXPECT_FALSE(ReadReuseFields(referenceCard, reuse).failed);
+        EXPECT_EQ(reuse.staOn, stations[at]) << digit;
+        EXPECT_EQ(reuse.options.defaultBentSkew, defaultSkews[at]) << digit;
     }
 }
 

@@ -83,8 +83,8 @@ TEST(ProcessLineSet, FollowingCardWithThreeInColumnFourteenIsConsumed) {
     EXPECT_EQ(r.skew, first.skew);
     EXPECT_EQ(r.skewRespTo, SkewType::FromControl);
     EXPECT_EQ(r.layoutLineIs, LayoutLineIs::BackTangent);
-    EXPECT_EQ(r.options.defaultSkew, 1);
-    EXPECT_EQ(run.LineSet().defaultSkewOption, 1);
+    EXPECT_EQ(r.options.defaultBentSkew, DefaultBentSkew::SameAsReference);
+    EXPECT_EQ(run.LineSet().defaultBentSkew, DefaultBentSkew::SameAsReference);
     EXPECT_TRUE(run.LineSet().patternShift);
     EXPECT_EQ(run.LineSet().layout.a, layout.a);
     EXPECT_EQ(run.LineSet().layout.dir, layout.dir);

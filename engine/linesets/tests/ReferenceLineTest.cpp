@@ -149,6 +149,19 @@ TEST(ReferenceLine, CodesOnAStraightControl) {
     EXPECT_NEAR(r.station, -0.00002, 1e-9);
 }
 
+TEST(ReferenceLine, DefaultBentSkewOnAStraightControlIsParallelWhateverColumn25Says) {
+    // A straight control leaves bent lines without a skew of their own
+    // parallel to the reference line, so column 25 is neither taken nor
+    // refused there.
+    for (const char* column25 : {"1", "2", "3", "9"}) {
+        SCOPED_TRACE(column25);
+        auto run =
+            Placed(ReferenceCard("1200.", "0", "1", "1", {{25, column25}}), StraightAlignment());
+        EXPECT_FALSE(run->run.state.fatalFlag);
+        EXPECT_EQ(run->LineSet().defaultBentSkew, DefaultBentSkew::ParallelToReference);
+    }
+}
+
 TEST(ReferenceLine, SkewFromTheLayoutLineOfATangentLayoutLine) {
     // Skew type 2 on a back-tangent layout line is skew type 3 (4 for the ahead tangent).
     auto back = Placed(ReferenceCard("1200.", "0", "2", "1"));
@@ -185,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"SkewFromBlank", ReferenceCard("1200.", "0", " ", "1")},
         RangeCase{"SkewFromFive", ReferenceCard("1200.", "0", "5", "1")},
         RangeCase{"DefaultSkewThree", ReferenceCard("1200.", "0", "1", "1", {{25, "3"}})},
+        RangeCase{"DefaultSkewNine", ReferenceCard("1200.", "0", "1", "1", {{25, "9"}})},
         RangeCase{"SameReferenceOnTheFirstLineSet", ReferenceCard("1200.", "3", "1", "1")}),
     quillon::testsupport::CaseName());
 

@@ -293,8 +293,7 @@ TEST(SecondaryReferences, AFailedPlacementIsMarkedAndReported) {
     EXPECT_EQ(lineSet.letterOwners[1], 2);  // still unused
     EXPECT_EQ(listing.str(), "");
 
-    BentLinePlacement placement;
-    placement.failed.assign(4, false);
+    BentLinePlacement placement;  // every bent line crossed the control
     ReportBentLines(run, lineSet, placement);
     EXPECT_NE(listing.str().find("FATAL ERROR -- THE FOLLOWING  1 BENT LINE(S)"),
               std::string::npos);

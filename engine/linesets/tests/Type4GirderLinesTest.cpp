@@ -73,7 +73,7 @@ TEST(Type4GirderLines, TheLineOfConstantOffsetByEachOffsetType) {
         SCOPED_TRACE(c.type);
         auto run = Type4({kReference, kType4, Constant(c.type), kPier1, kPier2});
         const LineSetState& lineSet = run->LineSet();
-        EXPECT_EQ(lineSet.constantOffsetLine, 2);
+        EXPECT_EQ(lineSet.constantOffsetLine, ConstantOffsetLine{2});
         EXPECT_NEAR(lineSet.type4.baseOffset, c.offset, 1e-9);
         EXPECT_NEAR(lineSet.girders.Line(2).initialOffset, c.offset, 1e-9);
         EXPECT_EQ(lineSet.girders.Line(2).initialOffsetType, OffsetType::NormalFromControl);
@@ -130,13 +130,13 @@ TEST(Type4GirderLines, HorizontalControlAsTheLineOfConstantOffset) {
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], At({{9, "LINE OF CONSTANT OFFSET IS HORIZONTAL CONTROL"}}));
     EXPECT_EQ(lines[4], "");
-    EXPECT_EQ(run->LineSet().constantOffsetLine, 0);
+    EXPECT_EQ(run->LineSet().constantOffsetLine, ConstantOffsetLine{});  // the control
     EXPECT_EQ(run->LineSet().type4.baseOffset, 0.0);
 }
 
 TEST(Type4GirderLines, WithoutType4LinesThereIsNoSection) {
     auto run = Type4({kReference, Constant("4"), kPier1, kPier2});
-    EXPECT_EQ(run->LineSet().constantOffsetLine, -1);
+    EXPECT_FALSE(run->LineSet().constantOffsetLine.has_value());
     EXPECT_EQ(run->IndexOf("TYPE 4"), -1);
     EXPECT_EQ(run->LineSet().type4.unit, Pair(0.0, 0.0));
 }
@@ -187,33 +187,33 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     // [2, 4, 4, 5, 5]; the first position with points beyond the bent line
     // is 2, the last 5.
     LineSetState lineSet;
-    lineSet.constantOffsetLine = 0;
+    lineSet.constantOffsetLine = ConstantOffsetLine{};
     lineSet.bents.slots.resize(5);
     using Kind = FractionalPointKind;
     const Kind kinds[] = {Kind::None, Kind::EqualParts, Kind::None, Kind::SpacingFromBent,
                           Kind::Single};
-    for (int k = 1; k <= 5; ++k) {
-        lineSet.bents.Slot(k).fractionalPointKind = kinds[k - 1];
-        lineSet.bentLineOrder.push_back({k, 10.0 * k});
-    }
-    const std::vector<int> kAfter = BuildFractionalSpans(lineSet);
-    EXPECT_EQ(lineSet.spans.next, (std::vector<int>{2, 4, 4, 5, 5}));
+    for (size_t at = 0; at < std::size(kinds); ++at)
+        lineSet.bents.slots[at].fractionalPointKind = kinds[at];
+    for (int slot = 1; slot <= 5; ++slot) lineSet.bentLineOrder.push_back({slot, 10.0 * slot});
+    const PositionNumbers beforeLatestPoints = BuildFractionalSpans(lineSet);
+    EXPECT_EQ(lineSet.spans.next.byPosition, (std::vector<int>{2, 4, 4, 5, 5}));
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
-    EXPECT_EQ(kAfter, (std::vector<int>{0, 1, 1, 3, 4}));
+    EXPECT_EQ(beforeLatestPoints.byPosition, (std::vector<int>{0, 1, 1, 3, 4}));
     // Without type 4 processing the last position does not set them: first
     // 2, last the bent count.
-    lineSet.constantOffsetLine = -1;
+    lineSet.constantOffsetLine = std::nullopt;
     BuildFractionalSpans(lineSet);
     EXPECT_EQ(lineSet.spans.first, 2);
     EXPECT_EQ(lineSet.spans.last, 5);
     // A last position whose span starts after a position without points:
     // kinds [none, spacing, single, single] end the span at k + 1 = 3.
     const Kind more[] = {Kind::None, Kind::SpacingFromBent, Kind::Single, Kind::Single};
-    lineSet.constantOffsetLine = 0;
+    lineSet.constantOffsetLine = ConstantOffsetLine{};
     lineSet.bents.slots.resize(4);
     lineSet.bentLineOrder.resize(4);
-    for (int k = 1; k <= 4; ++k) lineSet.bents.Slot(k).fractionalPointKind = more[k - 1];
+    for (size_t at = 0; at < std::size(more); ++at)
+        lineSet.bents.slots[at].fractionalPointKind = more[at];
     BuildFractionalSpans(lineSet);
     EXPECT_EQ(lineSet.spans.last, 3);
 }
@@ -226,6 +226,10 @@ TEST(Type4GirderLines, SelectionsThatMeet) {
     EXPECT_FALSE(SelectionsMeet(0, 3));   // "0" with a letter
     EXPECT_TRUE(SelectionsMeet(0, 28));   // "0" with "1"
     EXPECT_FALSE(SelectionsMeet(28, 29));
+    EXPECT_TRUE(SelectionsMeet(kZeroSelection, kStarSelection));  // "0" with "*"
+    EXPECT_TRUE(SelectionsMeet(kStarSelection, kNoSelection));    // "*" with blank
+    EXPECT_FALSE(SelectionsMeet(kStarSelection, 3));              // "*" with a letter
+    EXPECT_FALSE(SelectionsMeet(26, kZeroSelection));             // "Z" with "0"
 }
 
 // The description box: 37 characters centred (14 blanks), the second line

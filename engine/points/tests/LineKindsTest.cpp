@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/points/GirderWalk.hpp"
 #include "engine/points/tests/PointsTestSupport.hpp"
 
 namespace quillon::engine {
@@ -174,6 +175,37 @@ TEST(LineKinds, Type4BentCrossingsTakeTheirOwnCrossSlope) {
         EXPECT_NEAR(Elevation(metricRows[2 * b]), topAt(bentSlopes[b]).elevation * kMetresPerFoot,
                     kPrinted)
             << b;
+}
+
+// A bent line's column 43 against a girder line's column 53 (its
+// CharacterCode, 0 blank): blank applies to every line, "0" to lines whose
+// letter is neither blank, "0" nor a letter, a letter or another character
+// to lines with the same one, "*" to none.
+TEST(LineKinds, BentSelectionsApplyToTheGirderLinesTheyName) {
+    const int a = CharacterCode('A'), b = CharacterCode('B'), one = CharacterCode('1');
+    const struct {
+        int selection;
+        int letter;
+        bool applies;
+    } cases[] = {
+        {kNoSelection, 0, true},
+        {kNoSelection, a, true},
+        {kNoSelection, one, true},
+        {kZeroSelection, 0, false},
+        {kZeroSelection, a, false},
+        {kZeroSelection, one, true},
+        {a, 0, false},
+        {a, a, true},
+        {a, b, false},
+        {one, one, true},
+        {one, a, false},
+        {kStarSelection, 0, false},
+        {kStarSelection, a, false},
+        {kStarSelection, one, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(girder_walk::Applies(c.selection, c.letter), c.applies)
+            << c.selection << " " << c.letter;
 }
 
 TEST(LineKinds, XPointsChainFromLineToLine) {
