@@ -102,18 +102,16 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
     const std::string_view said = ConsoleMessage(outcome.consoleText);
     if (failed || !written || !HoldsCamberProblem(camberInput)) {
         // QlCamb is not started, so its last listing stays. What Ql2Cmb
-        // printed comes first, so that its own words are never lost; they
-        // explain an abort or a girder list that selected nothing. The
-        // editor's finding follows where they may not: no camber input
-        // after a run that did not abort, or a run that printed nothing.
+        // printed comes first, so that its own words are never lost. They
+        // explain an abort or a camber input without a problem (a girder list
+        // that selected nothing); where they do not, the editor's finding
+        // follows: the input missing, or holding no problem.
         if (!said.empty()) services.messages.Warning(said);
-        if (!written && (!failed || said.empty())) {
+        const bool explained = !said.empty() && (failed || written);
+        if (!explained)
             services.messages.Warning("File" + camberInput +
-                                      " does not exist.  Camber run aborted.");
-        } else if (written && said.empty()) {
-            services.messages.Warning("File" + camberInput +
-                                      " holds no camber problem.  Camber run aborted.");
-        }
+                                      (written ? " holds no camber problem." : " does not exist.") +
+                                      "  Camber run aborted.");
         return RunFormAfterOk::Close;
     }
     // A girder list taken in part (a reversed range after the girders it
