@@ -9,6 +9,7 @@
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -172,10 +173,7 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         case FractionalPointKind::SpacingFromNextBent: {
             const double sign =
                 bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
-            const double spacing = state.variant == EngineVariant::Metric
-                                       ? ConvertLength(state.units.fromUnit, state.units.toUnit,
-                                                       FootKind::Survey, sign * v)
-                                       : sign * v;
+            const double spacing = ListedLength(state, sign * v);
             text = ff::FormatF(spacing, 9, 4) + " ";
             break;
         }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -49,12 +50,6 @@ std::string_view LineTypeText(GirderLineType type) {
 }
 
 bool Metric(const RunState& state) { return state.variant == EngineVariant::Metric; }
-
-double Converted(const RunState& state, double feet) {
-    return Metric(state)
-               ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet)
-               : feet;
-}
 
 void WriteTableHeading(ListingWriter& out) {
     out.WriteEmpty();
@@ -147,9 +142,9 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLin
     }
     const std::string text = ff::Record()
                                  .Text("OFFSET =")
-                                 .F(Converted(state, line.initialOffset), 9, 4)
+                                 .F(ListedLength(state, line.initialOffset), 9, 4)
                                  .Text(unit.substr(0, 3))
-                                 .F(Converted(state, x), 8, 4)
+                                 .F(ListedLength(state, x), 8, 4)
                                  .Text(" NORMAL FROM")
                                  .str();
     for (size_t q = 0; q < 4; ++q) tables.titleTexts[kOffsetFirst + q] = text.substr(10 * q, 10);
@@ -184,11 +179,11 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
             t[kShiftWords] = metric ? "  mm BELOW" : "FEET BELOW";
             x = -x;
         }
-        t[kShiftNumber] = metric ? ff::FormatF(Converted(state, x) * 1000.0, 9, 2) + " "
+        t[kShiftNumber] = metric ? ff::FormatF(ListedLength(state, x) * 1000.0, 9, 2) + " "
                                  : ff::FormatF(x, 9, 6) + " ";
     }
     if (line.lineType == GirderLineType::Segmented) {
-        t[kTypeThird] = ff::FormatF(Converted(state, line.initialOffset), 10, 4);
+        t[kTypeThird] = ff::FormatF(ListedLength(state, line.initialOffset), 10, 4);
         t[kOffsetFirst] = metric ? "  m  FROM " : " FT  FROM ";
         t[kOffsetSecond] = "BASE CHORD";
     }
@@ -297,18 +292,18 @@ std::string BentLineRow(const RunState& state, const BentLineRowValues& row) {
         .X(3)
         .A(ff::PadRight(row.station.first, 10), 10)
         .A(ff::PadRight(row.station.second, 10), 3)
-        .F(Converted(state, row.offset), 11, 4)
+        .F(ListedLength(state, row.offset), 11, 4)
         .X(2)
         .A(ff::PadRight(row.elevation, 10), 10)
         .X(1)
         .A(ff::PadRight(row.fractionalPoints, 10), 10)
-        .F(Converted(state, row.x), 10, 4)
-        .F(Converted(state, row.y), 12, 4)
-        .F(Converted(state, row.bentLength), 13, 4)
+        .F(ListedLength(state, row.x), 10, 4)
+        .F(ListedLength(state, row.y), 12, 4)
+        .F(ListedLength(state, row.bentLength), 13, 4)
         .X(1)
         .A(ff::PadRight(row.skew.first, 10), 10)
         .A(ff::PadRight(row.skew.second, 10), 3)
-        .F(Converted(state, row.girderLength), 12, 4)
+        .F(ListedLength(state, row.girderLength), 12, 4)
         .X(1)
         .A(ff::PadRight(row.crossSlope, 10), 10)
         .str();

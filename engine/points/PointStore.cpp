@@ -7,6 +7,7 @@
 #include "engine/deadload/DeadLoadCurve.hpp"
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -17,15 +18,9 @@ using P = PointRecord;
 
 namespace {
 
-double Converted(const RunState& state, double feet) {
-    return state.variant == EngineVariant::Metric
-               ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet)
-               : feet;
-}
-
 // F12.4 8X of a length in the two slots from `first` on.
 void SetLength(const RunState& state, PointRecord& r, int first, double feet) {
-    r.SetF(first, 2, Converted(state, feet), 12, 4);
+    r.SetF(first, 2, ListedLength(state, feet), 12, 4);
 }
 
 double Signed(double length, bool negative) { return negative ? -length : length; }
@@ -103,7 +98,7 @@ bool DeadLoadDeflection(PointsWork& w, const StoredPoint& p, double& d) {
 // Characters 3-10 of F10.4 between two blanks: the column keeps three
 // whole digits, so 1234.5678 prints 234.5678.
 std::string ElevationWithDeadLoadText(const RunState& state, double elevation) {
-    const std::string text = ff::FormatF(Converted(state, elevation), 10, 4);
+    const std::string text = ff::FormatF(ListedLength(state, elevation), 10, 4);
     return " " + text.substr(2, 8) + " ";
 }
 
@@ -111,7 +106,7 @@ std::string ElevationWithDeadLoadText(const RunState& state, double elevation) {
 void WritePointRecord(PointsWork& w, double station) {
     const RunState& state = w.run.state;
     PointRecord& r = w.record;
-    r.SetF(P::kOffset, 2, Converted(state, w.current.offset), 11, 4);
+    r.SetF(P::kOffset, 2, ListedLength(state, w.current.offset), 11, 4);
     SetLength(state, r, P::kX, w.current.x);
     SetLength(state, r, P::kY, w.current.y);
     SetLength(state, r, P::kGirderLength, w.current.girderLength);
