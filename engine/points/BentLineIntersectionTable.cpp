@@ -42,7 +42,7 @@ void StoreBentOnLayout(PointsWork& w, int position) {
     const BentLine& bent = w.BentAt(position);
     geometry::KernelStatus status;
     const Pair qs = geometry::LocatePoint(w.H(), w.Frame(), bent.layoutPoint, status);
-    StoredPoint p;
+    PointFound p;
     p.kind = PointKind::BentOnLayout;
     p.position = position;
     p.offsetStation = qs;
@@ -98,7 +98,7 @@ void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
         if (status.failed) continue;
         const Pair qs = geometry::LocatePoint(w.H(), w.Frame(), c, status);
         if (status.failed) continue;
-        StoredPoint p;
+        PointFound p;
         p.kind = PointKind::BentOnTangent;
         p.position = k;
         p.offsetStation = qs;
@@ -194,7 +194,7 @@ void WriteBentLineIntersectionTable(PointsWork& w) {
     if (LayoutGroupsListed(w))
         WriteFurtherGroups(w);
     else
-        w.points.Clear();
+        w.points.clear();
 }
 
 }  // namespace quillon::engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <variant>
 
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Tolerance.hpp"
 #include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
@@ -309,18 +312,41 @@ std::string BentLineRow(const RunState& state, const BentLineRowValues& row) {
         .str();
 }
 
-ff::Record LongitudinalRow(const PointRecord& r) {
-    using P = PointRecord;
-    auto slot = [&r](int n) { return r.Slots(n); };
+ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
+                           const LinePoint& point) {
+    namespace c = longitudinal_row;
     ff::Record row;
-    row.X(1).A(slot(P::kName), 10).X(3);
-    row.A(slot(P::kStation), 10).A(slot(P::kStation + 1), 3);
-    row.A(slot(P::kOffset), 10).A(slot(P::kOffset + 1), 3);
-    row.A(slot(P::kElevation), 10).A(slot(P::kElevPlusDl), 9);
-    row.A(slot(P::kX), 10).A(slot(P::kX + 1), 2);
-    for (int first : {P::kY, P::kBentLength, P::kSkew, P::kGirderLength})
-        row.A(slot(first), 10).A(slot(first + 1), 3);
-    row.A(slot(P::kCrossSlope), 10);
+    auto at = [&row](RowField field) -> ff::Record& { return row.Column(field.column); };
+    auto length = [&](RowField field, double feet) {
+        at(field).F(ListedLength(state, feet), field.width, c::kDecimals);
+    };
+    if (const PointLabel* label = std::get_if<PointLabel>(&point.name)) {
+        char text[c::kName.width];
+        WritePointLabel(text, label->letter, label->number);
+        at(c::kName).Text(std::string_view(text, sizeof text));
+    } else {
+        at(c::kName).Text(ff::PadRight(std::get<std::string>(point.name), c::kName.width));
+    }
+    std::array<char, 20> station;
+    WriteStationText(state, stationing, point.station, station);
+    at(c::kStation).Text(std::string_view(station.data(), c::kStation.width));
+    length(c::kOffset, point.offset);
+    const SurfaceTexts surface = ListedSurfaceTexts(state, point.surface, point.elevationShift);
+    at(c::kElevation).Text(surface.elevation);
+    if (point.elevationWithDeadLoad) {
+        const std::string text =
+            ff::FormatF(ListedLength(state, *point.elevationWithDeadLoad), 10, c::kDecimals);
+        at(c::kElevPlusDl).Text(std::string_view(text).substr(2, c::kElevPlusDl.width));
+    }
+    length(c::kX, point.planePoint.real());
+    length(c::kY, point.planePoint.imag());
+    if (point.bentLength) length(c::kBentLength, *point.bentLength);
+    if (point.skew) {
+        const TextPair skew = MakeAngleText(*point.skew);
+        at(c::kSkew).Text(ff::PadRight(skew.first, 10)).Text(ff::PadRight(skew.second, 3));
+    }
+    length(c::kGirderLength, point.girderLength);
+    at(c::kCrossSlope).Text(surface.crossSlope);
     return row;
 }
 
