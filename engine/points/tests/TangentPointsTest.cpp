@@ -238,6 +238,31 @@ TEST(TangentPoints, SpansWithDeadLoadShowTheirCurvesInElevPlusDl) {
     EXPECT_EQ(ElevationWithDeadLoad(rows[4]), withDeadLoad(1200.0, 0.2));
 }
 
+TEST(TangentPoints, BentLineInsideAnOpenSpanTakesTheSpansCurveAndItsEndTheEndValue) {
+    // BENT 1 asks for a single point, so its span runs to BENT 3, the next
+    // bent line with fractional points, over BENT 2 (none, no dead load).
+    // Span A over 200 ft: 0.2 + 0.2t - 0.3t^2 inches. At BENT 1 0.2 in; at
+    // BENT 2 (t = 0.5) 0.2 + 0.1 - 0.075 = 0.225 in; at BENT 3 (the span's
+    // end, no set of its own) the end value 0.2 + 0.2 - 0.3 = 0.1 in.
+    Fields a = {{1, "07"}, {3, "IA"}};
+    for (int p = 0; p <= 10; ++p) {
+        const double t = p / 10.0;
+        a.push_back({15 + 6 * p, fixedform::FormatF(0.2 + 0.2 * t - 0.3 * t * t, 6, 3)});
+    }
+    const auto result = RunStraight({Girder("GIRDER G", "0.", "0", "4", {{54, "I"}}),
+                                     Bent("BENT 1", "0.", "  1", {{44, "A"}}),
+                                     Bent("BENT 2", "100."), Bent("BENT 3", "200."), Card(a)});
+    EXPECT_EQ(result.status, 0) << result.listing;
+    const auto rows = GirderRows(result.listing, "GIRDER G");
+    ASSERT_EQ(rows.size(), 3u);
+    auto withDeadLoad = [](double station, double inches) {
+        return " " + fixedform::FormatF(GradeAt(station, 0.0) + inches / 12.0, 10, 4).substr(2);
+    };
+    EXPECT_EQ(ElevationWithDeadLoad(rows[0]), withDeadLoad(1000.0, 0.2));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[1]), withDeadLoad(1100.0, 0.225));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[2]), withDeadLoad(1200.0, 0.1));
+}
+
 TEST(TangentPoints, ElevPlusDlKeepsThreeWholeDigits) {
     // At 1234.5678 ft with a dead load of 0.012 in (0.001 ft, given at t = 0,
     // 0.5 and 1) only characters 3-10 of F10.4 are kept: 234.5688.
