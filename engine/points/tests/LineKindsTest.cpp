@@ -287,20 +287,25 @@ TEST_P(XRecordsAtBentLines, GiveTheNextLineItsX0AndSpanEndPoints) {
 
 const double kSkewShift = 10.0 * std::tan(20.0 * std::acos(-1.0) / 180.0);  // 3.6397 ft
 
+using Rows = std::vector<std::pair<std::string, double>>;
+
+// G2's rows of the first span with skewed bent lines and X-0 points, then
+// `more`.
+Rows FirstSkewedSpanAnd(const Rows& more) {
+    Rows rows = {{"BENT 1", 1000.0 - kSkewShift},
+                 {"    X-0", 1000.0},
+                 {"*REF LINE*", 1000.0},
+                 {"    X-1", 1050.0},
+                 {"BENT 2", 1100.0 - kSkewShift}};
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     XPoints, XRecordsAtBentLines,
     ::testing::Values(
-        XRecordCase{"SkewedWithX0",
-                    true,
-                    true,
-                    false,
-                    "10.",
-                    {{"BENT 1", 1000.0 - kSkewShift},
-                     {"    X-0", 1000.0},
-                     {"*REF LINE*", 1000.0},
-                     {"    X-1", 1050.0},
-                     {"BENT 2", 1100.0 - kSkewShift},
-                     {"    X-2", 1100.0}}},
+        XRecordCase{"SkewedWithX0", true, true, false, "10.",
+                    FirstSkewedSpanAnd({{"    X-2", 1100.0}})},
         XRecordCase{"SkewedWithoutX0",
                     false,
                     true,
@@ -310,20 +315,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*REF LINE*", 1000.0},
                      {"    X-1", 1050.0},
                      {"BENT 2", 1100.0 - kSkewShift}}},
-        XRecordCase{"SpanEndThatDividesItsSpan",
-                    true,
-                    true,
-                    true,
-                    "10.",
-                    {{"BENT 1", 1000.0 - kSkewShift},
-                     {"    X-0", 1000.0},
-                     {"*REF LINE*", 1000.0},
-                     {"    X-1", 1050.0},
-                     {"BENT 2", 1100.0 - kSkewShift},
-                     {"    X-0", 1100.0},
-                     {"    X-1", 1150.0},
-                     {"BENT 3", 1200.0 - kSkewShift},
-                     {"    X-2", 1200.0}}},
+        XRecordCase{"SpanEndThatDividesItsSpan", true, true, true, "10.",
+                    FirstSkewedSpanAnd({{"    X-0", 1100.0},
+                                        {"    X-1", 1150.0},
+                                        {"BENT 3", 1200.0 - kSkewShift},
+                                        {"    X-2", 1200.0}})},
         XRecordCase{"SquareBentLines",
                     true,
                     false,
