@@ -1,7 +1,9 @@
 #include "engine/points/LineTables.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -315,39 +317,52 @@ std::string BentLineRow(const RunState& state, const BentLineRowValues& row) {
 ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
                            const LinePoint& point) {
     namespace c = longitudinal_row;
-    ff::Record row;
-    auto at = [&row](RowField field) -> ff::Record& { return row.Column(field.column); };
-    auto length = [&](RowField field, double feet) {
-        at(field).F(ListedLength(state, feet), field.width, c::kDecimals);
+    std::array<char, c::kRowLength> row;
+    row.fill(' ');
+    auto field = [&row](RowField f) {
+        return std::span<char>(row.data() + f.column - 1, static_cast<size_t>(f.width));
     };
-    if (const PointLabel* label = std::get_if<PointLabel>(&point.name)) {
-        char text[c::kName.width];
-        WritePointLabel(text, label->letter, label->number);
-        at(c::kName).Text(std::string_view(text, sizeof text));
-    } else {
-        at(c::kName).Text(ff::PadRight(std::get<std::string>(point.name), c::kName.width));
-    }
+    // A text left-justified in its field, cut to the field's width.
+    auto text = [&field](RowField f, std::string_view t) {
+        const std::span<char> to = field(f);
+        std::copy_n(t.data(), std::min(t.size(), to.size()), to.data());
+    };
+    auto length = [&](RowField f, double feet) {
+        ff::WriteF(field(f), ListedLength(state, feet), c::kDecimals);
+    };
+    if (const PointLabel* label = std::get_if<PointLabel>(&point.name))
+        WritePointLabel(field(c::kName).first<c::kName.width>(), label->letter, label->number);
+    else
+        text(c::kName, std::get<std::string>(point.name));
     std::array<char, 20> station;
     WriteStationText(state, stationing, point.station, station);
-    at(c::kStation).Text(std::string_view(station.data(), c::kStation.width));
+    text(c::kStation, std::string_view(station.data(), station.size()));
     length(c::kOffset, point.offset);
     const SurfaceTexts surface = ListedSurfaceTexts(state, point.surface, point.elevationShift);
-    at(c::kElevation).Text(surface.elevation);
+    text(c::kElevation, surface.elevation);
     if (point.elevationWithDeadLoad) {
-        const std::string text =
-            ff::FormatF(ListedLength(state, *point.elevationWithDeadLoad), 10, c::kDecimals);
-        at(c::kElevPlusDl).Text(std::string_view(text).substr(2, c::kElevPlusDl.width));
+        // Characters 3-10 of F10.4.
+        char elevation[10];
+        ff::WriteF(elevation, ListedLength(state, *point.elevationWithDeadLoad), c::kDecimals);
+        text(c::kElevPlusDl, std::string_view(elevation + 2, sizeof elevation - 2));
     }
     length(c::kX, point.planePoint.real());
     length(c::kY, point.planePoint.imag());
     if (point.bentLength) length(c::kBentLength, *point.bentLength);
     if (point.skew) {
+        // The angle's 13 characters: its first text and the start of its second.
         const TextPair skew = MakeAngleText(*point.skew);
-        at(c::kSkew).Text(ff::PadRight(skew.first, 10)).Text(ff::PadRight(skew.second, 3));
+        const std::span<char> to = field(c::kSkew);
+        const std::string_view first = std::string_view(skew.first).substr(0, 10);
+        std::copy(first.begin(), first.end(), to.begin());
+        const std::string_view second = std::string_view(skew.second).substr(0, to.size() - 10);
+        std::copy(second.begin(), second.end(), to.begin() + 10);
     }
     length(c::kGirderLength, point.girderLength);
-    at(c::kCrossSlope).Text(surface.crossSlope);
-    return row;
+    text(c::kCrossSlope, surface.crossSlope);
+    ff::Record record;
+    record.Text(std::string_view(row.data(), row.size()));
+    return record;
 }
 
 }  // namespace quillon::engine

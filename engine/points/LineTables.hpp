@@ -126,6 +126,7 @@ inline constexpr RowField kSkew{98, 13};           // angle text
 inline constexpr RowField kGirderLength{111, 12};  // F12.4
 inline constexpr RowField kCrossSlope{124, 10};    // cross-slope text
 inline constexpr int kDecimals = 4;                // of every length
+inline constexpr int kRowLength = 133;
 }  // namespace longitudinal_row
 
 // The row of a point: its lengths as listed (metres in QlMetr), its
