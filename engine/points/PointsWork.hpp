@@ -48,7 +48,7 @@ struct XRecord {
 };
 
 // The span of a girder line whose dead-load curve gives its points their
-// ELEV+DL.
+// ELEV+DL (ElevationWithDeadLoad.hpp opens, reads and closes it).
 struct DeadLoadSpan {
     int open = 0;              // the position that ends the open span; 0 none
     double endValue = 0.0;     // the deflection at its end, feet
