@@ -9,6 +9,7 @@
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -41,7 +42,7 @@ void StoreBentOnLayout(PointsWork& w, int position) {
     const BentLine& bent = w.BentAt(position);
     geometry::KernelStatus status;
     const Pair qs = geometry::LocatePoint(w.H(), w.Frame(), bent.layoutPoint, status);
-    StoredPoint p;
+    PointFound p;
     p.kind = PointKind::BentOnLayout;
     p.position = position;
     p.offsetStation = qs;
@@ -97,7 +98,7 @@ void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
         if (status.failed) continue;
         const Pair qs = geometry::LocatePoint(w.H(), w.Frame(), c, status);
         if (status.failed) continue;
-        StoredPoint p;
+        PointFound p;
         p.kind = PointKind::BentOnTangent;
         p.position = k;
         p.offsetStation = qs;
@@ -172,10 +173,7 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         case FractionalPointKind::SpacingFromNextBent: {
             const double sign =
                 bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
-            const double spacing = state.variant == EngineVariant::Metric
-                                       ? ConvertLength(state.units.fromUnit, state.units.toUnit,
-                                                       FootKind::Survey, sign * v)
-                                       : sign * v;
+            const double spacing = ListedLength(state, sign * v);
             text = ff::FormatF(spacing, 9, 4) + " ";
             break;
         }
@@ -196,7 +194,7 @@ void WriteBentLineIntersectionTable(PointsWork& w) {
     if (LayoutGroupsListed(w))
         WriteFurtherGroups(w);
     else
-        w.points.Clear();
+        w.points.clear();
 }
 
 }  // namespace quillon::engine

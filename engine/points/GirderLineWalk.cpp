@@ -13,6 +13,7 @@
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/linesets/GirderLineOffset.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/points/ElevationWithDeadLoad.hpp"
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
@@ -46,9 +47,9 @@ Pair CrossLineThrough(Pair p, Pair normal) {
 }
 
 // A fractional point of the span from `position`, at the crossing `c`.
-StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long count,
-                            const Crossing& c) {
-    StoredPoint p;
+PointFound FractionalPoint(PointKind kind, int position, char letter, long long count,
+                           const Crossing& c) {
+    PointFound p;
     p.kind = kind;
     p.position = position;
     p.letter = letter;
@@ -61,9 +62,21 @@ StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long
 
 }  // namespace
 
-void GirderWalk::WriteX(int count, int bentPosition, Pair crossLine, Pair point) {
+void GirderWalk::WriteX(const XRecord& record) {
     if (walk_.writeBank < 0) return;
-    w_.banks[static_cast<size_t>(walk_.writeBank)].Write({count, bentPosition, crossLine, point});
+    w_.banks[static_cast<size_t>(walk_.writeBank)].push_back(record);
+}
+
+bool GirderWalk::WritesXZero(int position, double skew, double station) const {
+    return HasFractionalPoints(w_.BentAt(position).fractionalPointKind) &&
+           position != walk_.spanEndedOn && std::fabs(skew) >= kLeastXSkew && WritesXRecords() &&
+           w_.CheckX0() && station >= w_.Limits().begin;
+}
+
+bool GirderWalk::WritesSpanEndX() const {
+    const BentLine& end = w_.BentAt(walk_.chained);
+    return WritesXRecords() && !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+                                 std::fabs(end.skewUsed) < kLeastXSkew);
 }
 
 // The walk at positions first .. last: each bent-line crossing stored, then
@@ -99,7 +112,7 @@ void GirderWalk::Walk(int first, int last) {
         const double g = GirderLengthTo(at);
         if (s < limits.begin) OpenDeadLoadSpan(w_, k, g);
         if (s >= limits.begin) {
-            StoredPoint p;
+            PointFound p;
             p.kind = Parallel() ? PointKind::BentOnParallel : PointKind::BentOnStraight;
             p.position = k;
             p.offsetStation = at.offsetStation;
@@ -125,10 +138,9 @@ void GirderWalk::Walk(int first, int last) {
         }
         if (!spanHere && k != positions) continue;  // a segment's end: the next segment's start
         if (Parallel()) {
-            if (HasFractionalPoints(bent.fractionalPointKind) && k != walk_.spanEndedOn &&
-                std::fabs(at.skew) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
-                s >= limits.begin)
-                WriteX(0, walk_.chained, CrossLineAcrossControl(at.point, at.normal), at.point);
+            if (WritesXZero(k, at.skew, s))
+                WriteX({0, false, walk_.chained, CrossLineAcrossControl(at.point, at.normal),
+                        at.point});
             if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
                 next.offsetStation.imag() >= std::max(s + kOnNextBent, limits.begin))
                 ParallelFractionalPoints(k, at, next.offsetStation.imag());
@@ -142,7 +154,6 @@ void GirderWalk::Walk(int first, int last) {
 // the crossing `at` to station s2.
 void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, double s2) {
     const BentLine& bent = w_.BentAt(position);
-    const BentLine& end = w_.BentAt(walk_.chained);
     const ValidDataLimits& limits = w_.Limits();
     const double v = bent.fractionalPoints;
     const double span = walk_.spanLength;
@@ -177,16 +188,13 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         c.normal = w_.Frame().normal;
         if (kind_ == Kind::Type4 && !SolveType4(c, c.offsetStation, true)) return;
         const bool atEnd = station == s2;
-        if (girder_.exteriorCode != 0 &&
-            !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
-                        std::fabs(end.skewUsed) < kLeastXSkew))) {
+        if (atEnd ? WritesSpanEndX() : WritesXRecords()) {
             if (atEnd) walk_.spanEndedOn = walk_.chained;
-            WriteX(static_cast<int>(atEnd ? -count : count), walk_.chained,
-                   CrossLineAcrossControl(c.point, c.normal), c.point);
+            WriteX({static_cast<int>(count), atEnd, walk_.chained,
+                    CrossLineAcrossControl(c.point, c.normal), c.point});
         }
         if (atEnd) return;
-        StoredPoint p =
-            FractionalPoint(PointKind::FractionalOnParallel, position, letter, count, c);
+        PointFound p = FractionalPoint(PointKind::FractionalOnParallel, position, letter, count, c);
         p.girderLength = GirderLengthTo(c);
         if (!StoreLinePoint(w_, p)) return;
     }
@@ -202,15 +210,12 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
-    if (HasFractionalPoints(bent.fractionalPointKind) && position != walk_.spanEndedOn &&
-        std::fabs(crossingAngle) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
-        s >= limits.begin)
-        WriteX(0, walk_.chained, CrossLineThrough(at.point, u), at.point);
+    if (WritesXZero(position, crossingAngle, s))
+        WriteX({0, false, walk_.chained, CrossLineThrough(at.point, u), at.point});
     const FractionalPointKind fk = bent.fractionalPointKind;
     if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
         next.offsetStation.imag() - kOnNextBent < std::max(s, limits.begin))
         return;
-    const BentLine& end = w_.BentAt(walk_.chained);
     const double v = bent.fractionalPoints;
     const Pair span = next.point - at.point;
     const double length = std::abs(span);
@@ -240,21 +245,19 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         if (status.failed) return;
         const double station = c.offsetStation.imag();
         if (station > next.offsetStation.imag() - kOnNextBent) {
-            if (girder_.exteriorCode != 0 &&
-                !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
-                  std::fabs(end.skewUsed) < kLeastXSkew)) {
+            if (WritesSpanEndX()) {
                 walk_.spanEndedOn = walk_.chained;
-                WriteX(static_cast<int>(-count), walk_.chained, CrossLineThrough(next.point, u),
-                       next.point);
+                WriteX({static_cast<int>(count), true, walk_.chained,
+                        CrossLineThrough(next.point, u), next.point});
             }
             return;
         }
         if (station > limits.end) return;
         if (station < limits.begin) continue;
-        if (girder_.exteriorCode != 0)
-            WriteX(static_cast<int>(count), walk_.chained, CrossLineThrough(point, u), point);
-        StoredPoint p =
-            FractionalPoint(PointKind::FractionalOnStraight, position, letter, count, c);
+        if (WritesXRecords())
+            WriteX(
+                {static_cast<int>(count), false, walk_.chained, CrossLineThrough(point, u), point});
+        PointFound p = FractionalPoint(PointKind::FractionalOnStraight, position, letter, count, c);
         p.along = point - walk_.startPoint;
         p.alongSense = u;
         if (kind_ == Kind::Segmented) {
@@ -270,10 +273,10 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
 // up to the records of the span ending at position `limit`.
 void GirderWalk::ProjectXPoints(int limit) {
     const ValidDataLimits& limits = w_.Limits();
-    const XRecordBank& bank = w_.banks[static_cast<size_t>(walk_.readBank)];
-    for (;; ++walk_.readIndex) {
-        const XRecord record = bank.Read(walk_.readIndex);
-        if (record.count == kXRecordEnd || record.bentPosition > limit) return;
+    const std::vector<XRecord>& bank = w_.banks[static_cast<size_t>(walk_.readBank)];
+    for (; walk_.readIndex < bank.size(); ++walk_.readIndex) {
+        const XRecord record = bank[walk_.readIndex];
+        if (record.bentPosition > limit) return;
         KernelStatus status;
         geometry::LocatePoint(w_.H(), w_.Frame(), record.point, status);  // start nearby
         Crossing c = NewCrossing();
@@ -294,7 +297,7 @@ void GirderWalk::ProjectXPoints(int limit) {
             c.offsetStation.imag() > limits.end)
             continue;
         const Pair a = c.point - record.point;
-        StoredPoint p;
+        PointFound p;
         p.count = record.count;
         p.position = record.bentPosition;
         p.offsetStation = c.offsetStation;
@@ -305,17 +308,17 @@ void GirderWalk::ProjectXPoints(int limit) {
             p.kind = PointKind::XPoint;
             p.alongSense = c.normal;
             p.girderLength = GirderLengthTo(c);
-            if (girder_.exteriorCode != 0)
-                WriteX(record.count, record.bentPosition, CrossLineAcrossControl(c.point, c.normal),
-                       c.point);
+            if (WritesXRecords())
+                WriteX({record.count, record.endsSpan, record.bentPosition,
+                        CrossLineAcrossControl(c.point, c.normal), c.point});
         } else {
             p.kind = PointKind::XPointOnStraight;
             p.alongSense = Pair(0.0, -1.0) * walk_.direction;  // the line's normal
-            if (girder_.exteriorCode != 0)
-                WriteX(record.count, record.bentPosition,
-                       CrossLineThrough(c.point, walk_.direction), c.point);
+            if (WritesXRecords())
+                WriteX({record.count, record.endsSpan, record.bentPosition,
+                        CrossLineThrough(c.point, walk_.direction), c.point});
         }
-        if (record.count < 1 && Dot2(a, a) <= kSameXPointSquared) continue;
+        if (record.OnBentLine() && Dot2(a, a) <= kSameXPointSquared) continue;
         p.girderLength = Parallel() ? p.girderLength : GirderLengthTo(c);
         if (!StoreLinePoint(w_, p)) return;
     }
@@ -350,14 +353,15 @@ void GirderWalk::SegmentedLinePoints() {
         }
         segmentStart_ = start.point;
         if (firstSegment) walk_.startPoint = start.point;
-        const int firstPoint = w_.points.Count();
+        const int firstPoint = static_cast<int>(w_.points.size());
         Walk(startPosition, endPosition);
         if (xRequest) ProjectXPoints(endPosition);
         walk_.spanEndedOn = walk_.chained = 0;
         walk_.deadLoad.open = 0;
         const Crossing end = CrossStraight(w_.BentAt(endPosition).foot);
         if (end.ok) lengthBase_ += Dot2(end.point - start.point, walk_.direction);
-        const std::vector<int> sorted = SortedByStation(w_.points, firstPoint, w_.points.Count());
+        const std::vector<int> sorted =
+            SortedByStation(w_.points, firstPoint, static_cast<int>(w_.points.size()));
         walk_.rowOrder.insert(walk_.rowOrder.end(), sorted.begin(), sorted.end());
         firstSegment = false;
         startPosition = endPosition;
@@ -381,7 +385,7 @@ void GirderWalk::Run() {
         return;
     }
     if (!StartFromReference()) {
-        w_.points.Clear();
+        w_.points.clear();
         WriteReferenceBox();
         return;
     }
@@ -408,14 +412,14 @@ void ComputeGirderLinePoints(PointsWork& w) {
         if (girder.xPointRequest == 0) {
             if (girder.exteriorCode != 0) {
                 walk.writeBank = bank;
-                w.banks[static_cast<size_t>(bank)].Clear();
+                w.banks[static_cast<size_t>(bank)].clear();
             }
         } else if (girder.exteriorCode != 0) {
             walk.writeBank = 1 - bank;
-            w.banks[static_cast<size_t>(walk.writeBank)].Clear();
+            w.banks[static_cast<size_t>(walk.writeBank)].clear();
             w.currentBank = walk.writeBank;
         }
-        w.points.Clear();
+        w.points.clear();
         girder_walk::GirderWalk(w).Run();
     }
 }

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/linesets/LineSetState.hpp"
-#include "engine/points/PointRecords.hpp"
+#include "engine/points/LinePoint.hpp"
 #include "engine/run/EngineRun.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -81,8 +81,9 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables);
 void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
                             const Type4TitleValues& type4, double& normalShift);
 
-// Slot 1 of a point: four blanks, the letter, "-" and the absolute number
-// (I4, asterisks from 10000 on), blanks squeezed out: "    E-12  ".
+// The name of a labelled point: four blanks, the letter, "-" and the
+// absolute number (I4, asterisks from 10000 on), blanks squeezed out:
+// "    E-12  ".
 std::string MakePointLabel(char letter, long long number);
 void WritePointLabel(std::span<char, 10> label, char letter, long long number);
 
@@ -104,8 +105,36 @@ struct BentLineRowValues {
 // lengths converted in QlMetr.
 std::string BentLineRow(const RunState& state, const BentLineRowValues& row);
 
-// A stored point's row: 1X A10 3X A10 A3 A10 A3 A10 A9 A10 A2 4(A10 A3) A10.
-fixedform::Record LongitudinalRow(const PointRecord& record);
+// The columns of a LongitudinalLineTable row, which the layout-line and
+// tangent groups of the BentLineIntersectionTable share: where each value
+// starts and how many columns it fills. Column 1 is the carriage control;
+// the columns between the values are blank, and the row ends at column 133.
+struct RowField {
+    int column;
+    int width;
+};
+namespace longitudinal_row {
+inline constexpr RowField kName{2, 10};            // description or label
+inline constexpr RowField kStation{15, 13};        // station text
+inline constexpr RowField kOffset{28, 11};         // F11.4
+inline constexpr RowField kElevation{41, 10};      // F10.4
+inline constexpr RowField kElevPlusDl{52, 8};      // characters 3-10 of F10.4
+inline constexpr RowField kX{60, 12};              // F12.4
+inline constexpr RowField kY{72, 12};              // F12.4
+inline constexpr RowField kBentLength{85, 12};     // F12.4
+inline constexpr RowField kSkew{98, 13};           // angle text
+inline constexpr RowField kGirderLength{111, 12};  // F12.4
+inline constexpr RowField kCrossSlope{124, 10};    // cross-slope text
+inline constexpr int kDecimals = 4;                // of every length
+inline constexpr int kRowLength = 133;
+}  // namespace longitudinal_row
+
+// The row of a point: its lengths as listed (metres in QlMetr), its
+// station with the station equations, its elevation and cross slope at the
+// shifted finished grade; the values a point has none of are blank. An
+// ELEV+DL keeps three whole digits: 1234.5678 prints 234.5678.
+fixedform::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
+                                  const LinePoint& point);
 
 // The row before which the horizontal-control group goes on on a new page:
 // every (PageLength - 7)-th row.
