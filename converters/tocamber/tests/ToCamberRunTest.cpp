@@ -363,6 +363,11 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"GirderZero", "1,0", {}, "Select girder numbers between 1 and 5"},
         SelectionCase{"Letter", "a", {}, "Illegal character 'a' found, re-enter."},
         SelectionCase{"Empty", "", {}, "Please enter something."},
+        // Separators alone hold no girder number: as empty as no list.
+        SelectionCase{"CommaAlone", ",", {}, "Please enter something."},
+        SelectionCase{"TwoCommas", ",,", {}, "Please enter something."},
+        SelectionCase{"CommaBetweenBlanks", " , ", {}, "Please enter something."},
+        SelectionCase{"SeparatorsAroundANumber", ", 3,", {3}, ""},
         SelectionCase{"AboveTheGirderCount", "2,6", {}, "Select girder numbers between 1 and 5"}),
     [](const ::testing::TestParamInfo<SelectionCase>& testInfo) { return testInfo.param.name; });
 
