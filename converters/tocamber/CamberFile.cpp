@@ -85,9 +85,12 @@ public:
     GirderBuild Build();
 
 private:
+    // "Girder 2 'GIRDER G2'": how every refusal names the girder.
+    std::string Named() const {
+        return "Girder " + std::to_string(problem_.number) + " '" + girder_.name + "'";
+    }
     GirderBuild Refuse(const std::string& what) const {
-        return {std::nullopt, "Girder " + std::to_string(problem_.number) + " '" + girder_.name +
-                                  "' " + what + ", aborting process"};
+        return {std::nullopt, Named() + " " + what + ", aborting process"};
     }
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
 
@@ -118,8 +121,8 @@ std::optional<GirderBuild> GirderBuilder::ReadElevations() {
     for (size_t i = 1; i < rowCount_; ++i) {
         const std::string digit = listing::FieldText(Row(i).text, listing::kThousandsDigit);
         if (digit != first)
-            return GirderBuild{std::nullopt, "Found elevations spanning " + first + "000 - " +
-                                                 digit + "000, aborting process"};
+            return GirderBuild{std::nullopt, Named() + ": Found elevations spanning " + first +
+                                                 "000 - " + digit + "000, aborting process"};
     }
     return std::nullopt;
 }

@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                             s.elevation = [](double d) { return 4999.9 + 0.001 * d; };
                         });
                     }),
-                    "Found elevations spanning 4000 - 5000, aborting process"},
+                    "Girder 1 'GIRDER G1 EXT LEFT': Found elevations spanning 4000 - 5000, "
+                    "aborting process"},
         RefusalCase{"NoNinthPoint",
                     Listed([] { return Rows([](qt::GirderSpec& s) { s.pointsPerSpan = 9; }); }),
                     "Girder 1 'GIRDER G1 EXT LEFT' has no tenth or twentieth points (no point "
