@@ -21,7 +21,6 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
-
 }  // namespace
 
 bool IsDrawn(RowKind kind) {

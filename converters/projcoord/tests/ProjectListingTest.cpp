@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                         -123456.789, -234567.8901},
         // The engine writes X and Y with four decimals: other decimals are not its numbers.
         LayoutPointCase{"XWithTwoDecimals",
-                        Line({{51, " 000.0500"}, {60, "123456789.50"}, {72, "      1.0000"}}), false,
-                        0, 0},
+                        Line({{51, " 000.0500"}, {60, "123456789.50"}, {72, "      1.0000"}}),
+                        false, 0, 0},
         LayoutPointCase{"YCutToTwoDecimals", Line({{60, "     12.5000"}, {72, "      273.75"}}),
                         false, 0, 0},
         LayoutPointCase{"XNotEndingInColumn71", Line({{60, "   12.5000 "}, {72, "    250.0000"}}),
