@@ -220,4 +220,12 @@ TEST(ProjectListingHeader, ShowsTheRunValuesAndEndsInAFormFeed) {
               "Input Bearing =  S 45 30 12.2500 W\n\f");
 }
 
+TEST(ProjectListingHeader, SecondsOfThreeDigitsWidenTheirSevenColumns) {
+    pc::ProjectRunValues values;
+    values.runTimeText = "Tue May  4 09:30:00 2026\n";
+    values.bearing = {'N', 0, 0, 125.5, 'E'};
+    const std::string header = pc::ProjectListingHeader(values);
+    EXPECT_NE(header.find("Input Bearing =  N 0 0 125.5000 E\n\f"), std::string::npos) << header;
+}
+
 }  // namespace
