@@ -121,6 +121,11 @@ int StickRun::Run(const std::vector<std::string>& args) {
     if (load.lines.empty())
         return Abort("No girders were found in bridge file :" + files_.listing + ", aborting run.");
 
+    if (outputs.empty() && !messages_.Say("Mask " + args[1] +
+                                          " selects no file (4 S5000, 8 DXF, "
+                                          "16 GENIO, added up to 31 at most); nothing written"))
+        return kAbortStatus;
+
     bridge_.listingName = files_.listing;
     bridge_.lines = std::move(load.lines);
     ComputeExtents(bridge_);

@@ -7,9 +7,10 @@
 // ".LIS" added. The mask is a whole number of at most three digits; from 0 to
 // 31 its value 4 writes the S5000 file (.DQ), 8 the DXF file (.DXF) and 16
 // the GENIO file (.MOSS), in that order, each under the listing's base name
-// (through a temporary file beside it, renamed when complete). A mask of 0 or
-// above 31 reads the listing and writes nothing. Messages go to the console
-// and to the log Qlvr2Stick.ELF in the working folder.
+// (through a temporary file beside it, renamed when complete). A mask that
+// selects no file (0 to 3, above 31) reads the listing, says so ("Mask 64
+// selects no file ...") and writes nothing. Messages go to the console and to
+// the log Qlvr2Stick.ELF in the working folder.
 //
 // Exit status 1 after a normal run; -1 when the run aborts: more than two
 // arguments ("Too many arguments, aborting."), fewer, or a mask that is not

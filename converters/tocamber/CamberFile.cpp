@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "converters/common/ListingLayout.hpp"
-#include "converters/common/TextRoutines.hpp"
+#include "converters/common/NumberText.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -16,7 +16,6 @@ namespace {
 constexpr int kFieldWidth = 7;
 constexpr int kValuesPerLine = 11;
 constexpr int kLineWidth = 77;
-constexpr int kListedDecimals = 4;             // of elevations and lengths in the listing
 constexpr int kElevationDigits = 3;            // integer digits an elevation keeps
 constexpr long long kThousandFeet = 10000000;  // in units of the 4th decimal
 constexpr long long kFiveHundredFeet = kThousandFeet / 2;
@@ -30,7 +29,7 @@ std::string Seven(long long value) {
 }
 
 // A count of the 4th decimal as the number it stands for ("1000.0000").
-std::string FeetText(long long units, int decimals = kListedDecimals) {
+std::string FeetText(long long units, int decimals = listing::kListedDecimals) {
     double scale = 1.0;
     for (int i = 0; i < decimals; ++i) scale *= 10.0;
     std::string text = ff::FormatF(static_cast<double>(units) / scale, 20, decimals);
@@ -49,9 +48,10 @@ struct Units {
 Units ReadUnits(std::string_view row, listing::RowField field, int wholeDigits = 0) {
     const std::string text = listing::FieldText(row, field);
     if (ff::IsBlank(text)) return {Field::Blank, 0};
-    auto read = ff::ReadFwdDigits(text, kListedDecimals);
+    if (!listing::EndsAsListed(text)) return {Field::Unreadable, 0};
+    auto read = ff::ReadFwdDigits(text, listing::kListedDecimals);
     if (!read.ok()) return {Field::Unreadable, 0};
-    ff::DecimalDigits digits = ff::RoundDigits(read.value, kListedDecimals);
+    ff::DecimalDigits digits = ff::RoundDigits(read.value, listing::kListedDecimals);
     std::string whole = digits.whole;
     if (wholeDigits > 0 && whole.size() > static_cast<size_t>(wholeDigits))
         whole = whole.substr(whole.size() - static_cast<size_t>(wholeDigits));
@@ -60,13 +60,8 @@ Units ReadUnits(std::string_view row, listing::RowField field, int wholeDigits =
     return {Field::Ok, digits.negative ? -value : value};
 }
 
-std::string Trimmed(std::string_view text) { return RightTrim(LeftTrim(text)); }
-
 // "F-3 at 23+77.0000": the row's point name and station.
-std::string Where(const ListingRow& row) {
-    return Trimmed(listing::FieldText(row.text, listing::kPointName)) + " at " +
-           Trimmed(listing::FieldText(row.text, listing::kStation));
-}
+std::string Where(const ListingRow& row) { return listing::RowPlace(row.text); }
 
 // Value lines of 11 values each.
 std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t first,
@@ -90,9 +85,12 @@ public:
     GirderBuild Build();
 
 private:
+    // "Girder 2 'GIRDER G2'": how every refusal names the girder.
+    std::string Named() const {
+        return "Girder " + std::to_string(problem_.number) + " '" + girder_.name + "'";
+    }
     GirderBuild Refuse(const std::string& what) const {
-        return {std::nullopt, "Girder " + std::to_string(problem_.number) + " '" + girder_.name +
-                                  "' " + what + ", aborting process"};
+        return {std::nullopt, Named() + " " + what + ", aborting process"};
     }
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
 
@@ -114,7 +112,7 @@ std::optional<GirderBuild> GirderBuilder::ReadElevations() {
         Units e = ReadUnits(Row(i).text, listing::kElevation, kElevationDigits);
         if (e.state == Field::Blank) return Refuse("has a blank ELEVATION at " + Where(Row(i)));
         if (e.state == Field::Unreadable)
-            return Refuse("has an ELEVATION that cannot be read at " + Where(Row(i)));
+            return Refuse(listing::CannotBeRead(listing::kElevation, Row(i).text));
         if (!Fits(e.value))
             return Refuse("has an ELEVATION at " + Where(Row(i)) + " that does not fit 7 columns");
         elevation_.push_back(e.value);
@@ -123,8 +121,8 @@ std::optional<GirderBuild> GirderBuilder::ReadElevations() {
     for (size_t i = 1; i < rowCount_; ++i) {
         const std::string digit = listing::FieldText(Row(i).text, listing::kThousandsDigit);
         if (digit != first)
-            return GirderBuild{std::nullopt, "Found elevations spanning " + first + "000 - " +
-                                                 digit + "000, aborting process"};
+            return GirderBuild{std::nullopt, Named() + ": Found elevations spanning " + first +
+                                                 "000 - " + digit + "000, aborting process"};
     }
     return std::nullopt;
 }
@@ -171,7 +169,7 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
         Units l = ReadUnits(Row(i).text, listing::kGirderLength);
         if (l.state == Field::Blank) return Refuse("has a blank GIRDER LNTH at " + Where(Row(i)));
         if (l.state == Field::Unreadable)
-            return Refuse("has a GIRDER LNTH that cannot be read at " + Where(Row(i)));
+            return Refuse(listing::CannotBeRead(listing::kGirderLength, Row(i).text));
         length[i] = l.value;
     }
     // Splice locations from the girder's first row, to the 3rd decimal
@@ -216,7 +214,7 @@ std::optional<GirderBuild> GirderBuilder::ReadDeflections() {
             return Refuse("has a blank ELEV+DL at " + Where(Row(row)) +
                           " where other points have one");
         if (withLoad.state == Field::Unreadable)
-            return Refuse("has an ELEV+DL that cannot be read at " + Where(Row(row)));
+            return Refuse(listing::CannotBeRead(listing::kElevationWithDeadLoad, Row(row).text));
         // Both keep three integer digits: a difference beyond 500 ft is the
         // thousands digit that neither shows.
         long long deflection = withLoad.value - elevation_[row];
@@ -250,7 +248,7 @@ GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number) 
 
 void WriteCmbLine(std::string_view text, int& lineCount, std::string& file) {
     file += ff::PadRight(text, kLineWidth);
-    file += ff::FormatI(++lineCount, 3);
+    file += FormatWholeIn(++lineCount, 3);  // from line 1000 on, up to column 81 and beyond
     file += '\n';
 }
 

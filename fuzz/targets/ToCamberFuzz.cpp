@@ -1,4 +1,5 @@
-// Ql2Cmb on the fuzzer's bytes as a geometry listing, for the girders 1-20.
+// Ql2Cmb on the fuzzer's bytes as a geometry listing, for the girders 1-20;
+// the camber input written must number its lines and hold no asterisk.
 #include <sstream>
 
 #include "converters/tocamber/ToCamberRun.hpp"
@@ -17,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        folder.path());
 
     qf::CheckStatus("Ql2Cmb", status, {tc::kNormalStatus, quillon::converters::kAbortStatus});
-    qf::CheckConverterRun(folder, {"bridge.lis", {"bridge.CMB"}, "Qlvr2Cmbr.ELF"},
-                          status == quillon::converters::kAbortStatus, listing,
+    const bool failed = status == quillon::converters::kAbortStatus;
+    qf::CheckConverterRun(folder, {"bridge.lis", {"bridge.CMB"}, "Qlvr2Cmbr.ELF"}, failed, listing,
                           out.str() + err.str());
+    if (!failed)
+        qf::CheckOutput("bridge.CMB", qf::CamberInputFault(folder.Read("bridge.CMB").value_or("")));
     return 0;
 }

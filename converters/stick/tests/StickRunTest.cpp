@@ -142,6 +142,11 @@ TEST_P(Masks, ChooseTheFilesWritten) {
         EXPECT_EQ(static_cast<unsigned char>(GetParam().status), 255);
         EXPECT_EQ(err_.str().rfind("Usage: QlStFi listing[.LIS] mask", 0), 0u) << err_.str();
     }
+    // A mask that selects no file says so, after the listing was read.
+    const std::string none = "Mask " + GetParam().mask + " selects no file";
+    EXPECT_EQ(out_.str().find(none) != std::string::npos,
+              GetParam().status == 1 && GetParam().outputs.empty())
+        << out_.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(

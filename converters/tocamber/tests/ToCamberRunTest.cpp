@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                             s.elevation = [](double d) { return 4999.9 + 0.001 * d; };
                         });
                     }),
-                    "Found elevations spanning 4000 - 5000, aborting process"},
+                    "Girder 1 'GIRDER G1 EXT LEFT': Found elevations spanning 4000 - 5000, "
+                    "aborting process"},
         RefusalCase{"NoNinthPoint",
                     Listed([] { return Rows([](qt::GirderSpec& s) { s.pointsPerSpan = 9; }); }),
                     "Girder 1 'GIRDER G1 EXT LEFT' has no tenth or twentieth points (no point "
@@ -363,6 +364,11 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"GirderZero", "1,0", {}, "Select girder numbers between 1 and 5"},
         SelectionCase{"Letter", "a", {}, "Illegal character 'a' found, re-enter."},
         SelectionCase{"Empty", "", {}, "Please enter something."},
+        // Separators alone hold no girder number: as empty as no list.
+        SelectionCase{"CommaAlone", ",", {}, "Please enter something."},
+        SelectionCase{"TwoCommas", ",,", {}, "Please enter something."},
+        SelectionCase{"CommaBetweenBlanks", " , ", {}, "Please enter something."},
+        SelectionCase{"SeparatorsAroundANumber", ", 3,", {3}, ""},
         SelectionCase{"AboveTheGirderCount", "2,6", {}, "Select girder numbers between 1 and 5"}),
     [](const ::testing::TestParamInfo<SelectionCase>& testInfo) { return testInfo.param.name; });
 
