@@ -103,15 +103,16 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 // The flags that follow from the codes: a bent line without fractional
 // points may be left out of the listing (column 42); "*" in column 43 takes
 // its fractional points away; a selection or a suppressed listing keeps it
-// from breaking the segmented girder lines; a dead-load code needs
+// from breaking the segmented girder lines; a dead-load letter needs
 // fractional points.
 void SetBentFlags(BentLine& bent) {
     bent.suppressed =
         bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
-    if (bent.selectionCode == kStarSelection) bent.fractionalPointKind = FractionalPointKind::None;
-    bent.noBreak =
-        bent.suppressed || bent.selectionCode != kNoSelection || !bent.options.breakGirderLines;
-    if (!HasFractionalPoints(bent.fractionalPointKind)) bent.deadLoadCode = 0;
+    if (bent.selection.kind == SelectionKind::NoGirderLine)
+        bent.fractionalPointKind = FractionalPointKind::None;
+    bent.noBreak = bent.suppressed || bent.selection.kind != SelectionKind::AllGirderLines ||
+                   !bent.options.breakGirderLines;
+    if (!HasFractionalPoints(bent.fractionalPointKind)) bent.deadLoadLetter.reset();
 }
 
 // The checks of slot k, in the order their messages appear: its skew type
@@ -166,9 +167,9 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         return false;
     }
     SetBentFlags(bent);
-    const bool hangsOk = bent.hangsOnSecondary ? FromSecondaryReference(bent.distanceType) &&
-                                                     bent.hangsOnReference != bent.definesReference
-                                               : FromReferenceLine(bent.distanceType);
+    const bool hangsOk = bent.hangsOn.punched ? FromSecondaryReference(bent.distanceType) &&
+                                                    bent.hangsOn.letter != bent.definesLetter
+                                              : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;

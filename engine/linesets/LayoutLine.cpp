@@ -54,7 +54,7 @@ void SetUpReferenceSlot(LineSetState& lineSet) {
     static_cast<BentLineDesignation&>(slot) = designation;
     slot.noBreak = !reference.options.breaksSegmentedLines;
     slot.options = {};
-    slot.hangsOnReference = 0;
+    slot.hangsOn = {};
     if (lineSet.reusing) return;
     slot.distance = 0.0;
     slot.distanceType = DistanceType::OnControl;

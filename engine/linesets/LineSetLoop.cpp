@@ -72,7 +72,7 @@ StepEnd ProcessLineSet(EngineRun& run, AlignmentState& alignment, LineSetState& 
         state.runErrorFlag = true;
         state.fatalFlag = earlierFatal;
     }
-    for (BentLine& bent : lineSet.bents.slots) bent.deadLoadCode = 0;
+    for (BentLine& bent : lineSet.bents.slots) bent.deadLoadLetter.reset();
     return end;
 }
 

@@ -165,12 +165,11 @@ struct BreakPass {
         BentLineTable& bents = lineSet.bents;
         for (int j = 2; j <= bents.Count(); ++j) {
             BentLine& bent = bents.Slot(j);
-            const int letter = bent.hangsOnReference;
             if (bent.distanceType != DistanceType::SegmentChordLength || bent.noBreak ||
-                !IsLetterCode(letter))
+                !bent.hangsOn.Waiting())
                 continue;
-            int& owner = lineSet.letterOwners[static_cast<size_t>(letter)];
-            const int from = std::abs(owner);
+            const auto owner = lineSet.letterOwners.find(*bent.hangsOn.letter);
+            const int from = owner == lineSet.letterOwners.end() ? 0 : owner->second.slot;
             const int position = from == 0 ? -1 : PositionOf(from);
             if (position < 0 || position > latestReference) continue;
             if (from != lineSet.segments.startSlot) {
@@ -186,13 +185,13 @@ struct BreakPass {
                 continue;
             }
             if (!PlaceByChord(j)) {
-                bent.hangsOnReference = kLetterPlacementFailed;
+                bent.hangsOn.placement = HangingPlacement::Failed;
                 continue;
             }
-            owner = -from;
-            bent.hangsOnReference = 0;
+            owner->second.placed = true;
+            bent.hangsOn.placement = HangingPlacement::Placed;
             placed = true;
-            if (IsLetterCode(bent.definesReference)) {
+            if (bent.definesLetter) {
                 int appended = 0;
                 CheckSecondaryReferences(run, alignment, lineSet, j, appended, bents.Count());
             }
@@ -208,10 +207,7 @@ struct BreakPass {
         for (size_t position = 0; position < order.size(); ++position) {
             const int k = order[position].slot;
             BentLine& bent = lineSet.bents.Slot(k);
-            const int letter = bent.definesReference;
-            if (IsLetterCode(letter) &&
-                std::abs(lineSet.letterOwners[static_cast<size_t>(letter)]) == k)
-                latestReference = static_cast<int>(position);
+            if (DefinesOwnLetter(lineSet, k)) latestReference = static_cast<int>(position);
             if (bent.noBreak) continue;
             geometry::KernelStatus status;
             geometry::PointAtStationOffset(Horizontal(), Frame(),

@@ -36,7 +36,7 @@ std::string Squeezed(const std::string& description) {
 }
 
 bool Compared(const BentLine& bent) {
-    return !bent.suppressed && bent.selectionCode != kStarSelection;
+    return !bent.suppressed && bent.selection.kind != SelectionKind::NoGirderLine;
 }
 
 // Whether the description at position i repeats at a later position.
@@ -48,7 +48,7 @@ bool Duplicated(const LineSetState& lineSet, const PositionNumbers& beforeLatest
                        !DividesSpan(bent.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
-        if (!Compared(other) || !SelectionsMeet(bent.selectionCode, other.selectionCode)) continue;
+        if (!Compared(other) || !SelectionsMeet(bent.selection, other.selection)) continue;
         if (early && j >= count - kLateComparisons) {
             bool pointsFollow = false;
             for (int p = j - 1; p <= count - 1; ++p)
@@ -170,10 +170,14 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
 
 }  // namespace
 
-bool SelectionsMeet(int a, int b) {
-    if (a == b || a == kNoSelection || b == kNoSelection) return true;
-    return (a == kZeroSelection && !IsLetterCharacter(b)) ||
-           (b == kZeroSelection && !IsLetterCharacter(a));
+bool SelectionsMeet(const GirderSelection& a, const GirderSelection& b) {
+    using enum SelectionKind;
+    if (a == b || a.kind == AllGirderLines || b.kind == AllGirderLines) return true;
+    auto namesALetter = [](const GirderSelection& s) {
+        return s.kind == SameCharacterLines && s.character->IsLetter();
+    };
+    return (a.kind == OtherCharacterLines && !namesALetter(b)) ||
+           (b.kind == OtherCharacterLines && !namesALetter(a));
 }
 
 PositionNumbers BuildFractionalSpans(LineSetState& lineSet) {

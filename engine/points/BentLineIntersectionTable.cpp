@@ -154,9 +154,10 @@ void WriteFurtherGroups(PointsWork& w) {
 }  // namespace
 
 std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
-    const int code = bent.selectionCode;
-    if (code == kStarSelection) return "  ( * )   ";
-    std::string text = code >= 0 ? "  (   )   " : std::string(10, ' ');
+    if (bent.selection.kind == SelectionKind::NoGirderLine) return "  ( * )   ";
+    // A bent line for some girder lines only shows its points in parentheses.
+    const bool selected = bent.selection.kind != SelectionKind::AllGirderLines;
+    std::string text = selected ? "  (   )   " : std::string(10, ' ');
     const double v = bent.fractionalPoints;
     switch (bent.fractionalPointKind) {
         case FractionalPointKind::Single:
@@ -180,7 +181,7 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         default:
             return text;
     }
-    if (code >= 0) {
+    if (selected) {
         ReplaceCharacterAt(text, 10, ' ', ')');
         ReplaceCharacterAt(text, 1, ' ', '(');
     }

@@ -241,21 +241,21 @@ TEST(BentLineChecks, FlagsAndCodes) {
     // No fractional points and column 42: not listed; no break (column 39 blank).
     EXPECT_TRUE(b.Slot(2).suppressed);
     EXPECT_TRUE(b.Slot(2).noBreak);
-    EXPECT_EQ(b.Slot(2).deadLoadCode, 0);  // no fractional points: no dead load
-    EXPECT_EQ(b.Slot(2).selectionCode, kNoSelection);
+    EXPECT_FALSE(b.Slot(2).deadLoadLetter);  // no fractional points: no dead load
+    EXPECT_EQ(b.Slot(2).selection.kind, SelectionKind::AllGirderLines);
     EXPECT_EQ(b.Slot(2).bentTypeCode, BentTypeCode::B);
-    // "*": no fractional points and code 61.
+    // "*": no girder line and no fractional points.
     EXPECT_EQ(b.Slot(3).fractionalPointKind, FractionalPointKind::None);
-    EXPECT_EQ(b.Slot(3).selectionCode, kStarSelection);
+    EXPECT_EQ(b.Slot(3).selection.kind, SelectionKind::NoGirderLine);
     EXPECT_TRUE(b.Slot(3).noBreak);
-    EXPECT_EQ(b.Slot(3).deadLoadCode, 0);
+    EXPECT_FALSE(b.Slot(3).deadLoadLetter);
     // Breaks, its dead-load letter and the letter it defines.
     EXPECT_FALSE(b.Slot(4).noBreak);
     EXPECT_FALSE(b.Slot(4).suppressed);
-    EXPECT_EQ(b.Slot(4).deadLoadCode, 4);      // "D"
-    EXPECT_EQ(b.Slot(4).definesReference, 5);  // "E"
+    EXPECT_EQ(b.Slot(4).deadLoadLetter, LetterOf('D'));
+    EXPECT_EQ(b.Slot(4).definesLetter, LetterOf('E'));
     EXPECT_EQ(b.Slot(4).bentTypeCode, BentTypeCode::S);
-    EXPECT_EQ(b.Slot(5).hangsOnReference, 5);
+    EXPECT_EQ(b.Slot(5).hangsOn.letter, LetterOf('E'));
 }
 
 TEST(BentLineChecks, DefaultSkewOfTheReferenceLine) {

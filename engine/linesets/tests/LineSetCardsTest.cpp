@@ -156,10 +156,10 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     EXPECT_EQ(one.description[1], "EXT LEFT  ");
     EXPECT_TRUE(one.baseLine);  // a "0" punch counts as set
     EXPECT_FALSE(one.chordOfLayout);
-    EXPECT_EQ(one.exteriorCode, 5);      // "E"
-    EXPECT_EQ(one.xTypeRequestCode, 5);  // "e"
+    EXPECT_EQ(one.exteriorDesignation, LetterOf('E'));
+    EXPECT_EQ(one.xTypeRequest, LetterOf('E'));  // "e"
     EXPECT_EQ(one.xPointRequest, 0);
-    EXPECT_EQ(one.deadLoadCode, 9);    // "I"
+    EXPECT_EQ(one.deadLoadLetter, LetterOf('I'));
     EXPECT_TRUE(one.camberDiagram);    // "0"
     EXPECT_TRUE(one.suppressListing);  // "x"
     EXPECT_FALSE(one.constantOffset);
@@ -198,11 +198,11 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_FALSE(bent.options.flaredGirderOffsets);
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
-    EXPECT_EQ(bent.selectionCode, 1);  // "A"
-    EXPECT_EQ(bent.deadLoadCode, 2);   // "B"
-    EXPECT_EQ(bent.definesReference, 0);
-    EXPECT_FALSE(bent.hangsOnSecondary);
-    EXPECT_EQ(bent.hangsOnReference, 0);
+    EXPECT_EQ(bent.selection, (GirderSelection{SelectionKind::SameCharacterLines, LetterOf('A')}));
+    EXPECT_EQ(bent.deadLoadLetter, LetterOf('B'));
+    EXPECT_FALSE(bent.definesLetter);
+    EXPECT_FALSE(bent.hangsOn.punched);
+    EXPECT_FALSE(bent.hangsOn.letter);
     EXPECT_EQ(bent.bentTypeCode, BentTypeCode::None);
     EXPECT_EQ(bent.fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_TRUE(bent.noBreak);  // column 39 punched, but column 43 selects an intersection
@@ -216,28 +216,60 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
 TEST(BentLineCard, EachCodeColumnReadsAsItsCode) {
     const struct {
         const char* columns43to47;
-        int selection;
-        int deadLoad;
-        int defines;
+        GirderSelection selection;
+        Letter deadLoad;
+        Letter defines;
         bool hangs;
-        int hangsOn;
+        Letter hangsOn;
         BentTypeCode type;
     } cases[] = {
-        {"     ", kNoSelection, 0, 0, false, 0, BentTypeCode::None},
-        {"*BE0b", kStarSelection, 2, 5, true, 0, BentTypeCode::B},
-        {"0 aAs", kZeroSelection, 0, 1, true, 1, BentTypeCode::S},
-        {"a1 1S", 1, 28, 0, true, 28, BentTypeCode::S},
-        {"1zZ X", 28, 26, 26, false, 0, BentTypeCode::None},
+        {"     ", {SelectionKind::AllGirderLines, {}}, {}, {}, false, {}, BentTypeCode::None},
+        {"*BE0b",
+         {SelectionKind::NoGirderLine, {}},
+         LetterOf('B'),
+         LetterOf('E'),
+         true,
+         {},
+         BentTypeCode::B},
+        {"0 aAs",
+         {SelectionKind::OtherCharacterLines, {}},
+         {},
+         LetterOf('A'),
+         true,
+         LetterOf('A'),
+         BentTypeCode::S},
+        {"a1 1S",
+         {SelectionKind::SameCharacterLines, LetterOf('A')},
+         LetterOf('1'),
+         {},
+         true,
+         LetterOf('1'),
+         BentTypeCode::S},
+        {"1zZ X",
+         {SelectionKind::SameCharacterLines, LetterOf('1')},
+         LetterOf('Z'),
+         LetterOf('Z'),
+         false,
+         {},
+         BentTypeCode::None},
+        {"-#/[b",
+         {SelectionKind::SameCharacterLines, LetterOf('-')},
+         LetterOf('*'),
+         LetterOf('['),
+         true,
+         LetterOf('#'),
+         BentTypeCode::B},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.columns43to47);
         BentLine bent;
         EXPECT_FALSE(ReadBentLineCard(Card({{1, "06"}, {43, c.columns43to47}}), bent).failed);
-        EXPECT_EQ(bent.selectionCode, c.selection);
-        EXPECT_EQ(bent.deadLoadCode, c.deadLoad);
-        EXPECT_EQ(bent.definesReference, c.defines);
-        EXPECT_EQ(bent.hangsOnSecondary, c.hangs);
-        EXPECT_EQ(bent.hangsOnReference, c.hangsOn);
+        EXPECT_EQ(bent.selection, c.selection);
+        EXPECT_EQ(bent.deadLoadLetter, c.deadLoad);
+        EXPECT_EQ(bent.definesLetter, c.defines);
+        EXPECT_EQ(bent.hangsOn.punched, c.hangs);
+        EXPECT_EQ(bent.hangsOn.letter, c.hangsOn);
+        EXPECT_EQ(bent.hangsOn.placement, HangingPlacement::Waiting);
         EXPECT_EQ(bent.bentTypeCode, c.type);
     }
 }
