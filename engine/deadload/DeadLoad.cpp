@@ -246,7 +246,7 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
         }
     }
 
-    const int endMode = EndMode(records, i, cards);
+    const EndMode endMode = EndModeOf(records, i, cards);
     DeflectionPoints gathered = GatherDeflections(records, i, cards, endMode);
     WriteGatherEvents(run, gathered.events);
     const DeflectionFit fit = FitDeflections(gathered, FitTolerance(endMode));

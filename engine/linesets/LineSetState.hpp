@@ -30,9 +30,6 @@ using geometry::Pair;
 inline constexpr int kMostGirderLines = 99;
 inline constexpr int kMostBentLines = 80;  // the 06 cards fill slots 2 to 81
 inline constexpr int kMostDeadLoadCards = 200;
-// A deflection that is not given (a deflection is present when it is 9000.0
-// or less).
-inline constexpr double kNoDeflection = 9900.0;
 inline constexpr int kTenthPoints = 11;  // deflections at tenth points 0 to 10
 inline constexpr int kCurveTerms = 7;    // a DeadLoadCurve's coefficients A0 to A6
 
@@ -418,10 +415,14 @@ struct DeadLoadSpanKey {
     bool operator==(const DeadLoadSpanKey&) const = default;
 };
 
+// A deflection of a 07 card, feet, downward positive; none when it is not
+// given.
+using Deflection = std::optional<double>;
+
 struct DeadLoadRecord {
     DeadLoadLabel label;
-    std::array<double, kTenthPoints> deflections{};  // feet; kNoDeflection when not given
-    int cardCount = 0;                               // on the initial record of a set: its cards
+    std::array<Deflection, kTenthPoints> deflections{};
+    int cardCount = 0;  // on the initial record of a set: its cards
 
     // Left by the dead-load step: on the initial record of a set whose
     // BentLineCode some bent line carries, what it serves; none on every

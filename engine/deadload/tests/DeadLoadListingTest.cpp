@@ -247,7 +247,7 @@ TEST(DeadLoadListing, UpliftFromASlopeOf0_001AtEitherEnd) {
 TEST(DeadLoadListing, BoxesOfTheSamePointAndOfTooManyValues) {
     LineSetState lineSet = SmallLineSet();
     lineSet.deadLoad.records = testing::ManyCardSet("IA", 21, [](double t) { return 0.01 * t; });
-    lineSet.deadLoad.records[1].deflections[0] += 0.0001;  // differs from card 1's last value
+    *lineSet.deadLoad.records[1].deflections[0] += 0.0001;  // differs from card 1's last value
     const Listed r = ListDeadLoad(lineSet);
     const std::vector<std::string> body = r.body;
     EXPECT_EQ(body[7], SetHeader("CL ABUT 1 ", "          ", " 21", "I         "));

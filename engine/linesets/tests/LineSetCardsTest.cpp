@@ -337,23 +337,46 @@ TEST(DeadLoadCard, MarkersAndUnits) {
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].label, (DeadLoadLabel{'E', 'A'}));
     EXPECT_EQ(records[0].cardCount, 2);
-    EXPECT_EQ(records[0].deflections[0], kNoDeflection);
-    EXPECT_DOUBLE_EQ(records[0].deflections[1], 0.473 / 12.0);
-    EXPECT_EQ(records[0].deflections[2], kNoDeflection);
-    EXPECT_DOUBLE_EQ(records[0].deflections[3], 0.1);  // 1.2 in
+    EXPECT_EQ(records[0].deflections[0], std::nullopt);
+    EXPECT_DOUBLE_EQ(records[0].deflections[1].value(), 0.473 / 12.0);
+    EXPECT_EQ(records[0].deflections[2], std::nullopt);
+    EXPECT_DOUBLE_EQ(records[0].deflections[3].value(), 0.1);  // 1.2 in
     EXPECT_EQ(records[0].deflections[5], 0.0);
-    EXPECT_DOUBLE_EQ(records[0].deflections[10], 0.06);      // 0.72 in
-    EXPECT_EQ(records[1].label, (DeadLoadLabel{'E', ' '}));  // continues the set
+    EXPECT_DOUBLE_EQ(records[0].deflections[10].value(), 0.06);  // 0.72 in
+    EXPECT_EQ(records[1].label, (DeadLoadLabel{'E', ' '}));      // continues the set
     EXPECT_EQ(records[1].cardCount, 0);
     EXPECT_EQ(records[1].deflections[0], 0.0);  // not the set's initial card
-    EXPECT_DOUBLE_EQ(records[1].deflections[1], 0.1);
-    EXPECT_EQ(records[1].deflections[2], kNoDeflection);   // blank
-    EXPECT_EQ(records[1].deflections[10], kNoDeflection);  // a zero ends the set
+    EXPECT_DOUBLE_EQ(records[1].deflections[1].value(), 0.1);
+    EXPECT_EQ(records[1].deflections[2], std::nullopt);   // blank
+    EXPECT_EQ(records[1].deflections[10], std::nullopt);  // a zero ends the set
     EXPECT_EQ(records[2].label, (DeadLoadLabel{'I', 'B'}));
     EXPECT_EQ(records[2].cardCount, 1);
-    EXPECT_DOUBLE_EQ(records[2].deflections[4], 0.1);  // feet as punched
-    EXPECT_DOUBLE_EQ(records[2].deflections[10], 0.1);
+    EXPECT_DOUBLE_EQ(records[2].deflections[4].value(), 0.1);  // feet as punched
+    EXPECT_DOUBLE_EQ(records[2].deflections[10].value(), 0.1);
     EXPECT_FALSE(run.run.state.fatalFlag);
+}
+
+// A deflection larger than 9000 ft as read is not given: 9500 inches is
+// 791.67 ft and given, 9500 ft and 9001 ft are not, 9000 ft is.
+TEST(DeadLoadCard, ADeflectionAbove9000FeetIsNotGiven) {
+    auto card = [](const char* label, const char* first, const char* second) {
+        std::string c = Card({{1, "07"}, {3, label}, {21, first}, {27, second}});
+        c.resize(80, ' ');
+        return c;
+    };
+    LineSetRun run(
+        CurvedAlignment(),
+        {ReferenceCard("1200.", "0", "1", "1"), kGirder, kBent, card("EA", "9500.0", "9001.0"),
+         card("IAF", "9500.0", "9000.0"), card("IBF", "9001.0", "-9500.")});
+    ASSERT_TRUE(run.Run(NoSteps()));
+    const auto& records = run.LineSet().deadLoad.records;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_DOUBLE_EQ(records[0].deflections[1].value(), 9500.0 / 12.0);
+    EXPECT_DOUBLE_EQ(records[0].deflections[2].value(), 9001.0 / 12.0);
+    EXPECT_EQ(records[1].deflections[1], std::nullopt);
+    EXPECT_EQ(records[1].deflections[2], 9000.0);
+    EXPECT_EQ(records[2].deflections[1], std::nullopt);
+    EXPECT_EQ(records[2].deflections[2], -9500.0);
 }
 
 // The label's girder and bent line codes as punched (a card with a bent
