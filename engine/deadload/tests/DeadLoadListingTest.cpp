@@ -174,8 +174,37 @@ TEST(DeadLoadListing, UnknownBentSetIsListedAndAFailedFitIsOnlyALine) {
               Card({{9, "WARNING:  NOT ENOUGH DEFLECTION VALUES GIVEN FOR ORDINARY CURVE FIT"}}));
     EXPECT_EQ(body[10], "");
     EXPECT_EQ(body[11], Card({{31, "**** NO VALID CURVE FIT FOUND ****"}}));
-    EXPECT_FALSE(lineSet.deadLoad.records[0].serves);  // no bent line carries "A"
+    EXPECT_FALSE(lineSet.deadLoad.records[0].serves);  // no bent line carries "Z"
     EXPECT_FALSE(lineSet.deadLoad.records[0].fitted);
+}
+
+// A BentLineCode "0" starts a set yet serves no bent line, not even one
+// without a dead-load letter (CL ABUT 3 here), so its failed fit is only a
+// line. Codes of other characters serve the lines whose letters fall on the
+// same row of the code table: "*" serves a bent line with "-", "#" a girder
+// line with "/".
+TEST(DeadLoadListing, ABentLineCodeZeroServesNoBentLineAndAnyOtherCharactersAreOne) {
+    LineSetState zero = SmallLineSet();
+    zero.deadLoad.records = {OneCardSet(
+        "I0", [](double) { return 0.0; }, kNoValueGiven)};
+    const Listed r = ListDeadLoad(zero);
+    EXPECT_FALSE(r.fatal);
+    ASSERT_GE(r.body.size(), 12u);
+    EXPECT_EQ(r.body[7], SetHeader(" * UNKNOWN", "*         ", "  1", "I         "));
+    EXPECT_EQ(r.body[11], Card({{31, "**** NO VALID CURVE FIT FOUND ****"}}));
+    EXPECT_FALSE(zero.deadLoad.records[0].serves);
+
+    LineSetState other = SmallLineSet();
+    other.bents.Slot(2).deadLoadLetter = LetterOf('-');
+    other.girders.lines[0].deadLoadLetter = LetterOf('/');
+    other.deadLoad.records = {OneCardSet("#*", Quadratic)};
+    const Listed o = ListDeadLoad(other);
+    EXPECT_FALSE(o.fatal);
+    ASSERT_GE(o.body.size(), 8u);
+    EXPECT_EQ(o.body[7], SetHeader("CL PIER 2 ", "          ", "  1", "#         "));
+    ASSERT_TRUE(other.deadLoad.records[0].serves);
+    EXPECT_EQ(*other.deadLoad.records[0].serves, (DeadLoadSpanKey{LetterOf('['), *LetterOf('.')}));
+    EXPECT_TRUE(other.deadLoad.records[0].fitted);
 }
 
 TEST(DeadLoadListing, FailedFitOfABentLineSetIsFatal) {

@@ -48,6 +48,13 @@ LetterOwner OwnerOf(const LineSetState& lineSet, char c) {
     return found == lineSet.letterOwners.end() ? LetterOwner{} : found->second;
 }
 
+int CountOf(linesettest::LineSetRun& run, const std::string& text) {
+    int count = 0;
+    for (const std::string& line : run.Lines())
+        if (line.find(text) != std::string::npos) ++count;
+    return count;
+}
+
 double DeckStation(linesettest::LineSetRun& run, int slot) {
     return run.LineSet().bents.Slot(slot).station + run.Horizontal().tsStation;
 }
@@ -221,6 +228,35 @@ TEST(SecondaryReferences, ALetterNothingHangsOnIsReported) {
     EXPECT_EQ(lines[a + 3], At({{26, "ERROR"}, {90, "(B23)"}, {96, "ERROR"}}));
     EXPECT_FALSE(run->LineSet().bents.Slot(2).definesLetter);
     EXPECT_FALSE(run->run.state.fatalFlag);
+}
+
+// Letters nothing hangs on are reported in the order of the code table
+// (letters, then digits, then ":" to "@", then any other character),
+// whatever the order of the cards; a letter punched in lower case is the
+// same letter, and "*" and "-" are one "any other character".
+TEST(SecondaryReferences, LettersNothingHangsOnAreReportedInTheCodeTableOrder) {
+    auto run = RunLineSet(
+        StraightAlignment(),
+        {kReference, kGirder, Bent(" -100.00", "0", "BENT STAR", {{45, "*"}}),
+         Bent("  -50.00", "0", "BENT AT", {{45, "@"}}),
+         Bent("   50.00", "0", "BENT 7", {{45, "7"}}), Bent("  100.00", "0", "BENT B", {{45, "b"}}),
+         Bent("  150.00", "0", "BENT MINUS", {{45, "-"}}),
+         Bent("  200.00", "0", "BENT UP B", {{45, "B"}})});
+    std::vector<std::string> reported;
+    for (const std::string& line : run->Lines())
+        if (line.find("BENT LINE:  ") != std::string::npos) reported.push_back(line.substr(51, 22));
+    // "b" and "B", "*" and "-": the second of each pair is refused at once
+    // with the (LBNT) box; the (B23) boxes follow in the table's order.
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "BENT LINE:  BENT MINUS",
+                            "BENT LINE:  BENT UP B ",
+                            "BENT LINE:  BENT B    ",
+                            "BENT LINE:  BENT 7    ",
+                            "BENT LINE:  BENT AT   ",
+                            "BENT LINE:  BENT STAR ",
+                        }));
+    EXPECT_EQ(CountOf(*run, "(LBNT)"), 2);
+    EXPECT_EQ(CountOf(*run, "(B23)"), 4);
 }
 
 TEST(SecondaryReferences, AFatalLineSetWithDeadLoadGetsNoPoints) {
