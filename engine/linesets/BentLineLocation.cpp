@@ -22,26 +22,26 @@ double OrientationSigma(const geometry::HorizontalAlignment& h, Pair foot, doubl
     return sign / std::abs(foot);
 }
 
-void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
-                    LineSetState& lineSet, int slot, geometry::KernelStatus& status,
-                    double& station, Pair& point) {
-    if (status.failed) return;
+std::optional<BentLineCrossing> LocateBentLine(const geometry::HorizontalAlignment& h,
+                                               LineSetState& lineSet, int slot) {
     BentLine& bent = lineSet.bents.Slot(slot);
     const ReferenceLine& reference = lineSet.reference;
 
-    Pair base;
+    std::optional<Pair> base;
+    std::optional<geometry::AlignmentPoint> onControl;  // the base point on the control
+    double station = 0.0;
     switch (bent.distanceType) {
         case DistanceType::OnLayoutLine:
             base = PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, bent.distance));
             break;
         case DistanceType::OnBackTangent:
-            base = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), status) +
-                   Pair(0.0, bent.distance);
+            if (const auto crossing = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0)))
+                base = *crossing + Pair(0.0, bent.distance);
             lineSet.tangentsUsed |= kBackTangentMark;
             break;
         case DistanceType::OnAheadTangent:
-            base = geometry::IntersectLines(reference.foot, h.aheadFoot, status) +
-                   bent.distance * AheadTangentDirection(h);
+            if (const auto crossing = geometry::IntersectLines(reference.foot, h.aheadFoot))
+                base = *crossing + bent.distance * AheadTangentDirection(h);
             lineSet.tangentsUsed |= kAheadTangentMark;
             break;
         case DistanceType::NormalToReference:
@@ -49,25 +49,29 @@ void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentF
             break;
         default:
             station = reference.station + bent.distance;
-            base = geometry::PointAtStationOffset(h, frame, Pair(0.0, station), status);
+            onControl = geometry::PointAtStationOffset(h, {0.0, station});
+            if (onControl) base = onControl->point;
             break;
     }
-    if (status.failed) return;
+    if (!base) return std::nullopt;
+    const bool byStation = bent.distanceType == DistanceType::OnControl;
 
     if (bent.skewType == SkewType::Default && AlongALine(bent.distanceType) &&
         TakesReferenceSkew(lineSet.defaultBentSkew)) {
         bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;
     }
-    Pair direction;
+    std::optional<Pair> direction;
     switch (bent.skewType) {
         case SkewType::Default:
             direction = DirectionOfLine(reference.foot);
             break;
         case SkewType::FromControl:
-            if (bent.distanceType != DistanceType::OnControl)
-                geometry::StationOffsetOfPoint(h, frame, base, status);
-            direction = TurnedBySkew(geometry::UnitAt(-frame.phi), bent.skew);
+            if (byStation) {
+                direction = TurnedBySkew(geometry::UnitAt(-onControl->frame.phi), bent.skew);
+            } else if (const auto located = geometry::StationOffsetOfPoint(h, *base)) {
+                direction = TurnedBySkew(geometry::UnitAt(-located->phi), bent.skew);
+            }
             break;
         case SkewType::FromLayoutLine:
             direction = TurnedBySkew(-std::conj(lineSet.layout.dir), bent.skew);
@@ -81,27 +85,32 @@ void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentF
             lineSet.tangentsUsed |= kAheadTangentMark;
             break;
         default:
-            status.failed = true;
-            return;
+            return std::nullopt;
     }
     bent.skewUsed = bent.skew;
-    const Pair foot = geometry::LineThroughPointAndDirection(base, direction, status);
+    if (!direction) return std::nullopt;
+    const std::optional<Pair> foot = geometry::LineThroughPointAndDirection(*base, *direction);
+    if (!foot) return std::nullopt;
 
-    if (bent.distanceType != DistanceType::OnControl) geometry::LocatePoint(h, frame, base, status);
-    double skewUsed = bent.skewUsed;
-    const Pair crossing =
-        geometry::IntersectLineWithParallelSkew(h, frame, foot, Pair(0.0, 0.0), skewUsed, status);
-    if (bent.distanceType != DistanceType::OnControl)
-        station = geometry::StationOffsetOfPoint(h, frame, crossing, status).imag();
-    if (!(std::abs(station) < kFarthestCrossing)) status.failed = true;
-    if (status.failed) return;
+    // The crossing starts from the control's frame at the base point.
+    std::optional<geometry::AlignmentFrame> start;
+    if (byStation) {
+        start = onControl->frame;
+    } else if (const auto located = geometry::LocatePoint(h, *base)) {
+        start = located->frame;
+    }
+    if (!start) return std::nullopt;
+    const auto crossing = geometry::IntersectLineWithParallelSkew(h, *start, *foot, 0.0);
+    if (!crossing) return std::nullopt;
+    if (!byStation) station = crossing->at.station;
+    if (!(std::abs(station) < kFarthestCrossing)) return std::nullopt;
 
-    bent.foot = foot;
-    bent.skewUsed = skewUsed;
-    bent.crossing = crossing;
+    bent.foot = *foot;
+    bent.skewUsed = crossing->skew;
+    bent.crossing = crossing->point;
     bent.station = station;
-    bent.sigma = OrientationSigma(h, foot, frame.phi, skewUsed);
-    point = crossing;
+    bent.sigma = OrientationSigma(h, *foot, crossing->phi, crossing->skew);
+    return BentLineCrossing{station, crossing->point, crossing->phi};
 }
 
 }  // namespace quillon::engine

@@ -99,8 +99,6 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
     if (!SettleReferenceCodes(run, alignment, lineSet)) return false;
     ReferenceLine& reference = lineSet.reference;
     const geometry::HorizontalAlignment& h = alignment.horizontal;
-    geometry::AlignmentFrame& frame = alignment.frame;
-    geometry::KernelStatus status;
 
     // The reference point: on a tangent's extension beyond the curves, else
     // at its station on the control.
@@ -123,13 +121,20 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
         }
         if (!onExtension) reference.staOn = StationOn::Control;
     }
+    // The tangent angle of the control at the reference line's crossing.
     double phi = 0.0;
+    // Whether the point on the control was found (a station that is not a
+    // number has none): the line is then ill-conditioned.
+    bool pointFound = true;
     if (reference.staOn == StationOn::Control) {
         reference.station = StationToDistance(run, alignment.Stationing(), reference.cardStation,
                                               kReferenceLineCard);
-        reference.point =
-            geometry::PointAtStationOffset(h, frame, Pair(0.0, reference.station), status);
-        phi = frame.phi;
+        const auto onControl = geometry::PointAtStationOffset(h, {0.0, reference.station});
+        pointFound = onControl.has_value();
+        if (onControl) {
+            reference.point = onControl->point;
+            phi = onControl->frame.phi;
+        }
     }
 
     // Its direction from its skew. One skewed from the layout line is left
@@ -145,7 +150,7 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
                 WriteReferenceRecursion(run);
                 return false;
             }
-            if (status.failed) {
+            if (!pointFound) {
                 WriteReferenceIllConditioned(run);
                 return false;
             }
@@ -160,21 +165,29 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
             AddMark(lineSet, kAheadTangentMark);
             break;
     }
-    reference.foot = geometry::LineThroughPointAndDirection(reference.point, direction, status);
-    if (onExtension) {
-        geometry::LocatePoint(h, frame, reference.point, status);
-        reference.point = geometry::IntersectLineWithParallelSkew(
-            h, frame, reference.foot, Pair(0.0, 0.0), reference.skewUsed, status);
-        reference.station =
-            geometry::StationOffsetOfPoint(h, frame, reference.point, status).imag();
-        phi = frame.phi;
-        if (!(std::abs(reference.station) < kFarthestCrossing)) status.failed = true;
-    } else if (reference.skewRespTo != SkewType::FromControl) {
-        reference.skewUsed = SkewOfDirection(h, direction, phi);
-    }
-    if (status.failed) {
+    const std::optional<Pair> foot =
+        pointFound ? geometry::LineThroughPointAndDirection(reference.point, direction)
+                   : std::nullopt;
+    if (!foot) {
         WriteReferenceIllConditioned(run);
         return false;
+    }
+    reference.foot = *foot;
+    if (onExtension) {
+        const auto start = geometry::LocatePoint(h, reference.point);
+        const auto crossing =
+            start ? geometry::IntersectLineWithParallelSkew(h, start->frame, *foot, 0.0)
+                  : std::nullopt;
+        if (!crossing || !(std::abs(crossing->at.station) < kFarthestCrossing)) {
+            WriteReferenceIllConditioned(run);
+            return false;
+        }
+        reference.point = crossing->point;
+        reference.skewUsed = crossing->skew;
+        reference.station = crossing->at.station;
+        phi = crossing->phi;
+    } else if (reference.skewRespTo != SkewType::FromControl) {
+        reference.skewUsed = SkewOfDirection(h, direction, phi);
     }
     reference.sigma = OrientationSigma(h, reference.foot, phi, reference.skewUsed);
     return true;

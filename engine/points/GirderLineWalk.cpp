@@ -22,7 +22,6 @@ namespace quillon::engine {
 namespace girder_walk {
 
 using geometry::Dot2;
-using geometry::KernelStatus;
 
 namespace {
 
@@ -87,7 +86,7 @@ void GirderWalk::Walk(int first, int last) {
         if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
-            kept_ = {j, next, w_.Frame()};
+            kept_ = {j, next};
             if (next.ok) {
                 walk_.chained = j;
                 walk_.spanLength = Parallel()
@@ -159,9 +158,10 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     const double q = walk_.lineOffset;
     double station = at.offsetStation.imag();
     for (long long count = 1;; ++count) {
-        KernelStatus status;
-        const double reached = geometry::StationAlongParallel(w_.H(), station, q, step, status);
-        if (status.failed) return;
+        const std::optional<double> along =
+            geometry::StationAlongParallel(w_.H(), station, q, step);
+        if (!along) return;
+        const double reached = *along;
         if (!(reached != station)) {  // a step too small to move (or not a number)
             CutFractionalPointsShort(w_);
             return;
@@ -172,10 +172,13 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         if (station < limits.begin) continue;
         if (station > s2 - kOnNextBent) station = s2;
         Crossing c = NewCrossing();
+        // A finite station-offset always has its point.
+        const auto placed = geometry::PointAtStationOffset(w_.H(), {q, station});
+        if (!placed) return;
         c.offsetStation = Pair(q, station);
-        c.point = geometry::PointAtStationOffset(w_.H(), w_.Frame(), c.offsetStation, status);
-        c.normal = w_.Frame().normal;
-        if (kind_ == Kind::Type4 && !SolveType4(c, c.offsetStation, true)) return;
+        c.point = placed->point;
+        c.normal = placed->frame.normal;
+        if (kind_ == Kind::Type4 && !SolveType4(c, std::nullopt)) return;
         const bool atEnd = station == s2;
         if (girder_.exteriorCode != 0 &&
             !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
@@ -233,11 +236,11 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
             return;
         }
         point = reached;
-        KernelStatus status;
+        const auto located = geometry::StationOffsetOfPoint(w_.H(), point);
+        if (!located) return;
         Crossing c = NewCrossing();
         c.point = point;
-        c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), point, status);
-        if (status.failed) return;
+        c.offsetStation = OffsetStationPair(located->at);
         const double station = c.offsetStation.imag();
         if (station > next.offsetStation.imag() - kOnNextBent) {
             if (girder_.exteriorCode != 0 &&
@@ -274,25 +277,25 @@ void GirderWalk::ProjectXPoints(int limit) {
     for (;; ++walk_.readIndex) {
         const XRecord record = bank.Read(walk_.readIndex);
         if (record.count == kXRecordEnd || record.bentPosition > limit) return;
-        KernelStatus status;
-        geometry::LocatePoint(w_.H(), w_.Frame(), record.point, status);  // start nearby
         Crossing c = NewCrossing();
         if (Parallel()) {
-            c.point = geometry::IntersectLineWithParallel(w_.H(), w_.Frame(), record.crossLine,
-                                                          Pair(walk_.lineOffset, 0.0), status);
-            if (status.failed || !Reachable(c.point)) continue;
-            c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
-            c.normal = w_.Frame().normal;
-            c.offsetStation = Pair(walk_.lineOffset, c.offsetStation.imag());
-            if (!status.failed && kind_ == Kind::Type4 && !SolveType4(c, record.crossLine, false))
-                continue;
+            // The crossing starts from the control's frame at the line before's point.
+            const auto nearby = geometry::LocatePoint(w_.H(), record.point);
+            if (!nearby) continue;
+            const auto crossing = geometry::IntersectLineWithParallel(
+                w_.H(), nearby->frame, record.crossLine, walk_.lineOffset);
+            if (!crossing || !Reachable(crossing->point)) continue;
+            c.point = crossing->point;
+            const auto located = geometry::LocatePoint(w_.H(), c.point);
+            if (!located) continue;
+            c.normal = located->frame.normal;
+            c.offsetStation = Pair(walk_.lineOffset, located->at.station);
+            if (kind_ == Kind::Type4 && !SolveType4(c, record.crossLine)) continue;
         } else {
             c = CrossStraight(record.crossLine);
-            status.failed = !c.ok;
+            if (!c.ok) continue;
         }
-        if (status.failed || c.offsetStation.imag() < limits.begin ||
-            c.offsetStation.imag() > limits.end)
-            continue;
+        if (c.offsetStation.imag() < limits.begin || c.offsetStation.imag() > limits.end) continue;
         const Pair a = c.point - record.point;
         StoredPoint p;
         p.count = record.count;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "engine/geometry/Lines.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
@@ -57,7 +58,7 @@ private:
     Crossing CrossBentOnce(int position);
     Crossing CrossParallel(Pair foot, double stationHint);
     Crossing CrossStraight(Pair foot);
-    bool SolveType4(Crossing& c, Pair guide, bool fixedStation);
+    bool SolveType4(Crossing& c, std::optional<Pair> crossLine);
     double GirderLengthTo(const Crossing& c) const;
     int NextApplying(int position) const;
     bool Place();
@@ -82,13 +83,11 @@ private:
     Kind kind_ = Kind::Parallel;
     double lengthBase_ = 0.0;  // segmented lines: the length of the segments before this one
     Pair segmentStart_{0.0, 0.0};
-    // The crossing at the end of the span just walked, with the frame it
-    // left, for the walk's next position. On a parallel a crossing depends
-    // only on its bent line, and the frame only on the crossing.
+    // The crossing at the end of the span just walked, for the walk's next
+    // position. On a parallel a crossing depends only on its bent line.
     struct KeptCrossing {
         int position = 0;
         Crossing crossing;
-        geometry::AlignmentFrame frame;
     } kept_;
 };
 

@@ -28,7 +28,7 @@ std::vector<int> SortedByStation(const LinePoints& points, int first, int last) 
     std::vector<double> keys(points.stations.begin() + first, points.stations.begin() + last);
     std::vector<int> tags;
     for (int n = first; n < last; ++n) tags.push_back(n);
-    geometry::SortWithTags(static_cast<int>(tags.size()), keys, tags);
+    geometry::SortWithTags(keys, tags);
     return tags;
 }
 

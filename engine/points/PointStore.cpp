@@ -218,9 +218,9 @@ bool StoreLinePoint(PointsWork& w, const StoredPoint& p) {
 void StoreCurveEnd(PointsWork& w, bool atTs, double girderLength) {
     const double station = atTs ? 0.0 : w.H().length;
     const Pair qs(0.0, station);
-    geometry::KernelStatus status;
-    const Pair z =
-        atTs ? Pair(0.0, 0.0) : geometry::PointAtStationOffset(w.H(), w.Frame(), qs, status);
+    // The TS is the origin; the ST, at a finite station, always has its point.
+    const auto st = atTs ? std::nullopt : geometry::PointAtStationOffset(w.H(), {0.0, station});
+    const Pair z = st ? st->point : Pair(0.0, 0.0);
     w.record.Set(P::kName, atTs ? "*TS OR PC*" : "*ST OR PT*");
     w.record.Blank(P::kBentLength, 2);
     w.record.Blank(P::kSkew, 2);

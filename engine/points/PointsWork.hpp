@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/alignment/AlignmentState.hpp"
+#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/points/LineTables.hpp"
@@ -31,6 +32,9 @@ inline constexpr int kMostLinePoints = 100000;
 inline constexpr double kOnNextBent = 0.0008;
 // Crossings skewed less than this (radians) write no X-0 record.
 inline constexpr double kLeastXSkew = 5e-06;
+
+// A station-offset as the point records hold it: the pair (offset, station).
+inline Pair OffsetStationPair(geometry::StationOffset at) { return Pair(at.offset, at.station); }
 
 // The values behind the current point's record (feet).
 struct CurrentPoint {
@@ -92,7 +96,6 @@ struct PointsWork {
     LineWalk walk;
 
     const geometry::HorizontalAlignment& H() const { return alignment.horizontal; }
-    geometry::AlignmentFrame& Frame() { return alignment.frame; }
     const ValidDataLimits& Limits() const { return alignment.limits; }
     int Positions() const { return static_cast<int>(lineSet.bentLineOrder.size()); }
     int SlotAt(int position) const { return EntryAt(lineSet.bentLineOrder, position).slot; }
