@@ -16,24 +16,20 @@ Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
     Type4Solution solution;
     solution.point = start.point;
     solution.elevationShift = start.elevationShift;
-    std::optional<geometry::AlignmentPoint> located = geometry::LocatePoint(h, start.point);
-    // The end of the solve, at the point last located.
-    geometry::StationOffset lastAt;
-    geometry::Pair lastNormal{0.0, 0.0};
-    auto end = [&](Type4Outcome outcome) {
+    geometry::AlignmentPoint last;  // the point last located
+    auto end = [&solution, &last](Type4Outcome outcome) {
         solution.outcome = outcome;
-        solution.at = lastAt;
-        solution.normal = lastNormal;
+        solution.at = last.at;
+        solution.normal = last.frame.normal;
         return solution;
     };
-    auto failed = [&end] { return end(Type4Outcome::Failed); };
-    if (!located) return failed();
-    lastAt = located->at;
-    lastNormal = located->frame.normal;
+    const auto located = geometry::LocatePoint(h, start.point);
+    if (!located) return end(Type4Outcome::Failed);
+    last = *located;
     if (line.lineType != GirderLineType::OffsetVariesWithSuper) return end(Type4Outcome::Located);
     for (;;) {
         ++solution.passes;
-        const geometry::StationOffset before = located->at;
+        const geometry::StationOffset before = last.at;
         const double theta =
             std::atan(CrossSlopeAt(crossSlopes, before.station, CrossSlopeSide::Right));
         const double c = std::cos(theta);
@@ -41,22 +37,20 @@ Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
             line.baseOffset + line.nominalOffset * c - line.normalShift * std::sin(theta);
         bool settled = false;
         if (start.fixedStation) {
-            located = geometry::PointAtStationOffset(h, {t, *start.fixedStation});
-            if (!located) return failed();
-            lastAt = located->at;
-            lastNormal = located->frame.normal;
-            solution.point = located->point;
+            const auto placed = geometry::PointAtStationOffset(h, {t, *start.fixedStation});
+            if (!placed) return end(Type4Outcome::Failed);
+            last = *placed;
+            solution.point = last.point;
             settled = true;
         } else {
             const auto crossing =
-                geometry::IntersectLineWithParallel(h, located->frame, start.crossLine, t);
-            if (!crossing) return failed();
+                geometry::IntersectLineWithParallel(h, last.frame, start.crossLine, t);
+            if (!crossing) return end(Type4Outcome::Failed);
             solution.point = crossing->point;
-            located = geometry::LocatePointFrom(h, crossing->point, crossing->frame.phi);
-            if (!located) return failed();
-            lastAt = located->at;
-            lastNormal = located->frame.normal;
-            settled = std::abs(located->at.station - before.station) <= kType4StationSettles &&
+            const auto again = geometry::LocatePointFrom(h, crossing->point, crossing->frame.phi);
+            if (!again) return end(Type4Outcome::Failed);
+            last = *again;
+            settled = std::abs(last.at.station - before.station) <= kType4StationSettles &&
                       (solution.passes >= kType4OffsetOnlyPasses ||
                        std::abs(t - before.offset) <= kType4OffsetSettles);
         }
