@@ -113,10 +113,10 @@ double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide 
     return (1.0 - f) * Side(before, side) + f * Side(row, side);
 }
 
-RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair point) {
+RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::StationOffset at) {
     RoadwaySurface surface;
-    const double q = point.real();
-    const double s = point.imag();
+    const double q = at.offset;
+    const double s = at.station;
     const ValidDataLimits& limits = alignment.limits;
     if (!(s >= limits.begin && s <= limits.end)) return surface;
     surface.withinLimits = true;

@@ -60,11 +60,11 @@ void WriteControlRows(PointsWork& w) {
         const int position = w.lineSet.reference.decreasing ? n + 1 - k : k;
         const BentLine& bent = w.BentAt(position);
         const double s = w.StationAt(position);
-        const Pair qs(0.0, s);
+        const geometry::StationOffset at{0.0, s};
         const SurfaceTexts surface =
-            ListedSurfaceTexts(state, RoadwaySurfaceAt(w.alignment, qs), 0.0);
+            ListedSurfaceTexts(state, RoadwaySurfaceAt(w.alignment, at), 0.0);
         // A bent line's station is finite, so it always has its point.
-        const auto onControl = geometry::PointAtStationOffset(w.H(), {0.0, s});
+        const auto onControl = geometry::PointAtStationOffset(w.H(), at);
         const Pair z = onControl ? onControl->point : Pair(0.0, 0.0);
         const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
         if (layoutGroups) StoreBentOnLayout(w, position);

@@ -124,7 +124,7 @@ void SetStationAndElevation(PointsWork& w, Pair qs, double shift) {
     const RunState& state = w.run.state;
     WriteStationText(state, w.alignment.Stationing(), qs.imag(),
                      w.record.SlotPairText(P::kStation));
-    const RoadwaySurface surface = RoadwaySurfaceAt(w.alignment, qs);
+    const RoadwaySurface surface = RoadwaySurfaceAt(w.alignment, {qs.real(), qs.imag()});
     const SurfaceTexts texts = ListedSurfaceTexts(state, surface, shift);
     w.current.elevation = ShiftedElevation(surface, shift);
     ff::WriteA(w.record.SlotText(P::kElevation), texts.elevation);
