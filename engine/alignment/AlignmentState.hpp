@@ -1,7 +1,7 @@
 // The alignment of one Problem: its decoded cards, the horizontal alignment
 // with its station equation, the vertical profile, the cross-slope break
-// table and the valid data limits. A fresh one (AlignmentState{}) starts every Problem, so nothing
-// of one Problem carries into the next.
+// table and the valid data limits. A fresh one (AlignmentState{}) starts
+// every Problem, so nothing of one Problem carries into the next.
 //
 // Stationing: the horizontal alignment is the one record of the TS station
 // and of the station equation; Stationing() is the view of it that the

@@ -29,7 +29,7 @@ inline constexpr int kMostChordRounds = 40;
 // rounds, until the chord matches within 2e-8. The point found comes with
 // its station-offset and the frame there. No value when it does not match
 // by then, or when Q cannot be located.
-std::optional<AlignmentPoint> PointAtChordDistance(const HorizontalAlignment& h, double q, double c,
-                                                   Pair from);
+[[nodiscard]] std::optional<AlignmentPoint> PointAtChordDistance(const HorizontalAlignment& h,
+                                                                 double q, double c, Pair from);
 
 }  // namespace quillon::geometry

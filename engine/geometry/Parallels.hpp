@@ -32,9 +32,8 @@ struct ParallelCrossing {
 // 41 times (the last crossing is taken when it moved by at most 2e-8 squared
 // feet). No value for a line with Dot2(F, F) below 1e-37, parallel lines, a
 // point that cannot be located, a non-finite value, or no settling.
-std::optional<ParallelCrossing> IntersectLineWithParallel(const HorizontalAlignment& h,
-                                                          const AlignmentFrame& start, Pair foot,
-                                                          double q);
+[[nodiscard]] std::optional<ParallelCrossing> IntersectLineWithParallel(
+    const HorizontalAlignment& h, const AlignmentFrame& start, Pair foot, double q);
 
 // A crossing with its station-offset, the tangent angle (radians) there,
 // and the skew of the line at it.
@@ -51,9 +50,8 @@ struct SkewCrossing {
 
 // IntersectLineWithParallel, the crossing then located afresh for its
 // station-offset, tangent angle and the line's skew there.
-std::optional<SkewCrossing> IntersectLineWithParallelSkew(const HorizontalAlignment& h,
-                                                          const AlignmentFrame& start, Pair foot,
-                                                          double q);
+[[nodiscard]] std::optional<SkewCrossing> IntersectLineWithParallelSkew(
+    const HorizontalAlignment& h, const AlignmentFrame& start, Pair foot, double q);
 
 // The signed length along the parallel at offset q from station a to
 // station b. Without a curve, with |b - a| or |q| below 2e-8, or with both
@@ -67,7 +65,7 @@ double ParallelLength(const HorizontalAlignment& h, double a, double q, double b
 // below 2e-8, or on one tangent only, it is s + d. No value when the offset
 // lies at or beyond the centre of the curve (f * q >= |R|), when no station
 // of a spiral gives the length, or when the input is not finite.
-std::optional<double> StationAlongParallel(const HorizontalAlignment& h, double s, double q,
-                                           double d);
+[[nodiscard]] std::optional<double> StationAlongParallel(const HorizontalAlignment& h, double s,
+                                                         double q, double d);
 
 }  // namespace quillon::geometry

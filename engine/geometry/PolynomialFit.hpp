@@ -47,13 +47,13 @@ struct PolynomialFit {
 // normal equations (degree d) and multiplies every y by x^d; it then fails
 // when fewer than d + 1 distinct x values are given or the matrix is
 // singular, and otherwise gives the d + 1 coefficients.
-PolynomialFit FitPolynomial(int d, std::span<FitPoint> points);
+[[nodiscard]] PolynomialFit FitPolynomial(int d, std::span<FitPoint> points);
 
 // The kept normal equations solved again for a lower degree d
 // (1 <= d < the degree of their fit), the data not read again. No value
 // for any other d, with fewer than d + 1 distinct x values, or on a
 // singular block.
-std::optional<Polynomial> RefitPolynomial(const NormalEquations& normal, int d);
+[[nodiscard]] std::optional<Polynomial> RefitPolynomial(const NormalEquations& normal, int d);
 
 // A column-major matrix: element (i, j), both from 0, is
 // values[i + j * stride].
@@ -84,6 +84,6 @@ struct LinearSolve {
 // below 1, a matrix whose rows, columns or stride do not fit it (A square,
 // B of n rows, strides at least n, values long enough), or
 // (A's stride + m) * n of 32001 or more.
-LinearSolve SolveLinearSystem(const MatrixView& a, const MatrixView& b);
+[[nodiscard]] LinearSolve SolveLinearSystem(const MatrixView& a, const MatrixView& b);
 
 }  // namespace quillon::geometry

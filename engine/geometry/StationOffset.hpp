@@ -19,7 +19,8 @@ namespace quillon::geometry {
 // The HC-frame point at station-offset `at`, with the frame there.
 // Stations before the TS lie on the back tangent, stations past the ST on
 // the ahead tangent. No value only for a non-finite station-offset.
-std::optional<AlignmentPoint> PointAtStationOffset(const HorizontalAlignment& h, StationOffset at);
+[[nodiscard]] std::optional<AlignmentPoint> PointAtStationOffset(const HorizontalAlignment& h,
+                                                                 StationOffset at);
 
 // The station-offset of HC-frame point Z, with the frame there. The region
 // is found from the bisector and the radial lines at the SC and the CS; on a
@@ -29,15 +30,16 @@ std::optional<AlignmentPoint> PointAtStationOffset(const HorizontalAlignment& h,
 // stops on a non-finite value; either failure gives no value, as does a
 // non-finite Z. Points beyond a centre of curvature, which no spiral point
 // faces, may fail this way.
-std::optional<AlignmentPoint> LocatePoint(const HorizontalAlignment& h, Pair z);
+[[nodiscard]] std::optional<AlignmentPoint> LocatePoint(const HorizontalAlignment& h, Pair z);
 
 // LocatePoint whose spiral iteration starts from the tangent angle `startPhi`
 // (radians) of an earlier position, when that angle lies on the spiral
 // where Z is found; otherwise from Z's own first guess.
-std::optional<AlignmentPoint> LocatePointFrom(const HorizontalAlignment& h, Pair z,
-                                              double startPhi);
+[[nodiscard]] std::optional<AlignmentPoint> LocatePointFrom(const HorizontalAlignment& h, Pair z,
+                                                            double startPhi);
 
 // LocatePoint for the station-offset and the tangent angle only.
-std::optional<StationAndAngle> StationOffsetOfPoint(const HorizontalAlignment& h, Pair z);
+[[nodiscard]] std::optional<StationAndAngle> StationOffsetOfPoint(const HorizontalAlignment& h,
+                                                                  Pair z);
 
 }  // namespace quillon::geometry

@@ -30,6 +30,7 @@ inline constexpr double kTangentEndAngle = 1e-12;
 // 1e-15, and for a direction outside the curve system (parallel to a
 // tangent within kTangentEndAngle, or turned beyond the deflection). q may
 // lie beyond the centre of curvature.
-std::optional<StationOffset> TangentPointOnCurve(const HorizontalAlignment& h, Pair foot);
+[[nodiscard]] std::optional<StationOffset> TangentPointOnCurve(const HorizontalAlignment& h,
+                                                               Pair foot);
 
 }  // namespace quillon::geometry

@@ -87,7 +87,7 @@ struct BentLineCrossing {
 // when a construction fails or the crossing lies at kFarthestCrossing or
 // farther; the slot then keeps its line, and its skew used is its skew
 // once a direction was found.
-std::optional<BentLineCrossing> LocateBentLine(const geometry::HorizontalAlignment& h,
-                                               LineSetState& lineSet, int slot);
+[[nodiscard]] std::optional<BentLineCrossing> LocateBentLine(const geometry::HorizontalAlignment& h,
+                                                             LineSetState& lineSet, int slot);
 
 }  // namespace quillon::engine

@@ -25,8 +25,8 @@ namespace quillon::engine {
 //   BentFromLayoutLine ("Bent from LOL") and any other: P + distance u.
 // For types other than NormalFromControl the offset of that point is
 // measured; no value when a construction fails.
-std::optional<double> ControlOffsetOfGirderLine(const geometry::HorizontalAlignment& h,
-                                                const LineSetState& lineSet, double distance,
-                                                OffsetType offsetType);
+[[nodiscard]] std::optional<double> ControlOffsetOfGirderLine(
+    const geometry::HorizontalAlignment& h, const LineSetState& lineSet, double distance,
+    OffsetType offsetType);
 
 }  // namespace quillon::engine

@@ -82,8 +82,8 @@ struct Type4Solution {
 // elevation shift := Y / cos(theta). A point that cannot be located or a
 // failed crossing ends at once (Failed); after 100 passes without settling
 // it ends NotConverged.
-Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
-                                    const CrossSlopeBreakTable& crossSlopes, const Type4Line& line,
-                                    const Type4Start& start);
+[[nodiscard]] Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
+                                                  const CrossSlopeBreakTable& crossSlopes,
+                                                  const Type4Line& line, const Type4Start& start);
 
 }  // namespace quillon::engine
