@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
@@ -134,7 +135,9 @@ void RefuseInput(QLineEdit* box, InputRule rule) {
 }
 
 void WideEnoughFor(QLineEdit* box, const QString& text) {
-    box->setMinimumWidth(std::max(box->minimumWidth(), WidthFor(box, text)));
+    // The text cursor after the last character takes its room too.
+    const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box) + 1;
+    box->setMinimumWidth(std::max(box->minimumWidth(), WidthFor(box, text) + cursor));
 }
 
 void ShowText(QLineEdit* box, std::string_view bytes) {
