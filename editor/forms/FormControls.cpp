@@ -27,7 +27,7 @@ public:
         refusal_.clear();
         for (QChar c : input) {
             if (c.unicode() > 0xFF) {
-                refusal_ = QStringLiteral("A deck holds single-byte characters only.");
+                refusal_ = QString::fromLatin1(kSingleByteOnly);
                 return Invalid;
             }
         }
@@ -122,8 +122,7 @@ QLineEdit* MakeTextBox(const QString& name, int twips, QWidget* parent, int maxL
     // Beside the box, under it, for as long as a tool tip stays.
     QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
         const QString why = RefusalOf(box);
-        if (!why.isEmpty())
-            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), why, box);
+        if (!why.isEmpty()) ShowRefusal(box, QPoint(0, box->height()), why);
     });
     return box;
 }
@@ -132,6 +131,10 @@ void RefuseInput(QLineEdit* box, InputRule rule) {
     const QValidator* before = box->validator();
     box->setValidator(new DeckInput(std::move(rule), box));
     delete before;
+}
+
+void ShowRefusal(QWidget* box, const QPoint& at, const QString& why) {
+    QToolTip::showText(box->mapToGlobal(at), why, box);
 }
 
 void WideEnoughFor(QLineEdit* box, const QString& text) {

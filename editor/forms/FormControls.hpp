@@ -16,6 +16,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QRadioButton;
 class QWidget;
 
@@ -48,6 +49,11 @@ using InputRule = std::function<std::optional<QString>(QString& text)>;
 // The box refuses, beside the characters a deck cannot hold, every edit that
 // `rule` refuses, and shows the rule's why.
 void RefuseInput(QLineEdit* box, InputRule rule);
+// Why a box refuses a character beyond the single-byte set.
+inline constexpr const char* kSingleByteOnly = "A deck holds single-byte characters only.";
+// Shows why an edit of `box` was refused, beside it at `at` (the box's
+// coordinates).
+void ShowRefusal(QWidget* box, const QPoint& at, const QString& why);
 // The box is wide enough to show `text` whole.
 void WideEnoughFor(QLineEdit* box, const QString& text);
 // Sets the box's text to `bytes` where it differs (the cursor stays put otherwise).

@@ -157,6 +157,8 @@ void DescriptionForm::TypedDescription() {
         QTextCursor cursor = generalDescription_->textCursor();
         cursor.setPosition(cursorAt);
         generalDescription_->setTextCursor(cursor);
+        ShowRefusal(generalDescription_, generalDescription_->cursorRect().bottomLeft(),
+                    kSingleByteOnly);
         text = kept;
     }
     std::vector<std::string> lines = SplitTypedLines(FromControlText(text));

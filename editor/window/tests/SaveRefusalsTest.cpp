@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -84,6 +85,7 @@ private slots:
     void GirderRowWithoutAnOffsetTypeIsNotSavedUntilOneIsChosen();
     void RefusedKeyPressSaysWhyBesideTheBox_data();
     void RefusedKeyPressSaysWhyBesideTheBox();
+    void DescriptionBoxSaysWhyItDropsACharacter();
     void BentLineSkewBoxShowsAWholeAngle();
 
 private:
@@ -417,6 +419,25 @@ void SaveRefusalsTest::RefusedKeyPressSaysWhyBesideTheBox() {
     QCOMPARE(field->text(), holds);
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(why), qPrintable(QToolTip::text()));
+}
+
+// A character beyond the deck's single-byte set typed in the General
+// Description is taken out again, saying why.
+void SaveRefusalsTest::DescriptionBoxSaysWhyItDropsACharacter() {
+    OpenSample();
+    QWidget* form = ShowForm("mnuFormDesc", Form::Description);
+    QVERIFY(form);
+    auto* text = form->findChild<QPlainTextEdit*>("GenDesc");
+    QVERIFY(text);
+    const QString before = text->toPlainText();
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
+    QToolTip::hideText();
+    // The key of a keyboard that types the euro sign.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(text, &press);
+    QCOMPARE(text->toPlainText(), before);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("A deck holds single-byte characters only."));
 }
 
 // The skew of a bent line shows its whole angle text: degrees, minutes and
