@@ -20,6 +20,7 @@
 #include "cards/CardLayouts.hpp"
 #include "cards/DeckRules.hpp"
 #include "editor/deck/SingleRecordForms.hpp"
+#include "editor/forms/tests/FormsTestSupport.hpp"
 #include "editor/window/tests/WindowTestSupport.hpp"
 
 namespace quillon::editor::test {
@@ -52,23 +53,6 @@ bool AnyHolds(const std::vector<std::string>& texts, const std::string& part) {
     return false;
 }
 
-// A control of a form, scrolled into view and clicked.
-void Click(QWidget* control) {
-    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-            scroll->ensureWidgetVisible(control);
-            break;
-        }
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-
-// Selects what the box holds and types `keys` over it.
-void TypeInto(QLineEdit* box, const QString& keys) {
-    Click(box);
-    box->selectAll();
-    QTest::keyClicks(box, keys);
-}
-
 }  // namespace
 
 class SaveRefusalsTest : public QObject {
@@ -91,6 +75,8 @@ private slots:
 private:
     // Opens a copy of the sample deck by Ctrl+O.
     void OpenSample();
+    // Opens the deck again by Ctrl+O: the texts shown as it opened.
+    std::vector<std::string> Reopen();
     // The form of the Data Entry item, shown and active.
     QWidget* ShowForm(const QString& item, Form form);
     void Save() { ClickMenu(editor_->Window(), {"mnuFile", "mnuFileSave"}); }
@@ -124,10 +110,18 @@ void SaveRefusalsTest::OpenSample() {
     deck_ = folder_->filePath("deck.dat");
     WriteBytes(deck_, ReadBytes(SourceFile("samples/bridge.dat")));
     opened_ = ReadBytes(deck_);
+    QCOMPARE(Reopen(), std::vector<std::string>{});
+    QCOMPARE(editor_->session.deckFileName, deck_.toStdString());
+}
+
+std::vector<std::string> SaveRefusalsTest::Reopen() {
+    const size_t before = Shown(editor_->messages).size();
     editor_->chooser.answers = {deck_.toStdString()};
     QTest::keyClick(&editor_->Window(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor_->session.deckFileName, deck_.toStdString());
-    QCOMPARE(Shown(editor_->messages), std::vector<std::string>{});
+    if (!QTest::qWaitFor([this] { return editor_->chooser.answers.empty(); }))
+        return {"the open dialog was not asked"};
+    const std::vector<std::string> shown = Shown(editor_->messages);
+    return {shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()};
 }
 
 QWidget* SaveRefusalsTest::ShowForm(const QString& item, Form form) {
@@ -185,15 +179,12 @@ void SaveRefusalsTest::DescriptionLinesReadAsKeysOrHoldingUnitsAreNamedUntilRewo
     const QByteArray saved = ReadBytes(deck_);
     QVERIFY(!cards::IsMetricDeck(LinesOf(saved)));
 
-    editor_->chooser.answers = {deck_.toStdString()};
-    QTest::keyClick(&editor_->Window(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor_->chooser.answers.size(), size_t(0));
+    QCOMPARE(Reopen(), std::vector<std::string>{});
     const Description& reopened = editor_->session.deck.description;
     QCOMPARE(reopened.location, std::string("Route 12 over Mill Creek"));
     QCOMPARE(reopened.generalDescription, typed);
     QCOMPARE(reopened.generalDescription[1], std::string("See sheet 2 for the location"));
     QVERIFY(!editor_->session.deck.metric);
-    QCOMPARE(Shown(editor_->messages).size(), size_t(2));
 }
 
 // "Metric" on the sample deck in feet: the deflections' third decimals and
@@ -311,7 +302,7 @@ void SaveRefusalsTest::SkewDirectionIsTakenInCapitalsAndReadsBackWithoutAWarning
     QCOMPARE(first->text(), QString("R"));
     TypeInto(second, "l");
     QCOMPARE(second->text(), QString("L"));
-    Click(first);
+    ClickCell(first);
     first->selectAll();
     QTest::keyClick(first, Qt::Key_Backspace);
     Save();
@@ -327,11 +318,7 @@ void SaveRefusalsTest::SkewDirectionIsTakenInCapitalsAndReadsBackWithoutAWarning
     QVERIFY(bents.size() >= 2);
     QCOMPARE(bents[0].substr(11, 1), std::string("L"));
     QCOMPARE(bents[1].substr(11, 1), std::string("L"));
-    editor_->chooser.answers = {deck_.toStdString()};
-    QTest::keyClick(&editor_->Window(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor_->chooser.answers.size(), size_t(0));
-    QCOMPARE(editor_->messages.lists.size(), size_t(0));
-    QCOMPARE(editor_->messages.texts.size(), size_t(1));
+    QCOMPARE(Reopen(), std::vector<std::string>{});
 }
 
 // A girder row given a description and no Offset Type would be saved with
@@ -354,22 +341,13 @@ void SaveRefusalsTest::GirderRowWithoutAnOffsetTypeIsNotSavedUntilOneIsChosen() 
 
     auto* offsetType = form->findChild<QComboBox*>(QString("Combo3(%1)").arg(row));
     QVERIFY(offsetType);
-    Click(offsetType);
-    offsetType->hidePopup();
-    QTest::keyClick(offsetType, Qt::Key_F4);
-    QTest::keyClick(offsetType->view(), Qt::Key_Home);
-    QTest::keyClick(offsetType->view(), Qt::Key_Down);
-    QTest::keyClick(offsetType->view(), Qt::Key_Return);
+    ChooseByKeyboard(offsetType, 1);
     Save();
     QTRY_VERIFY(!editor_->session.deck.modified);
     const std::vector<std::string> girders = OfType(ReadBytes(deck_), "05");
     QCOMPARE(girders.size(), static_cast<size_t>(row + 1));
     QCOMPARE(girders.back().substr(11, 1), std::string("2"));
-    editor_->chooser.answers = {deck_.toStdString()};
-    QTest::keyClick(&editor_->Window(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor_->chooser.answers.size(), size_t(0));
-    QCOMPARE(editor_->messages.lists.size(), size_t(0));
-    QCOMPARE(editor_->messages.texts.size(), size_t(1));
+    QCOMPARE(Reopen(), std::vector<std::string>{});
 }
 
 void SaveRefusalsTest::RefusedKeyPressSaysWhyBesideTheBox_data() {
