@@ -110,8 +110,8 @@ private:
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
     bool Metric() const { return unit_ == engine::LengthUnit::Metres; }
     // A length of the listing (a count of its 4th decimal) as a count of the
-    // `decimals` (3 or 4) decimal of a foot, half away from zero.
-    long long Feet(long long listed, int decimals) const;
+    // 4th decimal of a foot, half away from zero.
+    long long Feet(long long listed) const;
 
     std::optional<GirderBuild> ReadElevations();
     std::optional<GirderBuild> CheckLayout();
@@ -129,15 +129,12 @@ private:
     std::vector<size_t> spliceRows_;
 };
 
-long long GirderBuilder::Feet(long long listed, int decimals) const {
-    if (Metric()) {
-        const double feet =
-            engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
-                                  engine::FootKind::Survey, static_cast<double>(listed) / 1e4);
-        return std::llround(feet * (decimals == kListedDecimals ? 1e4 : 1e3));
-    }
-    if (decimals == kListedDecimals) return listed;
-    return listed < 0 ? -((-listed + 5) / 10) : (listed + 5) / 10;
+long long GirderBuilder::Feet(long long listed) const {
+    if (!Metric()) return listed;
+    const double feet =
+        engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
+                              engine::FootKind::Survey, static_cast<double>(listed) / 1e4);
+    return std::llround(feet * 1e4);
 }
 
 std::optional<GirderBuild> GirderBuilder::ReadElevations() {
@@ -151,7 +148,7 @@ std::optional<GirderBuild> GirderBuilder::ReadElevations() {
         long long feet = e.value;
         thousands.push_back(listing::FieldText(Row(i).text, listing::kThousandsDigit));
         if (Metric()) {
-            feet = Feet(e.value, kListedDecimals);
+            feet = Feet(e.value);
             thousands.back() = ThousandsDigitInFeet(feet);
             feet = ThreeIntegerDigits(feet);
         }
@@ -213,7 +210,9 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
         if (l.state == Field::Blank) return Refuse("has a blank GIRDER LNTH at " + Where(Row(i)));
         if (l.state == Field::Unreadable)
             return Refuse("has a GIRDER LNTH that cannot be read at " + Where(Row(i)));
-        length[i] = l.value;
+        // In feet before any difference is taken: the spans then add up to
+        // the girder's length as the splice locations give it.
+        length[i] = Feet(l.value);
     }
     // Splice locations from the girder's first row, to the 3rd decimal
     // (half a unit away from zero).
@@ -222,7 +221,7 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
     splicePoints.push_back(rowCount_ - 1);
     for (size_t i = 0; i < splicePoints.size(); ++i) {
         const long long distance = std::llabs(length[splicePoints[i]] - length[0]);
-        const long long location = Feet(distance, 3);
+        const long long location = (distance + 5) / 10;
         if (!Fits(location))
             return Refuse("has splice location " + std::to_string(i + 1) + " of " +
                           FeetText(location, 3) + ", which does not fit 7 columns");
@@ -231,8 +230,7 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
     }
     const size_t n = static_cast<size_t>(girder_.pointsPerSpan);
     for (size_t k = n; k < pointRows_.size(); k += n) {
-        const long long span =
-            Feet(std::llabs(length[pointRows_[k]] - length[pointRows_[k - n]]), kListedDecimals);
+        const long long span = std::llabs(length[pointRows_[k]] - length[pointRows_[k - n]]);
         if (!Fits(span))
             return Refuse("has span " + std::to_string(k / n) + " of " + FeetText(span) +
                           ", which does not fit 7 columns");
@@ -264,7 +262,7 @@ std::optional<GirderBuild> GirderBuilder::ReadDeflections() {
         long long deflection = withLoad.value - listedElevation_[row];
         while (deflection > kFiveHundred) deflection -= kThousand;
         while (deflection < -kFiveHundred) deflection += kThousand;
-        deflection = Feet(deflection, kListedDecimals);
+        deflection = Feet(deflection);
         if (!Fits(deflection))
             return Refuse("has a deflection of " + FeetText(deflection) + " at " + Where(Row(row)) +
                           ", which does not fit 7 columns");

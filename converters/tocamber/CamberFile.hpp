@@ -19,12 +19,14 @@
 //
 // A metric listing (QlMetr's: its elevations, girder lengths and ELEV+DL in
 // metres) gives the same problem in feet: each value is converted with the
-// engine's own foot (ConvertLength, the US survey foot) from the metres it
-// stands for: an elevation whole, before it is cut to three integer digits
-// (so the thousands digit that must agree is the one of its feet); a splice
-// location, span length or deflection as the difference of the listed
-// metres, rounded once to its decimals. The points code, the counts, the
-// girder's number and name and the line numbers are no lengths and stay.
+// engine's own foot (ConvertLength, the US survey foot) to the 4th decimal
+// of a foot: an elevation whole, before it is cut to three integer digits
+// (so the thousands digit that must agree is the one of its feet); a girder
+// length as listed, so that the splice locations and span lengths are
+// differences of feet as from an English listing and the spans add up to
+// the last splice location; a deflection as the difference of the listed
+// metres. The points code, the counts, the girder's number and name and the
+// line numbers are no lengths and stay.
 //
 // A girder is refused (and the run ends) unless it can be written whole:
 // its point rows (supports, piers, fractional points from its first row to

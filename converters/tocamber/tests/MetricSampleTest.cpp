@@ -30,21 +30,24 @@ constexpr double kFeetPerMetre = 3937.0 / 1200.0;
 // A value of the metric listing is within half its last digit (0.0001 m) of
 // the length it stands for.
 constexpr double kMetricHalfDigit = 0.00005 * kFeetPerMetre;  // feet
-// A value of the English listing is within half of 0.0001 ft.
+// A value of the English listing is within half of 0.0001 ft, and so is a
+// value of the metric listing once Ql2Cmb has given its feet four decimals.
 constexpr double kEnglishHalfDigit = 0.00005;
+constexpr double kFeetRounding = 0.00005;
 
 // The lists of a camber problem, each with the most a value made from the
 // metric listing may differ from the one made from the English listing, in
 // units of the list's last decimal. Each side is within half a digit of its
-// listing per listed value it is made from, and each side's own rounding to
-// the list's decimals adds half a unit.
+// listing per listed value it is made from, the metric side's feet are
+// rounded to four decimals once per listed value, and each side's own
+// rounding to the list's decimals adds half a unit.
 enum class List { Elevation, SpliceLocation, SpanLength, Deflection };
 
 long long Tolerance(List list) {
     // Elevations are one listed value; the others the difference of two.
     const double listed = list == List::Elevation ? 1.0 : 2.0;
     const double unit = list == List::SpliceLocation ? 0.001 : 0.0001;
-    const double feet = listed * (kMetricHalfDigit + kEnglishHalfDigit) + unit;
+    const double feet = listed * (kMetricHalfDigit + kEnglishHalfDigit + kFeetRounding) + unit;
     return static_cast<long long>(feet / unit);
 }
 

@@ -124,6 +124,16 @@ qt::GirderSpec MetricElevationsAbove1000Feet() {
     return spec;
 }
 
+// 32 spans of 9.1508 m, each 30.022... ft just below half a unit of 0.0001
+// ft: rounded one by one, the spans would fall 0.0016 ft short of the last
+// splice location, which the camber program would report.
+qt::GirderSpec MetricThirtyTwoSpans() {
+    qt::GirderSpec spec = MetricTwoSpansOneSplice();
+    spec.spans.assign(32, 9.1508);
+    spec.splices = {100.0};
+    return spec;
+}
+
 // 999.98 + 0.07 m lists ELEV+DL as 000.0500 against 999.9800: the deflection
 // is taken in metres before it is converted.
 qt::GirderSpec MetricDeflectionAcross1000Metres() {
@@ -148,9 +158,10 @@ TEST_P(ToCamberValues, WritesTheProblemTheCamberProgramReadsBack) {
     // Tolerances: a unit of the last decimal written (elevations, spans and
     // deflections 0.0001 ft, splice locations 0.001 ft), which also covers
     // the single precision the camber program reads into; a metric listing
-    // adds the rounding of its own digits: half of 0.0001 m on each of the
-    // two listed values a span, location or deflection is made from.
-    const double metricDigits = metric ? 2 * 0.00005 * tc::testing::kFeetPerMetre : 0.0;
+    // adds, on each of the two listed values a span, location or deflection
+    // is made from, the rounding of its own digits (half of 0.0001 m) and of
+    // their feet (half of 0.0001 ft).
+    const double metricDigits = metric ? 2 * (0.00005 * tc::testing::kFeetPerMetre + 0.00005) : 0.0;
     const double kFourth = 1e-4 + metricDigits;
     const double kThird = 1e-3 + metricDigits;
     EXPECT_EQ(p.supplementalFlag, 0);
@@ -181,6 +192,8 @@ TEST_P(ToCamberValues, WritesTheProblemTheCamberProgramReadsBack) {
     std::istringstream in(Read("bridge.CMB"));
     std::ostringstream listing;
     EXPECT_EQ(quillon::camber::ListCamberProblems(in, listing), 0) << listing.str();
+    // The spans add up to the last splice location within 0.001 ft.
+    EXPECT_EQ(listing.str().find("SUMMATION OF SPANS"), std::string::npos) << listing.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 quillon::engine::EngineVariant::Metric},
                       ValueCase{"MetricElevationsKeepTheDigitsOfTheirFeet",
                                 MetricElevationsAbove1000Feet(),
+                                quillon::engine::EngineVariant::Metric},
+                      ValueCase{"MetricSpansAddUpToTheLastSpliceLocation", MetricThirtyTwoSpans(),
                                 quillon::engine::EngineVariant::Metric},
                       ValueCase{"MetricDeflectionAcross1000Metres",
                                 MetricDeflectionAcross1000Metres(),
