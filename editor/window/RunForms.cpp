@@ -1,5 +1,6 @@
 #include "editor/window/RunForms.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -57,7 +58,12 @@ QPushButton* RunForm::MakeOkButton(int twipsWidth) {
 }
 
 void RunForm::OnOk() {
-    if (onOk_ && onOk_() == RunFormAfterOk::Close) close();
+    if (!onOk_ || onOk_() != RunFormAfterOk::Close) return;
+    // The window that owns the form takes the keyboard back, unless a modal
+    // window stands (the wait window hands it back when it goes).
+    QWidget* owner = parentWidget();
+    if (close() && owner != nullptr && QApplication::activeModalWidget() == nullptr)
+        owner->activateWindow();
 }
 
 void RunForm::closeEvent(QCloseEvent* event) {
