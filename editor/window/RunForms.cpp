@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,12 +59,34 @@ QPushButton* RunForm::MakeOkButton(int twipsWidth) {
 }
 
 void RunForm::OnOk() {
-    if (!onOk_ || onOk_() != RunFormAfterOk::Close) return;
+    if (onOk_ && onOk_() == RunFormAfterOk::Close) CloseToOwner();
+}
+
+void RunForm::CloseToOwner() {
     // The window that owns the form takes the keyboard back, unless a modal
     // window stands (the wait window hands it back when it goes).
     QWidget* owner = parentWidget();
     if (close() && owner != nullptr && QApplication::activeModalWidget() == nullptr)
         owner->activateWindow();
+}
+
+// Enter and Escape that no control of the form took (a text box passes them
+// on; the OK button takes Enter itself).
+void RunForm::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                okButton_->click();
+                return;
+            case Qt::Key_Escape:
+                CloseToOwner();
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RunForm::closeEvent(QCloseEvent* event) {
