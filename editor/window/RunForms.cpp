@@ -12,12 +12,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "editor/forms/FormControls.hpp"
+
 namespace quillon::editor {
 
 namespace {
-
-// Widths are the forms' twips at 15 a pixel (96 dots per inch).
-int Pixels(int twips) { return twips / 15; }
 
 QLineEdit* TextBox(const QString& name, int twipsWidth) {
     auto* box = new QLineEdit;
@@ -156,15 +155,11 @@ ProjectCoordFields ProjectCoordForm::Fields() const {
 }
 
 StickForm::StickForm(QWidget* owner)
-    : RunForm(QStringLiteral("Stick"), QStringLiteral("Stick Figure"), owner),
-      outputType_(new QComboBox) {
-    outputType_->setObjectName(QStringLiteral("cmbOutType"));
-    outputType_->setMinimumWidth(Pixels(1452));
-    for (std::string_view item : kStickOutputTypes) {
-        outputType_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
-    }
-    outputType_->setPlaceholderText(QString::fromLatin1(kStickPlaceholder.data()));
-    outputType_->setCurrentIndex(-1);
+    : RunForm(QStringLiteral("Stick"), QStringLiteral("Stick Figure"), owner) {
+    QStringList items;
+    for (std::string_view item : kStickOutputTypes) items << ToControlText(item);
+    outputType_ = MakeDropDown(QStringLiteral("cmbOutType"), items,
+                               ToControlText(kStickPlaceholder), 1452, nullptr);
 
     auto* row = new QHBoxLayout;
     row->addWidget(Label(QStringLiteral("Select Output Type:"), outputType_));

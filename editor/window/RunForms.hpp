@@ -69,7 +69,7 @@ public:
     int ChosenItem() const;
 
 private:
-    QComboBox* outputType_;
+    QComboBox* outputType_ = nullptr;
 };
 
 class CamberForm : public RunForm {

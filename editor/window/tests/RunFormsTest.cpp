@@ -1,6 +1,7 @@
 // The Project Coordinates, Stick Figure and Camber forms offscreen, opened
 // from the Run menu and filled by typing; their OK buttons with fake programs
 // and once with a real process; screenshots of the three forms.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -77,6 +78,7 @@ private slots:
     void ProjectCoordinatesFailureShowsWhatQlPrCoSaidAndKeepsTheValues();
     void EnterIsOkAndEscapeIsCancel_data();
     void EnterIsOkAndEscapeIsCancel();
+    void WheelChangesTheOutputTypeOnlyOnceClicked();
     void StickIsWaitedForWithACancel();
     void StickCodes_data();
     void StickCodes();
@@ -522,6 +524,38 @@ void RunFormsTest::EnterIsOkAndEscapeIsCancel() {
         QCOMPARE(editor.fakeRunner.calls.size(), size_t(1));
         QCOMPARE(QString::fromStdString(editor.fakeRunner.calls[0].name()), program);
     }
+}
+
+// The output type focused as the form opens takes no wheel; clicked (its
+// list closed again), one notch down chooses the first item, whose code the
+// run gets.
+void RunFormsTest::WheelChangesTheOutputTypeOnlyOnceClicked() {
+    Editor editor;
+    MainWindow& window = Shown(editor);
+    ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunStick"});
+    QTRY_VERIFY(window.Stick() != nullptr && window.Stick()->isActiveWindow());
+    StickForm& form = *window.Stick();
+    auto* type = form.findChild<QComboBox*>("cmbOutType");
+    QVERIFY(type->hasFocus());
+    WheelNotch(type, -1);
+    WheelNotch(type, -1);
+    QCOMPARE(form.ChosenItem(), -1);
+
+    QTest::mouseClick(type, Qt::LeftButton);
+    QTRY_VERIFY(type->view()->isVisible());
+    QTest::keyClick(type->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!type->view()->isVisible());
+    // The offscreen platform leaves no window active once a list has closed,
+    // where a window system gives the form its keyboard back.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    WheelNotch(type, -1);
+    QCOMPARE(form.ChosenItem(), 0);
+    editor.chooser.answers = {"/jobs/job.lis"};
+    ClickOk(form);
+    QTRY_VERIFY(window.Stick() == nullptr);
+    QCOMPARE(editor.fakeRunner.calls.size(), size_t(1));
+    QCOMPARE(editor.fakeRunner.calls[0].call.arguments, (Args{"/jobs/job.lis", "4"}));
 }
 
 void RunFormsTest::OfferedNames() {

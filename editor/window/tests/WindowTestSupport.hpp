@@ -86,6 +86,12 @@ void Later(std::function<void()> step, int milliseconds = 0);
 // being waited for).
 void WhileWaiting(ProcessRunner& runner, std::function<void(QProgressDialog*)> step);
 
+// One notch of the mouse wheel over the middle of `over`, the pointer moved
+// there first: towards the person (down, -1) or away (up, +1). It comes to
+// the window as the window system's does: what a widget leaves goes on to
+// what holds it.
+void WheelNotch(QWidget* over, int notch);
+
 // Saves the window's picture as <name>.png among the screenshots; false when
 // it is blank (a single colour) or cannot be written.
 bool SaveScreenshot(QWidget& widget, const QString& name);
