@@ -74,13 +74,11 @@ QWidget* FormWheelTest::OpenedWithForm(Editor& editor, const QString& item, Form
     MainWindow& window = editor.Window();
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) qWarning("the main window is not active");
-    editor.chooser.answers = {deck_.toStdString()};
-    ClickMenu(window, {"mnuFile", "mnuFileOpen"});
+    QWidget* shown = OpenDeckAndShowForm(editor, deck_, item, form);
     unedited_ = SavedDeck(editor);
-    ClickMenu(window, {"mnuForm", item});
-    QWidget* shown = editor.realForms->Owner().Created(form);
-    if (shown == nullptr || !QTest::qWaitForWindowActive(shown)) return nullptr;
-    return shown;
+    if (shown == nullptr) return nullptr;
+    shown->activateWindow();  // from the main window's menu, as a click on it does
+    return QTest::qWaitForWindowActive(shown) ? shown : nullptr;
 }
 
 QByteArray FormWheelTest::SavedDeck(Editor& editor) {

@@ -342,12 +342,8 @@ void GeometryRunWindowTest::NewUserOpensEditsSavesAndRuns() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    editor.chooser.answers = {deck.toStdString()};
-    ClickMenu(window, {"mnuFile", "mnuFileOpen"});
-    QTRY_COMPARE(QString::fromStdString(editor.session.deckFileName), deck);
-    ClickMenu(window, {"mnuForm", "mnuFormGird"});
-    QWidget* girders = editor.realForms->Owner().Created(Form::GirderLine);
-    QTRY_VERIFY(girders != nullptr && girders->isVisible());
+    QWidget* girders = OpenDeckAndShowForm(editor, deck, "mnuFormGird", Form::GirderLine);
+    QVERIFY(girders != nullptr);
     auto* offset = girders->findChild<QLineEdit*>("Text1(4)");
     QVERIFY(offset != nullptr);
     QCOMPARE(offset->text(), QStringLiteral("20"));

@@ -214,12 +214,7 @@ void KeysAfterRunsTest::MenuKeysWorkAfterARealMetricRunFromTheDescriptionForm() 
     MainWindow& window = editor.Window();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    editor.chooser.answers = {deck.toStdString()};
-    ClickMenu(window, {"mnuFile", "mnuFileOpen"});
-    QTRY_COMPARE(QString::fromStdString(editor.session.deckFileName), deck);
-    ClickMenu(window, {"mnuForm", "mnuFormDesc"});
-    QWidget* description = editor.realForms->Owner().Created(Form::Description);
-    QTRY_VERIFY(description != nullptr && description->isVisible());
+    QVERIFY(OpenDeckAndShowForm(editor, deck, "mnuFormDesc", Form::Description) != nullptr);
     // Back to the main window for its Run menu.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -41,6 +41,14 @@ void ClickOk(QWidget& form) {
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+// The run form `name` opened by its item of the Run menu, once it is the
+// active window (null when it does not become so).
+QWidget* OpenRunForm(MainWindow& window, const QString& item, const QString& name) {
+    ClickMenu(window, {"mnuFile", "mnuFileRun", item});
+    QWidget* form = window.findChild<QWidget*>(name);
+    return form != nullptr && QTest::qWaitForWindowActive(form) ? form : nullptr;
+}
+
 // Camber from the Run menu on job.lis of `folder` with the girder list typed,
 // until the form has closed.
 void RunCamber(MainWindow& window, Editor& editor, const QTemporaryDir& folder,
@@ -143,9 +151,8 @@ void RunFormsTest::FormsAsTheyOpen() {
     QFETCH(QStringList, labels);
     Editor editor;
     MainWindow& window = Shown(editor);
-    ClickMenu(window, {"mnuFile", "mnuFileRun", item});
-    QWidget* form = nullptr;
-    QTRY_VERIFY((form = window.findChild<QWidget*>(name)) != nullptr && form->isVisible());
+    QWidget* form = OpenRunForm(window, item, name);
+    QVERIFY(form != nullptr);
     QVERIFY(form->isWindow());
     QTEST(form->windowTitle(), "caption");
     for (const QString& label : labels)
@@ -497,10 +504,8 @@ void RunFormsTest::EnterIsOkAndEscapeIsCancel() {
     QFETCH(int, key);
     QFETCH(QString, program);
     Editor editor;
-    MainWindow& window = Shown(editor);
-    ClickMenu(window, {"mnuFile", "mnuFileRun", item});
-    QPointer<QWidget> shown;
-    QTRY_VERIFY((shown = window.findChild<QWidget*>(form)) != nullptr && shown->isActiveWindow());
+    QPointer<QWidget> shown = OpenRunForm(Shown(editor), item, form);
+    QVERIFY(shown != nullptr);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
     QTest::mouseClick(target, Qt::LeftButton);

@@ -65,6 +65,15 @@ void ClickMenu(QMainWindow& window, const QStringList& path) {
     }
 }
 
+QWidget* OpenDeckAndShowForm(Editor& editor, const QString& deck, const QString& item, Form form) {
+    editor.chooser.answers = {deck.toStdString()};
+    ClickMenu(*editor.window, {"mnuFile", "mnuFileOpen"});
+    if (editor.session.deckFileName != deck.toStdString()) return nullptr;
+    ClickMenu(*editor.window, {"mnuForm", item});
+    QWidget* shown = editor.realForms->Owner().Created(form);
+    return shown != nullptr && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+}
+
 void ClickToolButton(QMainWindow& window, const QString& key) {
     auto* bar = window.findChild<QToolBar*>(QStringLiteral("tbToolBar"));
     QVERIFY(bar != nullptr);

@@ -66,6 +66,11 @@ struct Editor {
 // item's name, e.g. {"mnuFile", "mnuFileRun", "mnuFileRunGeometry"}.
 void ClickMenu(QMainWindow& window, const QStringList& path);
 
+// Opens `deck` from the File menu of an editor with the real forms and its
+// window shown, then shows the form of Data Entry item `item`: the form, once
+// exposed, or null.
+QWidget* OpenDeckAndShowForm(Editor& editor, const QString& deck, const QString& item, Form form);
+
 // Clicks the toolbar button of `key`.
 void ClickToolButton(QMainWindow& window, const QString& key);
 
