@@ -1,15 +1,19 @@
 #include "editor/forms/FormControls.hpp"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
 #include <QValidator>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -74,6 +78,53 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+};
+
+// A drop-down that the mouse wheel changes only once the person has taken
+// it up: clicked it, or come to it by Tab or a key, or worked it by the
+// keyboard. Over any other drop-down, the one that a window shows focused
+// when it opens included, the wheel goes on to what holds it, so that a form
+// scrolls its rows under the pointer and no choice changes on the way. The
+// wheel itself gives no focus.
+class DropDown : public QComboBox {
+public:
+    explicit DropDown(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        switch (event->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                takenUp_ = true;
+                break;
+            case Qt::OtherFocusReason:  // given by the program
+                takenUp_ = false;
+                break;
+            default:  // back from its own list, or with its window: as it was
+                break;
+        }
+        QComboBox::focusInEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        takenUp_ = true;
+        QComboBox::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        takenUp_ = true;
+        QComboBox::mousePressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (takenUp_ && hasFocus()) {
+            QComboBox::wheelEvent(event);
+        } else {
+            event->ignore();
+        }
+    }
+
+private:
+    bool takenUp_ = false;
 };
 
 }  // namespace
@@ -152,7 +203,7 @@ void ShowText(QLineEdit* box, std::string_view bytes) {
 
 QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QString& prompt,
                         int twips, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new DropDown(parent);
     box->setObjectName(name);
     box->setEditable(false);
     box->setMinimumWidth(Pixels(twips));

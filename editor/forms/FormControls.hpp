@@ -60,7 +60,9 @@ void WideEnoughFor(QLineEdit* box, const QString& text);
 void ShowText(QLineEdit* box, std::string_view bytes);
 
 // A non-editable drop-down named `name` with `items`, showing `prompt`
-// (may be empty) while nothing is chosen; nothing is chosen at start.
+// (may be empty) while nothing is chosen; nothing is chosen at start. The
+// mouse wheel changes it only while it has the keyboard focus that a click,
+// Tab or a key gave it; otherwise the wheel scrolls what holds it.
 QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QString& prompt,
                         int twips, QWidget* parent);
 // Shows `choice` in the drop-down without raising its signals: the chosen
