@@ -137,7 +137,7 @@ int StickRun::Run(const std::vector<std::string>& args) {
         if (!files[i]->Commit())
             return Abort(OpenError(outputs[i].name) + " (" + files[i]->error() + ")", true);
     console_.out.flush();
-    return kNormalStatus;
+    return kQlStFiDoneStatus;
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     if (!WriteOutputFile(files_.output, camber.text, error))
         return Abort(OpenError(files_.output) + " (" + error + ")", true);
     console_.out.flush();
-    return kNormalStatus;
+    return kQl2CmbDoneStatus;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
                 fields.northingOffset, fields.eastingOffset, fields.northSouth, fields.degrees,
                 fields.minutes, fields.seconds, fields.eastWest},
                FolderOf(listing));
-    return RunAndReport(services, call, kQlPrCoDoneStatus);
+    return RunAndReport(services, call, converters::kQlPrCoDoneStatus);
 }
 
 RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int chosenItem) {
@@ -75,7 +75,7 @@ RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int ch
     const ProgramCall call =
         CallOf(session.programFolder, kQlStFi,
                {listing, std::string(kStickOutputCodes[chosenItem])}, FolderOf(listing));
-    return RunAndReport(services, call, kQlStFiDoneStatus);
+    return RunAndReport(services, call, converters::kQlStFiDoneStatus);
 }
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
