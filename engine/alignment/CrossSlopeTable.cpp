@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/alignment/ElevationListing.hpp"
 #include "engine/geometry/Tolerance.hpp"
 #include "fixedform/FieldReader.hpp"
@@ -43,7 +44,7 @@ void ResolveOverrides(EngineRun& run, const Stationing& stationing, CrossSlopeBr
     if (t.overridesResolved) return;
     t.overridesResolved = true;
     for (CrossSlopeOverrideRow& row : t.overrides)
-        row.station = StationToDistance(run, stationing, row.station, 3);
+        row.station = StationToDistance(run, stationing, row.station, cards::kCrossSlopeCard.type);
 }
 
 void TakeOverride(CrossSlopeBreakTable& t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
 #include "engine/run/TextHelpers.hpp"
@@ -11,11 +12,8 @@ namespace quillon::engine {
 
 namespace {
 
-constexpr int kReferenceLineCard = 4;
-constexpr int kBentLineCard = 6;
-
 void WriteBentFatal(EngineRun& run, const std::string& message, const BentLine& bent) {
-    WritePlainFatal(run, {message + " -- " + BentLineName(bent)}, kBentLineCard);
+    WritePlainFatal(run, {message + " -- " + BentLineName(bent)}, cards::kBentLineCard.type);
 }
 
 void WriteChordEndIgnored(EngineRun& run, BentLine& bent) {
@@ -209,14 +207,15 @@ bool CheckChordDefinition(EngineRun& run, const AlignmentState& alignment,
     WritePlainFatal(run,
                     {"EITHER  (1) 04 CARD HAS ERROR IN COL 24 OR 26",
                      "    OR  (2) NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 41"},
-                    kReferenceLineCard);
+                    cards::kReferenceLineCard.type);
     return false;
 }
 
 bool CheckFlaredOffsetBents(EngineRun& run, LineSetState& lineSet) {
     if (lineSet.girders.typeCounts.flared == 0) return true;
     if (lineSet.flaredInitialBent == 0) {
-        WritePlainFatal(run, {"NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 40"}, kBentLineCard);
+        WritePlainFatal(run, {"NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 40"},
+                        cards::kBentLineCard.type);
         return false;
     }
     if (lineSet.flaredTerminalBent == 0) lineSet.flaredTerminalBent = 1;

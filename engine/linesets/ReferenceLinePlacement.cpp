@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/geometry/Parallels.hpp"
 #include "engine/geometry/StationOffset.hpp"
@@ -13,8 +14,6 @@
 namespace quillon::engine {
 
 namespace {
-
-constexpr int kReferenceLineCard = 4;
 
 // The internal distance of a deck station given on a tangent's extension
 // into the curve system: the station less the TS station and the shift of
@@ -74,7 +73,7 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
         WritePlainFatal(run,
                         {"COL 14, 24, 25 OR 26 OUT OF RANGE (OR LAYOUT"
                          " LINE NOT FOUND ON PREVIOUS SECTION)"},
-                        kReferenceLineCard);
+                        cards::kReferenceLineCard.type);
         return false;
     }
     if (reference.skewRespTo == SkewType::FromLayoutLine &&
@@ -93,7 +92,7 @@ void AddMark(LineSetState& lineSet, int mark) {
 bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
                         const FieldFailure& failure) {
     if (failure.failed) {
-        WritePlainFatal(run, {FieldFailureText(failure)}, kReferenceLineCard);
+        WritePlainFatal(run, {FieldFailureText(failure)}, cards::kReferenceLineCard.type);
         return false;
     }
     if (!SettleReferenceCodes(run, alignment, lineSet)) return false;
@@ -118,7 +117,7 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
             onExtension = true;
         }
         if (onExtension && reference.skewRespTo == SkewType::FromControl) {
-            WritePlainFatal(run, {"COL 14 CONFLICTS WITH COL 24"}, kReferenceLineCard);
+            WritePlainFatal(run, {"COL 14 CONFLICTS WITH COL 24"}, cards::kReferenceLineCard.type);
             return false;
         }
         if (!onExtension) reference.staOn = StationOn::Control;
@@ -126,7 +125,7 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
     double phi = 0.0;
     if (reference.staOn == StationOn::Control) {
         reference.station = StationToDistance(run, alignment.Stationing(), reference.cardStation,
-                                              kReferenceLineCard);
+                                              cards::kReferenceLineCard.type);
         reference.point =
             geometry::PointAtStationOffset(h, frame, Pair(0.0, reference.station), status);
         phi = frame.phi;
