@@ -107,6 +107,13 @@ void WriteImproperDeadLoad(EngineRun& run, const std::string& dropped) {
                     kDeadLoadBoxRoom);
 }
 
+// Ends the set of the last card read: a last deflection of 0 on its last
+// card ends the set there and reads as none.
+void EndDeadLoadSet(std::vector<DeadLoadRecord>& records) {
+    if (!records.empty() && records.back().deflections[kTenthPoints - 1] == 0.0)
+        records.back().deflections[kTenthPoints - 1] = kNoDeflection;
+}
+
 struct DeadLoadReading {
     bool initialSeen = false;
     size_t setStart = 0;        // record of the current set's initial card
@@ -138,8 +145,7 @@ void StoreDeadLoadCard(EngineRun& run, LineSetState& lineSet, DeadLoadReading& r
             WriteImproperDeadLoad(run, dropped);
             records.clear();
         }
-        if (!records.empty() && records.back().deflections[kTenthPoints - 1] == 0.0)
-            records.back().deflections[kTenthPoints - 1] = kNoDeflection;
+        EndDeadLoadSet(records);
         reading.initialSeen = true;
         reading.setStart = records.size();
         reading.unitsPerFoot = UnitsPerFoot(fields.units);
@@ -170,8 +176,7 @@ std::optional<int> ReadDeadLoadCards(EngineRun& run, LineSetState& lineSet) {
             RecordIgnoredLine(state);
         type = ReadNextCard(run);
     }
-    if (!records.empty() && records.back().deflections[kTenthPoints - 1] == 0.0)
-        records.back().deflections[kTenthPoints - 1] = kNoDeflection;
+    EndDeadLoadSet(records);
     if (!reading.initialSeen && !records.empty()) {
         WriteImproperDeadLoad(run, "ALL 07 CARDS IGNORED");
         records.clear();
