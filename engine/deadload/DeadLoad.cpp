@@ -186,8 +186,7 @@ void WriteSetCurve(EngineRun& run, const DeadLoadCurveTerms& terms) {
         metric ? DeflectionRow{"    m", " m  ", 4} : DeflectionRow{" FOOT", "FOOT", 4};
     auto rowValue = [&](bool firstRow, double feet) {
         if (!metric) return firstRow ? feet * kInchesPerFoot : feet;
-        const double metres =
-            ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet);
+        const double metres = ConvertLength(state.units.fromUnit, state.units.toUnit, feet);
         return firstRow ? metres * kMillimetresPerMetre : metres;
     };
     auto row = [&](const DeflectionRow& words, bool firstRow, const char* name, double a) {

@@ -83,7 +83,7 @@ void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, i
 // the reference line. False when the line set is fatal.
 bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     const BentLine& bent = lineSet.bents.Slot(k);
-    if (lineSet.girders.typeCounts.flared == 0 || choices.flaredBents >= 2 ||
+    if (!lineSet.girders.flaredRead || choices.flaredBents >= 2 ||
         !bent.options.flaredGirderOffsets || AtReferenceLine(bent))
         return true;
     if (!FromReferenceLine(bent.distanceType)) {
@@ -212,7 +212,7 @@ bool CheckChordDefinition(EngineRun& run, const AlignmentState& alignment,
 }
 
 bool CheckFlaredOffsetBents(EngineRun& run, LineSetState& lineSet) {
-    if (lineSet.girders.typeCounts.flared == 0) return true;
+    if (!lineSet.girders.flaredRead) return true;
     if (lineSet.flaredInitialBent == 0) {
         WritePlainFatal(run, {"NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 40"},
                         cards::kBentLineCard.type);

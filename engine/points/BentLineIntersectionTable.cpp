@@ -172,10 +172,10 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         case FractionalPointKind::SpacingFromNextBent: {
             const double sign =
                 bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
-            const double spacing = state.variant == EngineVariant::Metric
-                                       ? ConvertLength(state.units.fromUnit, state.units.toUnit,
-                                                       FootKind::Survey, sign * v)
-                                       : sign * v;
+            const double spacing =
+                state.variant == EngineVariant::Metric
+                    ? ConvertLength(state.units.fromUnit, state.units.toUnit, sign * v)
+                    : sign * v;
             text = ff::FormatF(spacing, 9, 4) + " ";
             break;
         }

@@ -366,8 +366,7 @@ void GirderWalk::SegmentedLinePoints() {
 }
 
 void GirderWalk::Run() {
-    WriteLongitudinalTitle(w_.run, w_.tables, girder_, Type4TitleValuesOf(w_.lineSet),
-                           walk_.type4.normalShift);
+    WriteLongitudinalTitle(w_.run, w_.tables, girder_, w_.lineSet.type4, walk_.type4.normalShift);
     walk_.type4.lineType = girder_.lineType;
     walk_.type4.nominalOffset = girder_.terminalOffset;
     walk_.type4.baseOffset = w_.lineSet.type4.baseOffset;

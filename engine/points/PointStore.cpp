@@ -19,7 +19,7 @@ namespace {
 
 double Converted(const RunState& state, double feet) {
     return state.variant == EngineVariant::Metric
-               ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet)
+               ? ConvertLength(state.units.fromUnit, state.units.toUnit, feet)
                : feet;
 }
 

@@ -47,8 +47,7 @@ void PutOverflowTexts(StationChars out) { PutTexts("   *OVERFL", "OW*       ", o
 bool PutStationDigits(const RunState& state, double station, StationChars out) {
     const bool metric = state.variant == EngineVariant::Metric;
     const double value =
-        metric ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, station)
-               : station;
+        metric ? ConvertLength(state.units.fromUnit, state.units.toUnit, station) : station;
     char field[17];
     ff::WriteF(field, value, 4);
     constexpr size_t kDropped = 5;  // characters 1-5 of the field are not shown

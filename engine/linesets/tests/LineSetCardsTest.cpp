@@ -166,8 +166,9 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     const GirderLine& two = g.Line(2);
     EXPECT_DOUBLE_EQ(two.initialOffset, 3.0);    // "30000" with four implied decimals
     EXPECT_DOUBLE_EQ(two.elevationShift, 12.5);  // a type 4 line keeps it as punched
-    EXPECT_EQ(g.typeCounts,
-              (GirderLineTypeCounts{.parallelToControl = 1, .offsetVariesWithSuper = 1}));
+    EXPECT_TRUE(g.offsetVariesWithSuperRead);
+    EXPECT_FALSE(g.segmentedRead);
+    EXPECT_FALSE(g.flaredRead);
 }
 
 TEST(BentLineCard, EveryFieldAndTheSkew) {
