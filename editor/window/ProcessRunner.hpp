@@ -23,8 +23,6 @@ public:
     std::optional<std::string> StartDetached(const ProgramCall& call) override;
 
     void SetOwner(QWidget* owner) { owner_ = owner; }
-    // Whether a program is being waited for.
-    bool Waiting() const { return waitDialog_ != nullptr; }
     // The wait dialog while a program is waited for, else null.
     QProgressDialog* WaitDialog() const { return waitDialog_; }
 

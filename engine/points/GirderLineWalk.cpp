@@ -367,7 +367,6 @@ void GirderWalk::SegmentedLinePoints() {
 
 void GirderWalk::Run() {
     WriteLongitudinalTitle(w_.run, w_.tables, girder_, w_.lineSet.type4, walk_.type4.normalShift);
-    walk_.type4.lineType = girder_.lineType;
     walk_.type4.nominalOffset = girder_.terminalOffset;
     walk_.type4.baseOffset = w_.lineSet.type4.baseOffset;
     if (!Place()) {

@@ -115,7 +115,7 @@ void WritePointRecord(PointsWork& w, double station) {
     SetLength(state, r, P::kX, w.current.x);
     SetLength(state, r, P::kY, w.current.y);
     SetLength(state, r, P::kGirderLength, w.current.girderLength);
-    ff::WriteA(r.SlotText(P::kFlag), w.current.flag ? "T" : "F");  // L10
+    ff::WriteA(r.SlotText(P::kFlag), "F");  // L10
     w.points.records.push_back(r);
     w.points.stations.push_back(station);
 }

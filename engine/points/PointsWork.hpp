@@ -38,7 +38,6 @@ struct CurrentPoint {
     double elevation = 0.0;
     double x = 0.0, y = 0.0;
     double girderLength = 0.0;
-    bool flag = false;
 };
 
 // The span of a girder line whose dead-load curve gives its points their
