@@ -6,6 +6,7 @@
 #include "cards/CardLayouts.hpp"
 #include "engine/alignment/ElevationListing.hpp"
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
 

@@ -3,6 +3,7 @@
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
 #include "engine/alignment/ElevationListing.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
 

@@ -8,6 +8,7 @@
 #include "engine/alignment/ElevationListing.hpp"
 #include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "fixedform/RecordWriter.hpp"
 
 namespace quillon::engine {

@@ -11,6 +11,7 @@
 #include "engine/approaches/ApproachCard.hpp"
 #include "engine/approaches/ApproachStations.hpp"
 #include "engine/approaches/ApproachTable.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 
 namespace quillon::engine {

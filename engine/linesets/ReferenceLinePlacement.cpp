@@ -9,6 +9,7 @@
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 
 namespace quillon::engine {

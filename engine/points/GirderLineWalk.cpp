@@ -192,7 +192,7 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     }
 }
 
-// StraightLineFractionalPoints: the X-0 record at the crossing and the D,
+// The X-0 record at a straight line's crossing and the D,
 // E or F points of the span to the next crossing.
 void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, const Crossing& next) {
     const BentLine& bent = w_.BentAt(position);
