@@ -178,7 +178,7 @@ TEST(BentLineChecks, FlaredOffsetBentLines) {
     EXPECT_EQ(one->LineSet().flaredTerminalBent, 2);
 }
 
-TEST(BentLineChecks, ChordEnds) {
+TEST(BentLineChecks, ChordEndsAreTheColumn41BentLinesLargerDistanceFirstOrTheReferenceLine) {
     // A chord layout line: the two column-41 bent lines, the one with the
     // larger |distance| first; on equal distances the later card first; with
     // one, the reference line is the other end.
