@@ -104,12 +104,15 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 // from breaking the segmented girder lines; a dead-load code needs
 // fractional points.
 void SetBentFlags(BentLine& bent) {
-    bent.suppressed =
-        bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
-    if (bent.selectionCode == kStarSelection) bent.fractionalPointKind = FractionalPointKind::None;
-    bent.noBreak =
-        bent.suppressed || bent.selectionCode != kNoSelection || !bent.options.breakGirderLines;
-    if (!HasFractionalPoints(bent.fractionalPointKind)) bent.deadLoadCode = 0;
+    bent.designation.suppressed =
+        bent.designation.fractionalPointKind == FractionalPointKind::None &&
+        bent.options.suppressListing;
+    if (bent.designation.selectionCode == kStarSelection)
+        bent.designation.fractionalPointKind = FractionalPointKind::None;
+    bent.noBreak = bent.designation.suppressed || bent.designation.selectionCode != kNoSelection ||
+                   !bent.options.breakGirderLines;
+    if (!HasFractionalPoints(bent.designation.fractionalPointKind))
+        bent.designation.deadLoadCode = 0;
 }
 
 // The checks of slot k, in the order their messages appear: its skew type
@@ -164,9 +167,10 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         return false;
     }
     SetBentFlags(bent);
-    const bool hangsOk = bent.hangsOnSecondary ? FromSecondaryReference(bent.distanceType) &&
-                                                     bent.hangsOnReference != bent.definesReference
-                                               : FromReferenceLine(bent.distanceType);
+    const bool hangsOk = bent.hangsOnSecondary
+                             ? FromSecondaryReference(bent.distanceType) &&
+                                   bent.hangsOnReference != bent.designation.definesReference
+                             : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;

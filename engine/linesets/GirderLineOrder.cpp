@@ -83,7 +83,7 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 // column-43 selection.
 bool SelectsABentLine(const LineSetState& lineSet, int code) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k) {
-        const int selection = lineSet.bents.Slot(k).selectionCode;
+        const int selection = lineSet.bents.Slot(k).designation.selectionCode;
         if (selection == code || (IsOtherCharacter(code) && selection == kZeroSelection))
             return true;
     }

@@ -54,7 +54,7 @@ void WriteSkewConflict(EngineRun& run, const BentLine& bent) {
 // distance type is boxed and dropped); a zero distance on a tangent marks
 // the tangent used and puts the bent line on the control.
 void SettleBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentLine& bent) {
-    if (bent.description[0] == '*') bent.description[0] = ' ';
+    if (bent.designation.description[0] == '*') bent.designation.description[0] = ' ';
     if (straight && (bent.distanceType == DistanceType::OnBackTangent ||
                      bent.distanceType == DistanceType::OnAheadTangent))
         bent.distanceType = DistanceType::OnControl;

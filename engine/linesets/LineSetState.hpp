@@ -296,7 +296,9 @@ struct BentLineDesignation {
     bool suppressed = false;  // no-listing flag
 };
 
-struct BentLine : BentLineDesignation {
+struct BentLine {
+    // What names it and what it asks for.
+    BentLineDesignation designation;
     double distance = 0.0;  // BentDistance, feet
     DistanceType distanceType = DistanceType::OnControl;
     SkewType skewType = SkewType::Default;

@@ -76,15 +76,15 @@ void GirderWalk::Walk(int first, int last) {
     kept_.position = 0;
     for (int k = first; k <= last && !walk_.full; ++k) {
         const BentLine& bent = w_.BentAt(k);
-        if (!Applies(bent.selectionCode, girder_.xTypeRequestCode)) continue;
+        if (!Applies(bent.designation.selectionCode, girder_.xTypeRequestCode)) continue;
         const Crossing at = CrossBentOnce(k);
         if (!at.ok) continue;
         const double s = at.offsetStation.imag();
         if (s > limits.end) continue;
-        if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
+        if (bent.designation.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
         const bool spanHere = k != positions && (kind_ != Kind::Segmented || k < last);
-        if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
+        if (spanHere && HasFractionalPoints(bent.designation.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
             kept_ = {j, next, w_.Frame()};
@@ -125,11 +125,11 @@ void GirderWalk::Walk(int first, int last) {
         }
         if (!spanHere && k != positions) continue;  // a segment's end: the next segment's start
         if (Parallel()) {
-            if (HasFractionalPoints(bent.fractionalPointKind) && k != walk_.spanEndedOn &&
-                std::fabs(at.skew) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
-                s >= limits.begin)
+            if (HasFractionalPoints(bent.designation.fractionalPointKind) &&
+                k != walk_.spanEndedOn && std::fabs(at.skew) >= kLeastXSkew &&
+                girder_.exteriorCode != 0 && w_.CheckX0() && s >= limits.begin)
                 WriteX(0, walk_.chained, CrossLineAcrossControl(at.point, at.normal), at.point);
-            if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
+            if (walk_.chained != 0 && DividesSpan(bent.designation.fractionalPointKind) &&
                 next.offsetStation.imag() >= std::max(s + kOnNextBent, limits.begin))
                 ParallelFractionalPoints(k, at, next.offsetStation.imag());
         } else {
@@ -144,14 +144,14 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     const BentLine& bent = w_.BentAt(position);
     const BentLine& end = w_.BentAt(walk_.chained);
     const ValidDataLimits& limits = w_.Limits();
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const double span = walk_.spanLength;
     char letter = 'D';
     double step = v;
-    if (bent.fractionalPointKind == FractionalPointKind::EqualParts) {
+    if (bent.designation.fractionalPointKind == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (bent.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
+    } else if (bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
@@ -178,7 +178,7 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         if (kind_ == Kind::Type4 && !SolveType4(c, c.offsetStation, true)) return;
         const bool atEnd = station == s2;
         if (girder_.exteriorCode != 0 &&
-            !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+            !(atEnd && (DividesSpan(end.designation.fractionalPointKind) || !w_.CheckX0() ||
                         std::fabs(end.skewUsed) < kLeastXSkew))) {
             if (atEnd) walk_.spanEndedOn = walk_.chained;
             WriteX(static_cast<int>(atEnd ? -count : count), walk_.chained,
@@ -202,16 +202,16 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
-    if (HasFractionalPoints(bent.fractionalPointKind) && position != walk_.spanEndedOn &&
-        std::fabs(crossingAngle) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
-        s >= limits.begin)
+    if (HasFractionalPoints(bent.designation.fractionalPointKind) &&
+        position != walk_.spanEndedOn && std::fabs(crossingAngle) >= kLeastXSkew &&
+        girder_.exteriorCode != 0 && w_.CheckX0() && s >= limits.begin)
         WriteX(0, walk_.chained, CrossLineThrough(at.point, u), at.point);
-    const FractionalPointKind fk = bent.fractionalPointKind;
+    const FractionalPointKind fk = bent.designation.fractionalPointKind;
     if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
         next.offsetStation.imag() - kOnNextBent < std::max(s, limits.begin))
         return;
     const BentLine& end = w_.BentAt(walk_.chained);
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const Pair span = next.point - at.point;
     const double length = std::abs(span);
     const Pair along = span / length;
@@ -241,7 +241,7 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         const double station = c.offsetStation.imag();
         if (station > next.offsetStation.imag() - kOnNextBent) {
             if (girder_.exteriorCode != 0 &&
-                !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
+                !(DividesSpan(end.designation.fractionalPointKind) || !w_.CheckX0() ||
                   std::fabs(end.skewUsed) < kLeastXSkew)) {
                 walk_.spanEndedOn = walk_.chained;
                 WriteX(static_cast<int>(-count), walk_.chained, CrossLineThrough(next.point, u),

@@ -69,7 +69,7 @@ bool DeadLoadDeflection(PointsWork& w, const StoredPoint& p, double& d) {
         return true;
     }
     const BentLine& bent = w.BentAt(p.position);
-    if (bent.deadLoadCode < 1) {
+    if (bent.designation.deadLoadCode < 1) {
         const int m2 = (2 * std::abs(span.open - p.position) - 1) * span.open;
         if (m2 == 0) return false;
         if (m2 > 0) {
@@ -81,7 +81,8 @@ bool DeadLoadDeflection(PointsWork& w, const StoredPoint& p, double& d) {
         d = span.endValue;
         return true;
     }
-    const DeadLoadRecord* fit = FindFit(w.lineSet, w.Girder().deadLoadCode, bent.deadLoadCode);
+    const DeadLoadRecord* fit =
+        FindFit(w.lineSet, w.Girder().deadLoadCode, bent.designation.deadLoadCode);
     if (fit == nullptr) {
         if (span.open == 0) return false;
         span.open = 0;
@@ -157,7 +158,7 @@ bool StoreLinePoint(PointsWork& w, const StoredPoint& p) {
     const bool onBent = LiesOnBentLine(p.kind);
     const int slot = onBent ? w.SlotAt(p.position) : 0;
     if (onBent)
-        r.Set(P::kName, w.lineSet.bents.Slot(slot).description);
+        r.Set(P::kName, w.lineSet.bents.Slot(slot).designation.description);
     else
         WritePointLabel(r.SlotText(P::kName), p.letter, p.count);
 
@@ -235,8 +236,9 @@ void OpenDeadLoadSpan(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     if (position == span.open) span.open = 0;
     const BentLine& bent = w.BentAt(position);
-    if (bent.deadLoadCode <= 0) return;
-    const DeadLoadRecord* fit = FindFit(w.lineSet, w.Girder().deadLoadCode, bent.deadLoadCode);
+    if (bent.designation.deadLoadCode <= 0) return;
+    const DeadLoadRecord* fit =
+        FindFit(w.lineSet, w.Girder().deadLoadCode, bent.designation.deadLoadCode);
     if (fit == nullptr) {
         span.open = 0;
         return;
