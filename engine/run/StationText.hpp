@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "engine/run/RunState.hpp"
 #include "engine/run/LengthUnits.hpp"
+#include "engine/run/RunState.hpp"
 #include "engine/run/Stationing.hpp"
 
 namespace quillon::engine {
