@@ -144,7 +144,7 @@ int StickRun::Run(const std::vector<std::string>& args) {
     if (const size_t failed = CommitOutputs(made); failed < made.size())
         return Abort(OpenError(outputs[failed].name) + " (" + made[failed]->error() + ")", true);
     console_.out.flush();
-    return kNormalStatus;
+    return kQlStFiDoneStatus;
 }
 
 }  // namespace

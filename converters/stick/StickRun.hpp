@@ -33,8 +33,6 @@
 
 namespace quillon::converters::stick {
 
-inline constexpr int kNormalStatus = 1;
-
 int RunStFi(const std::vector<std::string>& args, const Environment& env);
 
 // The same with the console and the log's folder given (empty: the working folder).

@@ -130,9 +130,8 @@ private:
 
 long long GirderBuilder::Feet(long long listed) const {
     if (!Metric()) return listed;
-    const double feet =
-        engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
-                              engine::FootKind::Survey, static_cast<double>(listed) / 1e4);
+    const double feet = engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
+                                              static_cast<double>(listed) / 1e4);
     return std::llround(feet * 1e4);
 }
 

@@ -26,8 +26,8 @@ std::string OpenError(std::string_view name) {
 
 // The line that says a metric listing is written in feet, and which foot.
 std::string MetricListingMessage(std::string_view listing) {
-    const double metresPerFoot = engine::ConvertLength(
-        engine::LengthUnit::Feet, engine::LengthUnit::Metres, engine::FootKind::Survey, 1.0);
+    const double metresPerFoot =
+        engine::ConvertLength(engine::LengthUnit::Feet, engine::LengthUnit::Metres, 1.0);
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, metresPerFoot);
     return "Bridge file " + std::string(listing) +
@@ -97,7 +97,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     if (!WriteOutputFile(files_.output, camber.text, error))
         return Abort(OpenError(files_.output) + " (" + error + ")", true);
     console_.out.flush();
-    return kNormalStatus;
+    return kQl2CmbDoneStatus;
 }
 
 }  // namespace

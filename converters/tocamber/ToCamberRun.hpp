@@ -26,8 +26,6 @@
 
 namespace quillon::converters::tocamber {
 
-inline constexpr int kNormalStatus = 1;
-
 // `args`: the arguments after the program name.
 int RunToCamber(const std::vector<std::string>& args, const Environment& env);
 

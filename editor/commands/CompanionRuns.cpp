@@ -66,7 +66,7 @@ RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
                 fields.minutes, fields.seconds, fields.eastWest},
                FolderOf(listing));
     // A failed run keeps the form and the seven values typed for the next try.
-    return RunAndReport(services, call, kQlPrCoDoneStatus, RunFormAfterOk::StayOpen);
+    return RunAndReport(services, call, converters::kQlPrCoDoneStatus, RunFormAfterOk::StayOpen);
 }
 
 RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int chosenItem) {
@@ -80,7 +80,7 @@ RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int ch
     const ProgramCall call =
         CallOf(session.programFolder, kQlStFi,
                {listing, std::string(kStickOutputCodes[chosenItem])}, FolderOf(listing));
-    return RunAndReport(services, call, kQlStFiDoneStatus, RunFormAfterOk::Close);
+    return RunAndReport(services, call, converters::kQlStFiDoneStatus, RunFormAfterOk::Close);
 }
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,

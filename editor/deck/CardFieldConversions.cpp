@@ -205,8 +205,6 @@ std::vector<std::string_view> BlankSeparatedParts(std::string_view text) {
 
 }  // namespace
 
-bool PassesNumericTest(std::string_view text) { return SplitNumber(text).has_value(); }
-
 double ParseCardNumber(std::string_view field, int decimals) {
     std::optional<ff::DecimalDigits> value = CardDigits(field, decimals);
     if (!value) return 0.0;

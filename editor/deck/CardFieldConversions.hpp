@@ -35,9 +35,6 @@ inline constexpr char kDegreeSign = '\xB0';
 // Remainder digits of a station: 3 in a metric deck, 2 in an English deck.
 inline int StationRemainderDigits(bool metric) { return metric ? 3 : 2; }
 
-// The numeric test (see above).
-bool PassesNumericTest(std::string_view text);
-
 // The field's value with `decimals` implied decimals; 0 when the field does
 // not pass the numeric test.
 double ParseCardNumber(std::string_view field, int decimals);

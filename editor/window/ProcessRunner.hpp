@@ -37,8 +37,6 @@ public:
     std::optional<std::string> StartDetached(const ProgramCall& call) override;
 
     void SetOwner(QWidget* owner) { owner_ = owner; }
-    // Whether a program is being waited for.
-    bool Waiting() const { return waiting_; }
     // The wait dialog while a program is waited for, else null.
     QProgressDialog* WaitDialog() const { return waiting_ ? waitWindow_.data() : nullptr; }
 

@@ -92,9 +92,9 @@ SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
         girder == ' ' ? ff::PadRight("(BLANK)", 10) : ff::PadRight(std::string(1, girder), 10);
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         const BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (bent.deadLoadCode != bentCode) continue;
+        if (bent.designation.deadLoadCode != bentCode) continue;
         if (!texts.BentMatched()) {
-            texts.name = ff::PadRight(bent.description, 10);
+            texts.name = ff::PadRight(bent.designation.description, 10);
             texts.others = kBlankTen;
         } else {
             texts.others = kAndOthers;
@@ -283,33 +283,34 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     const bool hasGirders = girders.Count() > 0;
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (bent.deadLoadCode < 1) continue;
+        if (bent.designation.deadLoadCode < 1) continue;
         bool girderAsks = false;
         for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);
             if (line.deadLoadCode < 1) continue;
             girderAsks = true;
-            if (HasSet(records, line.deadLoadCode, bent.deadLoadCode) ||
+            if (HasSet(records, line.deadLoadCode, bent.designation.deadLoadCode) ||
                 !HasSetForGirder(records, line.deadLoadCode))
                 continue;
-            WriteBox(
-                run, 6,
-                {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
-                               ff::PadRight(line.description[1], 10),
-                           15),
-                 InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"),
-                 InnerLine("SPAN BEGINNING AT BENT LINE:  " + ff::PadRight(bent.description, 10),
-                           12)});
+            WriteBox(run, 6,
+                     {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
+                                    ff::PadRight(line.description[1], 10),
+                                15),
+                      InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"),
+                      InnerLine("SPAN BEGINNING AT BENT LINE:  " +
+                                    ff::PadRight(bent.designation.description, 10),
+                                12)});
         }
         if (girderAsks) continue;
         bool found = false;
         for (const DeadLoadRecord& r : records)
-            if (r.bentCode == bent.deadLoadCode && (!hasGirders || r.girderCode == 0)) found = true;
+            if (r.bentCode == bent.designation.deadLoadCode && (!hasGirders || r.girderCode == 0))
+                found = true;
         if (found) continue;
-        bent.deadLoadCode = 0;
+        bent.designation.deadLoadCode = 0;
         WriteBox(
             run, 6,
-            {InnerLine("BENT LINE:  " + ff::PadRight(bent.description, 10), 21),
+            {InnerLine("BENT LINE:  " + ff::PadRight(bent.designation.description, 10), 21),
              InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER"), InnerLine("COL 44 IGNORED")});
     }
 }

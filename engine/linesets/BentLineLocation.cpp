@@ -1,6 +1,7 @@
 #include "engine/linesets/BentLineLocation.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/geometry/Lines.hpp"
 #include "engine/geometry/Parallels.hpp"
@@ -22,71 +23,83 @@ double OrientationSigma(const geometry::HorizontalAlignment& h, Pair foot, doubl
     return sign / std::abs(foot);
 }
 
-void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
-                    LineSetState& lineSet, int slot, geometry::KernelStatus& status,
-                    double& station, Pair& point) {
-    if (status.failed) return;
-    BentLine& bent = lineSet.bents.Slot(slot);
-    const ReferenceLine& reference = lineSet.reference;
+namespace {
 
-    Pair base;
+// The bent line's base point by its distance type. A distance along the
+// control (every type not named) gives `station` the base point's station.
+Pair BentLineBase(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
+                  LineSetState& lineSet, const BentLine& bent, geometry::KernelStatus& status,
+                  double& station) {
+    const ReferenceLine& reference = lineSet.reference;
     switch (bent.distanceType) {
         case DistanceType::OnLayoutLine:
-            base = PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, bent.distance));
-            break;
+            return PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, bent.distance));
         case DistanceType::OnBackTangent:
-            base = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), status) +
-                   Pair(0.0, bent.distance);
             lineSet.tangentsUsed |= kBackTangentMark;
-            break;
+            return geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), status) +
+                   Pair(0.0, bent.distance);
         case DistanceType::OnAheadTangent:
-            base = geometry::IntersectLines(reference.foot, h.aheadFoot, status) +
-                   bent.distance * AheadTangentDirection(h);
             lineSet.tangentsUsed |= kAheadTangentMark;
-            break;
+            return geometry::IntersectLines(reference.foot, h.aheadFoot, status) +
+                   bent.distance * AheadTangentDirection(h);
         case DistanceType::NormalToReference:
-            base = reference.foot + bent.distance * reference.sigma * reference.foot;
-            break;
+            return reference.foot + bent.distance * reference.sigma * reference.foot;
         default:
             station = reference.station + bent.distance;
-            base = geometry::PointAtStationOffset(h, frame, Pair(0.0, station), status);
-            break;
+            return geometry::PointAtStationOffset(h, frame, Pair(0.0, station), status);
     }
-    if (status.failed) return;
+}
 
+// The bent line's direction by its skew type; a default skew on a distance
+// along a line becomes the reference line's skew from the control when the
+// line set's default bent skew says so. None for a skew type out of range.
+std::optional<Pair> BentLineDirection(const geometry::HorizontalAlignment& h,
+                                      geometry::AlignmentFrame& frame, LineSetState& lineSet,
+                                      BentLine& bent, Pair base, geometry::KernelStatus& status) {
+    const ReferenceLine& reference = lineSet.reference;
     if (bent.skewType == SkewType::Default && AlongALine(bent.distanceType) &&
         TakesReferenceSkew(lineSet.defaultBentSkew)) {
         bent.skewType = SkewType::FromControl;
         bent.skew = reference.skewUsed;
     }
-    Pair direction;
     switch (bent.skewType) {
         case SkewType::Default:
-            direction = DirectionOfLine(reference.foot);
-            break;
+            return DirectionOfLine(reference.foot);
         case SkewType::FromControl:
             if (bent.distanceType != DistanceType::OnControl)
                 geometry::StationOffsetOfPoint(h, frame, base, status);
-            direction = TurnedBySkew(geometry::UnitAt(-frame.phi), bent.skew);
-            break;
+            return TurnedBySkew(geometry::UnitAt(-frame.phi), bent.skew);
         case SkewType::FromLayoutLine:
-            direction = TurnedBySkew(-std::conj(lineSet.layout.dir), bent.skew);
-            break;
+            return TurnedBySkew(-std::conj(lineSet.layout.dir), bent.skew);
         case SkewType::FromBackTangent:
-            direction = TurnedBySkew(Pair(1.0, 0.0), bent.skew);
             lineSet.tangentsUsed |= kBackTangentMark;
-            break;
+            return TurnedBySkew(Pair(1.0, 0.0), bent.skew);
         case SkewType::FromAheadTangent:
-            direction = TurnedBySkew(h.aheadNormal, bent.skew);
             lineSet.tangentsUsed |= kAheadTangentMark;
-            break;
+            return TurnedBySkew(h.aheadNormal, bent.skew);
         default:
-            status.failed = true;
-            return;
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
+                    LineSetState& lineSet, int slot, geometry::KernelStatus& status,
+                    double& station, Pair& point) {
+    if (status.failed) return;
+    BentLine& bent = lineSet.bents.Slot(slot);
+    const Pair base = BentLineBase(h, frame, lineSet, bent, status, station);
+    if (status.failed) return;
+    const std::optional<Pair> direction = BentLineDirection(h, frame, lineSet, bent, base, status);
+    if (!direction) {
+        status.failed = true;
+        return;
     }
     bent.skewUsed = bent.skew;
-    const Pair foot = geometry::LineThroughPointAndDirection(base, direction, status);
+    const Pair foot = geometry::LineThroughPointAndDirection(base, *direction, status);
 
+    // Where the line crosses the control.
     if (bent.distanceType != DistanceType::OnControl) geometry::LocatePoint(h, frame, base, status);
     double skewUsed = bent.skewUsed;
     const Pair crossing =

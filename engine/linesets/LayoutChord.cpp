@@ -74,7 +74,7 @@ bool ChordBetweenBents(LayoutLineWork& layout, double q, Pair& chord) {
     const BentLine& one = lineSet.bents.Slot(first);
     const BentLine& two = lineSet.bents.Slot(second);
     const ReferenceLine& reference = layout.Reference();
-    WriteChordBentNames(layout.run, one.description, two.description);
+    WriteChordBentNames(layout.run, one.designation.description, two.designation.description);
     Pair p1;
     Pair p2;
     if (reference.fromLayoutLine &&
@@ -156,8 +156,8 @@ bool FlaredChord(LayoutLineWork& layout, Pair& chord) {
     if (!LocateFlaredPair(layout, true)) return false;
     const int initial = lineSet.flaredInitialBent;
     const int terminal = lineSet.flaredTerminalBent;
-    WriteChordBentNames(layout.run, lineSet.bents.Slot(initial).description,
-                        lineSet.bents.Slot(terminal).description);
+    WriteChordBentNames(layout.run, lineSet.bents.Slot(initial).designation.description,
+                        lineSet.bents.Slot(terminal).designation.description);
     const GirderLine& girder = lineSet.girders.Line(lineSet.chordGirderLine);
     const Pair one = FlaredEnd(layout, initial, girder.initialOffset, girder.initialOffsetType);
     const Pair two = FlaredEnd(layout, terminal, girder.terminalOffset, girder.terminalOffsetType);

@@ -69,7 +69,7 @@ void WriteControlRows(PointsWork& w) {
         const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
         if (layoutGroups) StoreBentOnLayout(w, position);
         BentLineRowValues row;
-        row.description = bent.description;
+        row.description = bent.designation.description;
         row.station = MakeStationText(state, w.alignment.Stationing(), s);
         row.elevation = surface.elevation;
         row.fractionalPoints = FractionalPointsText(state, bent);
@@ -154,11 +154,11 @@ void WriteFurtherGroups(PointsWork& w) {
 }  // namespace
 
 std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
-    const int code = bent.selectionCode;
+    const int code = bent.designation.selectionCode;
     if (code == kStarSelection) return "  ( * )   ";
     std::string text = code >= 0 ? "  (   )   " : std::string(10, ' ');
-    const double v = bent.fractionalPoints;
-    switch (bent.fractionalPointKind) {
+    const double v = bent.designation.fractionalPoints;
+    switch (bent.designation.fractionalPointKind) {
         case FractionalPointKind::Single:
             ReplaceCharacterAt(text, 4, ' ', '1');
             return text;
@@ -172,7 +172,8 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         case FractionalPointKind::SpacingFromBent:
         case FractionalPointKind::SpacingFromNextBent: {
             const double sign =
-                bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
+                bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0
+                                                                                             : -1.0;
             const double spacing = ListedLength(state, sign * v);
             text = ff::FormatF(spacing, 9, 4) + " ";
             break;

@@ -47,11 +47,12 @@ std::optional<double> WithinSpan(const LineWalk& walk, double g) {
 std::optional<double> AtBentCrossing(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     const BentLine& bent = w.BentAt(position);
-    if (bent.deadLoadCode < 1) {
+    if (bent.designation.deadLoadCode < 1) {
         const bool insideOpenSpan = span.open != 0 && span.open != position;
         return insideOpenSpan ? WithinSpan(w.walk, g) : CloseSpan(span);
     }
-    const DeadLoadRecord* fit = FindFit(w.lineSet, w.Girder().deadLoadCode, bent.deadLoadCode);
+    const DeadLoadRecord* fit =
+        FindFit(w.lineSet, w.Girder().deadLoadCode, bent.designation.deadLoadCode);
     if (fit == nullptr) return CloseSpan(span);
     double d = fit->curve[0];
     if (span.open != 0) d = (span.endValue + fit->curve[0]) * 0.5;
@@ -72,8 +73,9 @@ void OpenDeadLoadSpan(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     if (position == span.open) span.open = 0;
     const BentLine& bent = w.BentAt(position);
-    if (bent.deadLoadCode <= 0) return;
-    const DeadLoadRecord* fit = FindFit(w.lineSet, w.Girder().deadLoadCode, bent.deadLoadCode);
+    if (bent.designation.deadLoadCode <= 0) return;
+    const DeadLoadRecord* fit =
+        FindFit(w.lineSet, w.Girder().deadLoadCode, bent.designation.deadLoadCode);
     if (fit == nullptr) {
         span.open = 0;
         return;

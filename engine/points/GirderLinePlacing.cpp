@@ -50,11 +50,11 @@ bool GirderWalk::SolveType4(Crossing& c, Pair guide, bool fixedStation) {
     Type4Point point;
     point.point = c.point;
     point.elevationShift = c.elevationShift;
-    Pair result, offsetPair;
+    Pair result;
     KernelStatus status;
     const Type4Solution solution =
         SolveType4PointOffset(w_.H(), w_.Frame(), w_.alignment.crossSlope, walk_.type4, point,
-                              result, guide, offsetPair, status, fixedStation);
+                              result, guide, status, fixedStation);
     if (solution.outcome == Type4Outcome::NotConverged) WriteNotConverged();
     if (status.failed) return false;
     c.point = point.point;
@@ -100,7 +100,7 @@ int GirderWalk::NextApplying(int position) const {
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))
-        if (Applies(w_.BentAt(j).selectionCode, girder_.xTypeRequestCode)) return j;
+        if (Applies(w_.BentAt(j).designation.selectionCode, girder_.xTypeRequestCode)) return j;
     return last;
 }
 

@@ -68,15 +68,15 @@ void GirderWalk::WriteX(const XRecord& record) {
 }
 
 bool GirderWalk::WritesXZero(int position, double skew, double station) const {
-    return HasFractionalPoints(w_.BentAt(position).fractionalPointKind) &&
+    return HasFractionalPoints(w_.BentAt(position).designation.fractionalPointKind) &&
            position != walk_.spanEndedOn && std::fabs(skew) >= kLeastXSkew && WritesXRecords() &&
            w_.CheckX0() && station >= w_.Limits().begin;
 }
 
 bool GirderWalk::WritesSpanEndX() const {
     const BentLine& end = w_.BentAt(walk_.chained);
-    return WritesXRecords() && !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
-                                 std::fabs(end.skewUsed) < kLeastXSkew);
+    return WritesXRecords() && !(DividesSpan(end.designation.fractionalPointKind) ||
+                                 !w_.CheckX0() || std::fabs(end.skewUsed) < kLeastXSkew);
 }
 
 // The walk at positions first .. last: each bent-line crossing stored, then
@@ -89,15 +89,15 @@ void GirderWalk::Walk(int first, int last) {
     kept_.position = 0;
     for (int k = first; k <= last && !walk_.full; ++k) {
         const BentLine& bent = w_.BentAt(k);
-        if (!Applies(bent.selectionCode, girder_.xTypeRequestCode)) continue;
+        if (!Applies(bent.designation.selectionCode, girder_.xTypeRequestCode)) continue;
         const Crossing at = CrossBentOnce(k);
         if (!at.ok) continue;
         const double s = at.offsetStation.imag();
         if (s > limits.end) continue;
-        if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
+        if (bent.designation.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
         const bool spanHere = k != positions && (kind_ != Kind::Segmented || k < last);
-        if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
+        if (spanHere && HasFractionalPoints(bent.designation.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
             kept_ = {j, next, w_.Frame()};
@@ -141,7 +141,7 @@ void GirderWalk::Walk(int first, int last) {
             if (WritesXZero(k, at.skew, s))
                 WriteX({0, false, walk_.chained, CrossLineAcrossControl(at.point, at.normal),
                         at.point});
-            if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
+            if (walk_.chained != 0 && DividesSpan(bent.designation.fractionalPointKind) &&
                 next.offsetStation.imag() >= std::max(s + kOnNextBent, limits.begin))
                 ParallelFractionalPoints(k, at, next.offsetStation.imag());
         } else {
@@ -155,14 +155,14 @@ void GirderWalk::Walk(int first, int last) {
 void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, double s2) {
     const BentLine& bent = w_.BentAt(position);
     const ValidDataLimits& limits = w_.Limits();
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const double span = walk_.spanLength;
     char letter = 'D';
     double step = v;
-    if (bent.fractionalPointKind == FractionalPointKind::EqualParts) {
+    if (bent.designation.fractionalPointKind == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (bent.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
+    } else if (bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
@@ -200,7 +200,7 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     }
 }
 
-// StraightLineFractionalPoints: the X-0 record at the crossing and the D,
+// The X-0 record at a straight line's crossing and the D,
 // E or F points of the span to the next crossing.
 void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, const Crossing& next) {
     const BentLine& bent = w_.BentAt(position);
@@ -212,11 +212,11 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
     if (WritesXZero(position, crossingAngle, s))
         WriteX({0, false, walk_.chained, CrossLineThrough(at.point, u), at.point});
-    const FractionalPointKind fk = bent.fractionalPointKind;
+    const FractionalPointKind fk = bent.designation.fractionalPointKind;
     if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
         next.offsetStation.imag() - kOnNextBent < std::max(s, limits.begin))
         return;
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const Pair span = next.point - at.point;
     const double length = std::abs(span);
     const Pair along = span / length;
@@ -370,9 +370,7 @@ void GirderWalk::SegmentedLinePoints() {
 }
 
 void GirderWalk::Run() {
-    WriteLongitudinalTitle(w_.run, w_.tables, girder_, Type4TitleValuesOf(w_.lineSet),
-                           walk_.type4.normalShift);
-    walk_.type4.lineType = girder_.lineType;
+    WriteLongitudinalTitle(w_.run, w_.tables, girder_, w_.lineSet.type4, walk_.type4.normalShift);
     walk_.type4.nominalOffset = girder_.terminalOffset;
     walk_.type4.baseOffset = w_.lineSet.type4.baseOffset;
     if (!Place()) {

@@ -44,7 +44,7 @@ LinePoint ComputeLinePoint(PointsWork& w, const PointFound& p) {
     const bool onBent = LiesOnBentLine(p.kind);
     const int slot = onBent ? w.SlotAt(p.position) : 0;
     if (onBent)
-        point.name = w.lineSet.bents.Slot(slot).description;
+        point.name = w.lineSet.bents.Slot(slot).designation.description;
     else
         point.name = PointLabel{p.letter, p.count};
 

@@ -13,11 +13,11 @@ using geometry::Pair;
 Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
                                     geometry::AlignmentFrame& frame,
                                     const CrossSlopeBreakTable& crossSlopes, const Type4Line& line,
-                                    Type4Point& point, Pair& result, Pair& guide, Pair& offsetPair,
+                                    Type4Point& point, Pair& result, Pair& guide,
                                     geometry::KernelStatus& status, bool fixedStation) {
     Type4Solution solution;
     Pair qs = geometry::LocatePoint(h, frame, point.point, status);
-    if (!status.failed && line.lineType == GirderLineType::OffsetVariesWithSuper) {
+    if (!status.failed) {
         for (;;) {
             ++solution.passes;
             const Pair before = qs;
@@ -62,7 +62,6 @@ Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
         }
     }
     result = qs;
-    offsetPair = Pair(qs.real(), 0.0);
     return solution;
 }
 

@@ -29,9 +29,8 @@ inline constexpr int kType4OffsetOnlyPasses = 6;
 // Passes after which a crossing that still moves counts as not converging.
 inline constexpr int kMostType4Passes = 100;
 
-// The line the point belongs to.
+// The type 4 line the point belongs to.
 struct Type4Line {
-    GirderLineType lineType = GirderLineType::ParallelToControl;  // only type 4 is iterated
     double nominalOffset = 0.0;  // d: the distance along the deck (the line's terminal offset
                                  // as its title left it), feet
     double normalShift = 0.0;    // Y, feet
@@ -46,7 +45,7 @@ struct Type4Point {
 };
 
 enum class Type4Outcome {
-    Located,       // a line not of type 4, or status set on entry: located only
+    Located,       // status set on entry or by locating the point: located only
     Settled,       // offset and elevation shift written
     Failed,        // a crossing failed (status set); offset and shift unchanged
     NotConverged,  // still moving after kMostType4Passes (status set); unchanged
@@ -57,8 +56,8 @@ struct Type4Solution {
     int passes = 0;
 };
 
-// Locates `point.point` (result := its (q, s)); for a type 4 line (status
-// clear) repeats: theta = atan(right cross slope at s), t as above, then
+// Locates `point.point` (result := its (q, s)); then (status clear) repeats: theta = atan(right
+// cross slope at s), t as above, then
 //  - with fixedStation: the point is placed at (t, station of `guide`),
 //    `guide` becomes that pair, and the solve settles after this one pass;
 //  - otherwise: the point is the crossing of the line `guide` (foot form)
@@ -67,12 +66,12 @@ struct Type4Solution {
 // point.offset := t, point.elevationShift := Y / cos(theta). A failed
 // crossing ends at once with status set; after 100 passes without settling
 // the status is set as for a failed crossing. result := the last located
-// (q, s); offsetPair := (q, 0).
+// (q, s).
 Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
                                     geometry::AlignmentFrame& frame,
                                     const CrossSlopeBreakTable& crossSlopes, const Type4Line& line,
                                     Type4Point& point, geometry::Pair& result,
-                                    geometry::Pair& guide, geometry::Pair& offsetPair,
-                                    geometry::KernelStatus& status, bool fixedStation);
+                                    geometry::Pair& guide, geometry::KernelStatus& status,
+                                    bool fixedStation);
 
 }  // namespace quillon::engine

@@ -285,7 +285,7 @@ TEST_P(UnsavedEdits, OpenAsksFirst) {
     EXPECT_EQ(session.deckFileName, GetParam().goesOn ? kSample.string() : In("edited.dat"));
 }
 
-TEST_P(UnsavedEdits, ClosingAsks) {
+TEST_P(UnsavedEdits, ClosingAnEditedDeckAsksAndSavesOnlyOnSave) {
     session.deck.modified = true;
     session.deckFileName = In("edited.dat");
     fakes.question.answer = GetParam().answer;

@@ -58,9 +58,9 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
     };
     for (const Case& c : cases) {
         BentLine bent;
-        bent.fractionalPointKind = c.kind;
-        bent.fractionalPoints = c.v;
-        bent.selectionCode = c.code;
+        bent.designation.fractionalPointKind = c.kind;
+        bent.designation.fractionalPoints = c.v;
+        bent.designation.selectionCode = c.code;
         EXPECT_EQ(FractionalPointsText(english.state, bent), c.english) << c.english << " " << c.v;
         EXPECT_EQ(FractionalPointsText(metric.state, bent), c.metric) << c.metric << " " << c.v;
     }

@@ -48,19 +48,19 @@ struct Solve {
     CrossSlopeBreakTable slopes;
     Type4Line line;
     Type4Point point;
-    Pair result, guide, offsetPair;
+    Pair result, guide;
     geometry::KernelStatus status;
 
     Type4Solution Run(bool fixedStation = false) {
-        return SolveType4PointOffset(h, frame, slopes, line, point, result, guide, offsetPair,
-                                     status, fixedStation);
+        return SolveType4PointOffset(h, frame, slopes, line, point, result, guide, status,
+                                     fixedStation);
     }
 };
 
 Solve Type4(double base, double d, double y, CrossSlopeBreakTable slopes, Pair guide, Pair start) {
     Solve solve;
     solve.slopes = std::move(slopes);
-    solve.line = {GirderLineType::OffsetVariesWithSuper, d, y, base};
+    solve.line = {d, y, base};
     solve.point.point = start;
     solve.point.offset = -99.0;
     solve.point.elevationShift = -99.0;
@@ -77,7 +77,6 @@ TEST(SolveType4PointOffset, AFlatSlopeGivesBasePlusDAndTheShiftItself) {
     EXPECT_FALSE(solve.status.failed);
     EXPECT_NEAR(solve.result.real(), 12.0, kLength);
     EXPECT_NEAR(solve.result.imag(), 100.0, kLength);
-    EXPECT_EQ(solve.offsetPair, Pair(solve.result.real(), 0.0));
     EXPECT_NEAR(solve.point.offset, 12.0, kLength);
     EXPECT_DOUBLE_EQ(solve.point.elevationShift, 0.5);
     // Pass 1 moves the offset from 0 to 12; pass 2 finds both still.
@@ -152,19 +151,6 @@ TEST(SolveType4PointOffset, AFixedStationTakesOnePass) {
     EXPECT_EQ(solve.guide, solve.result);
     EXPECT_NEAR(std::abs(solve.point.point - Pair(t, 240.0)), 0.0, kLength);
     EXPECT_NEAR(solve.point.elevationShift, 2.0 / std::cos(theta), 1e-12);
-}
-
-TEST(SolveType4PointOffset, LinesBelowType4AreOnlyLocated) {
-    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0), Pair(7, 90));
-    solve.line.lineType = GirderLineType::ParallelToControl;
-    const Type4Solution solution = solve.Run();
-    EXPECT_EQ(solution.outcome, Type4Outcome::Located);
-    EXPECT_EQ(solution.passes, 0);
-    EXPECT_NEAR(std::abs(solve.result - Pair(7.0, 90.0)), 0.0, kLength);
-    EXPECT_EQ(solve.offsetPair, Pair(solve.result.real(), 0.0));
-    EXPECT_EQ(solve.point.point, Pair(7.0, 90.0));
-    EXPECT_EQ(solve.point.offset, -99.0);
-    EXPECT_EQ(solve.point.elevationShift, -99.0);
 }
 
 TEST(SolveType4PointOffset, AStatusSetOnEntryChangesNothing) {
