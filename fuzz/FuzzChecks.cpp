@@ -11,6 +11,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "fixedform/TextLines.hpp"
+
 namespace quillon::fuzz {
 
 namespace fs = std::filesystem;
@@ -121,6 +123,110 @@ std::optional<std::string> NonFiniteWord(std::string_view output, std::string_vi
         if (lowerInput->find(lower) == std::string::npos) return std::string(word);
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The lines of a text written with LF line ends, the last one ended too.
+std::vector<std::string_view> WrittenLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool Holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Columns `first` to `first + width - 1` of a line, blanks where it is shorter.
+std::string Columns(std::string_view line, size_t first, size_t width) {
+    std::string text(line.size() >= first ? line.substr(first - 1, width) : std::string_view());
+    text.resize(width, ' ');
+    return text;
+}
+
+// A coordinate row as the project-coordinate listing's rules take it.
+bool IsProjectCoordinateRow(std::string_view line) {
+    if (line.size() <= 1 || Holds(line, "ECTS REF LINE") || Holds(line, "ON TANGENT")) return false;
+    const std::string middle = Columns(line, 61, 25);
+    for (std::string_view heading :
+         {"FROM LAYOUT LINE ", " OFFSET     ORDINATE", ":", "     X          Y    "})
+        if (Holds(middle, heading)) return false;
+    return Holds(Columns(line, 67, 2), ".") && Holds(Columns(line, 79, 2), ".");
+}
+
+// A number with a point and four decimals, alone: "-1234.5678".
+bool IsFourDecimalNumber(std::string_view text) {
+    if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || text.size() - point != 5) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != point && !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> CamberInputFault(std::string_view camberInput) {
+    const std::vector<std::string_view> lines = WrittenLines(camberInput);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        std::string number = std::to_string(i + 1);
+        if (number.size() < 3) number.insert(0, 3 - number.size(), ' ');
+        if (line.size() < 77 || line.substr(77) != number)
+            return "line " + std::to_string(i + 1) + " is not numbered " + number + ": " +
+                   std::string(line);
+        const bool cardOne = line.size() > 13 && line[0] == ' ' &&
+                             std::isdigit(static_cast<unsigned char>(line[1])) &&
+                             line.substr(2, 11) == "GIRDER NO. ";
+        if (!cardOne && Holds(line.substr(0, 77), "*"))
+            return "line " + std::to_string(i + 1) + " holds an asterisk: " + std::string(line);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ProjectListingFault(std::string_view listing,
+                                               std::string_view projectListing) {
+    const size_t bearing = projectListing.find("\nInput Bearing = ");
+    const size_t end = projectListing.find("\n\f", bearing == std::string_view::npos ? 0 : bearing);
+    if (bearing == std::string_view::npos || end == std::string_view::npos)
+        return std::string("no bearing line ending in a form feed");
+    if (Holds(projectListing.substr(0, end), "*"))
+        return "an asterisk in the header: " + std::string(projectListing.substr(0, end));
+    const std::vector<std::string> in = fixedform::SplitTextLines(listing);
+    const std::vector<std::string_view> out = WrittenLines(projectListing.substr(end + 2));
+    if (in.size() != out.size())
+        return std::to_string(out.size()) + " lines written of " + std::to_string(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (!IsProjectCoordinateRow(in[i])) continue;
+        const std::string where = "line " + std::to_string(i + 1) + ": " + in[i];
+        const std::string_view rest =
+            in[i].size() > 85 ? std::string_view(in[i]).substr(85) : std::string_view();
+        const std::string_view row = out[i];
+        if (row.size() < 85 + 25 + rest.size() || row.substr(0, 85) != Columns(in[i], 1, 85) ||
+            row.substr(row.size() - rest.size()) != rest)
+            return "a coordinate row written without its block, " + where;
+        const std::string_view block = row.substr(85, row.size() - 85 - rest.size());
+        const size_t northing = block.find_first_not_of(' ');
+        const size_t gap = block.find(' ', northing);
+        const size_t easting = block.find_first_not_of(' ', gap);
+        if (northing == std::string_view::npos || gap == std::string_view::npos ||
+            easting == std::string_view::npos ||
+            !IsFourDecimalNumber(block.substr(northing, gap - northing)) ||
+            !IsFourDecimalNumber(block.substr(easting)))
+            return "a block that is not a northing and an easting, " + where +
+                   "\nwritten: " + std::string(row);
+    }
+    return std::nullopt;
+}
+
+void CheckOutput(std::string_view outputName, const std::optional<std::string>& fault) {
+    if (fault) Finding("a fault in " + std::string(outputName), *fault);
 }
 
 void CheckNoNonFinite(std::string_view outputName, std::string_view output,

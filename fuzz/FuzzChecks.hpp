@@ -72,6 +72,24 @@ void CheckStatus(std::string_view program, int status, const std::vector<int>& s
 void CheckFolderAfterRun(const ScratchFolder& folder, const std::vector<std::string>& allowed,
                          std::string_view inputName, std::string_view input);
 
+// The first fault of a camber input that Ql2Cmb wrote, or nothing: a line
+// whose columns from 78 on are not its running number ("%3d", wider from
+// 1000 on), or an asterisk among its values (card 1, which carries the
+// girder's name from the listing, excepted).
+std::optional<std::string> CamberInputFault(std::string_view camberInput);
+
+// The first fault of a project-coordinate listing that QlPrCo wrote from
+// `listing`, or nothing: an asterisk in its header; or a coordinate row of
+// the listing (a "." in column 67 or 68 and one in column 79 or 80, on a line
+// that is no heading, no crossing of the reference line and no tangent line)
+// written without its block after column 85, or with a block that is not two
+// numbers of four decimals.
+std::optional<std::string> ProjectListingFault(std::string_view listing,
+                                               std::string_view projectListing);
+
+// A finding when the fault function finds one in the output.
+void CheckOutput(std::string_view outputName, const std::optional<std::string>& fault);
+
 // The files of a converter's run in its scratch folder, by name.
 struct ConverterFiles {
     std::string input;                 // what the fuzzer's bytes were written as

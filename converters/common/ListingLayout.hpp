@@ -17,10 +17,18 @@
 //   98-110    skew
 //   111-122   girder length  F12.4
 //   124-133   cross slope
+//
+// The engine writes every number right-justified in its field with the
+// field's decimals: a number field whose text does not end in the field's
+// last column, or has other decimals, is not one it wrote (a row cut short,
+// shifted or edited by hand), and the readers take it as unreadable.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/run/LengthUnits.hpp"
 
 namespace quillon::converters::listing {
 
@@ -30,6 +38,9 @@ inline constexpr std::string_view kPageMarker = "State  of  Vandemor";
 // The heading line of every page, which carries the structure ID and the
 // section number.
 inline constexpr std::string_view kStructureMarker = "STRUCTURE ID:";
+// The first column of the version text in the heading line (10 columns):
+// the metric build's text marks a page whose lengths are in metres.
+inline constexpr int kVersionColumn = 63;
 // In columns 31-36 of the title of a table continued from the page before.
 inline constexpr std::string_view kContinuationMarker = "(CONT)";
 // In the first line of the heading of a bent-line intersection table, which
@@ -63,10 +74,41 @@ inline constexpr RowField kGirderLength{111, 12, {"GIRDER LNTH", 113}};
 // The field's columns of a row, padded with blanks where the row is shorter.
 std::string FieldText(std::string_view row, RowField field);
 
+// The decimals of every number field that the readers take (F10.4, F12.4).
+inline constexpr int kListedDecimals = 4;
+
+// True when the text (a field's columns, or their last ones) ends as the
+// engine ends a number: its last character is the last of a point and
+// kListedDecimals digits.
+bool EndsAsListed(std::string_view text);
+
+// A number field of a row as the readers take it.
+struct ListedNumber {
+    enum class State { Blank, Read, Unreadable };
+    State state = State::Blank;
+    double value = 0.0;  // when read
+};
+
+// The field read whole: blank, a number as the engine writes it, or
+// unreadable (not a number, or not ending as listed).
+ListedNumber ReadListedNumber(std::string_view row, RowField field);
+
+// Where a row stands, for the messages: its point name and station, trimmed
+// ("F-4 at 23+89.4772").
+std::string RowPlace(std::string_view row);
+
+// The words of a refusal for a field that cannot be read: "has an ELEVATION
+// that cannot be read at F-4 at 23+89.4772".
+std::string CannotBeRead(RowField field, std::string_view row);
+
 // True when the column header holds the field's caption in its columns: a
 // listing whose columns were moved (a listing with project coordinates put
 // in after column 85) does not.
 bool HeaderHoldsCaption(std::string_view header, RowField field);
+
+// The unit of the lengths and elevations of a page, from its heading line:
+// metres when it carries the version text of QlMetr, else feet.
+engine::LengthUnit HeadingUnit(std::string_view heading);
 
 // A fractional point of a girder line: four blanks, then "F-", "X-", "D-"
 // or "E-" in columns 2-7.

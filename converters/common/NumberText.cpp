@@ -26,6 +26,14 @@ std::optional<std::string_view> NumberCore(std::string_view text) {
     return core;
 }
 
+// The text after as many blanks as make it `width` columns (none when it is
+// that wide already).
+std::string RightJustified(std::string text, int width) {
+    if (text.size() < static_cast<size_t>(std::max(width, 0)))
+        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
+
 }  // namespace
 
 std::optional<double> ReadDecimalText(std::string_view text) {
@@ -50,6 +58,14 @@ std::string FormatDecimal(double value, int decimals) {
     // A double has at most 309 whole digits; the field is wide enough for every one.
     std::string text = ff::FormatF(value, 312 + std::max(decimals, 0), decimals);
     return text.substr(text.find_first_not_of(' '));
+}
+
+std::string FormatDecimalIn(double value, int width, int decimals) {
+    return RightJustified(FormatDecimal(value, decimals), width);
+}
+
+std::string FormatWholeIn(long long value, int width) {
+    return RightJustified(std::to_string(value), width);
 }
 
 }  // namespace quillon::converters

@@ -27,4 +27,12 @@ std::optional<int> ReadWholeText(std::string_view text);
 // prints as "inf", "-inf" or "nan".
 std::string FormatDecimal(double value, int decimals);
 
+// The value in at least `width` columns, as "%<width>.<decimals>f" writes it:
+// FormatDecimal right-justified after blanks, and wider than `width` (never
+// asterisks, never a digit lost) when the value needs more columns.
+std::string FormatDecimalIn(double value, int width, int decimals);
+
+// A whole number in at least `width` columns, as "%<width>d" writes it.
+std::string FormatWholeIn(long long value, int width);
+
 }  // namespace quillon::converters

@@ -143,11 +143,14 @@ int PrCoRun::Run(const std::vector<std::string>& args) {
             Aborting("PRCO-E-SameFile listing '" + args[kListing] + "' is also the output file"));
     std::vector<std::string> lines;
     if (auto status = ReadListing(args[kListing], lines)) return *status;
+    const ProjectListingText listing = WriteProjectListing(values_, frame, lines);
+    if (listing.unreadable)
+        return Fail(Aborting("PRCO-E-Row listing '" + args[kListing] + "' " + *listing.unreadable));
     std::string error;
-    if (!WriteOutputFile(args[kOutput], WriteProjectListing(values_, frame, lines), error))
+    if (!WriteOutputFile(args[kOutput], listing.text, error))
         return Fail(Aborting("PRCO-E-WriteErr unable to write file '" + args[kOutput] + "' (" +
                              error + ")"));
-    return kWrittenStatus;
+    return kQlPrCoDoneStatus;
 }
 
 }  // namespace

@@ -14,12 +14,16 @@
 //   a coordinate row                P1 P2 northing F12.4, blank, easting F12.4, P3
 // and any other line is written as it stands.
 //
-// A coordinate row has a "." in column 67 or 68 and a "." in column 79 or 80.
-// Its X is the number that ends in column 71, taken back to column 60 but not
-// past a blank or a ")" (the fractional-point text of a bent-line row closes
-// in column 61); its Y is the number that ends in column 83, taken back to
-// column 72 in the same way. A coordinate row whose X or Y is not a number is
-// written as it stands.
+// A coordinate row has a "." in column 67 or 68 and a "." in column 79 or 80;
+// in a table with X and Y columns (from a line that gets the NORTHING and
+// EASTING captions to the end of its page) one of the two is enough, so that
+// a row whose X or Y was cut, shifted or edited is not taken for a line of
+// text. Its X is the number that ends in column 71, taken back to column 60
+// but not past a blank or a ")" (the fractional-point text of a bent-line row
+// closes in column 61); its Y is the number that ends in column 83, taken back
+// to column 72 in the same way. Each must end as the engine writes it, with a
+// point and four decimals. A coordinate row whose X or Y cannot be read so
+// makes the whole listing unreadable: nothing is written for it.
 #pragma once
 
 #include <optional>
@@ -27,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/common/ListingLayout.hpp"
 #include "converters/projcoord/ProjectCoordinates.hpp"
 
 namespace quillon::converters::projcoord {
@@ -35,20 +40,31 @@ namespace quillon::converters::projcoord {
 // nine characters are "STRUCTURE" (the heading line of the listing's first page).
 bool CheckStructureLine(std::string_view line);
 
-// The "." test of a coordinate row (above).
+// The "." test of a coordinate row (above), outside a table with X and Y
+// columns and in one.
 bool IsCoordinateRow(std::string_view line);
+bool IsCoordinateTableRow(std::string_view line);
 
 struct LayoutPoint {
     double x = 0.0;  // feet, from the layout line
     double y = 0.0;  // feet, the ordinate
 };
 
-// X and Y of a coordinate row; nothing when either is not a number.
-std::optional<LayoutPoint> ReadLayoutPoint(std::string_view line);
+// X and Y of a coordinate row, or the first of the two fields that cannot be
+// read.
+struct LayoutPointRead {
+    std::optional<LayoutPoint> point;
+    const listing::RowField* unreadable = nullptr;  // when there is no point
+};
+LayoutPointRead ReadLayoutPoint(std::string_view line);
+
+// Where a line stands: in a table with X and Y columns or not.
+enum class LinePlace { Text, CoordinateTable };
 
 // One listing line as the project-coordinate listing writes it (without its
-// line end).
-std::string ProjectListingLine(std::string_view line, const ProjectFrame& frame);
+// line end), or nothing for a coordinate row whose X or Y cannot be read.
+std::optional<std::string> ProjectListingLine(std::string_view line, const ProjectFrame& frame,
+                                              LinePlace place = LinePlace::Text);
 
 // What the header shows of a run.
 struct ProjectRunValues {
@@ -62,8 +78,14 @@ struct ProjectRunValues {
 // first line follows on the same line).
 std::string ProjectListingHeader(const ProjectRunValues& values);
 
-// The header and every line of the listing, each line ended with a newline.
-std::string WriteProjectListing(const ProjectRunValues& values, const ProjectFrame& frame,
-                                const std::vector<std::string>& lines);
+// The header and every line of the listing, each line ended with a newline;
+// or, for a coordinate row whose X or Y cannot be read, why nothing can be
+// written ("line 187 has an X that cannot be read at F-4 at 23+89.4772").
+struct ProjectListingText {
+    std::string text;
+    std::optional<std::string> unreadable;
+};
+ProjectListingText WriteProjectListing(const ProjectRunValues& values, const ProjectFrame& frame,
+                                       const std::vector<std::string>& lines);
 
 }  // namespace quillon::converters::projcoord

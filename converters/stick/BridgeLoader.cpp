@@ -7,18 +7,25 @@ namespace quillon::converters::stick {
 
 namespace {
 
-void KeepRow(LongitudinalLineEntry& line, const std::string& text, std::vector<std::string>& log) {
+// Keeps the row when it is one of the kinds kept; the refusal when its X, Y
+// or ELEVATION cannot be read (`number`: the line's, from 1).
+std::optional<std::string> KeepRow(LongitudinalLineEntry& line, size_t number,
+                                   const std::string& text, std::vector<std::string>& log) {
     std::optional<RowKind> kind = ClassifyRow(text);
-    if (!kind) return;
+    if (!kind) return std::nullopt;
     if (*kind == RowKind::FractionalPoint)
         line.pointsPerSpan = listing::PointsPerSpanAfter(text, line.pointsPerSpan);
     if (*kind == RowKind::Pier) ++line.supportCount;
     if (*kind == RowKind::Splice) ++line.spliceCount;
-    std::optional<Point3> point = ReadRowPoint(text);
-    if (!point)
+    const RowPointRead read = ReadRowPoint(text);
+    if (read.unreadable)
+        return "Line " + std::to_string(number) + " '" + line.name + "' " +
+               listing::CannotBeRead(*read.unreadable, text) + ", aborting process";
+    if (!read.point)
         log.push_back("Row '" + BentLineName(text) + "' of line '" + line.name +
                       "' has no X, Y or ELEVATION; it is not drawn.");
-    line.rows.push_back({*kind, text, point});
+    line.rows.push_back({*kind, text, read.point});
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,7 +47,9 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                 load.lines.back().name = event.text;
                 break;
             case WalkEvent::Kind::Row:
-                KeepRow(load.lines.back(), event.text, load.logMessages);
+                load.abortMessage =
+                    KeepRow(load.lines.back(), load.lines.size(), event.text, load.logMessages);
+                if (load.abortMessage) return load;
                 break;
             case WalkEvent::Kind::End:
                 return load;

@@ -2,8 +2,9 @@
 // longitudinal table of its one line set, walked page by page by the shared
 // listing walker (a "." on the console for every line skipped), with the rows
 // kept of each (StickFigure.hpp). A row kept whose X, Y or ELEVATION is blank
-// or not a number is kept without a point: it is not drawn and takes no part
-// in the extents or the transverse lines; the log names it.
+// is kept without a point: it is not drawn and takes no part in the extents
+// or the transverse lines; the log names it. One whose X, Y or ELEVATION is
+// not blank and cannot be read ends the load: the listing is refused.
 #pragma once
 
 #include <istream>
@@ -21,8 +22,8 @@ struct BridgeLoad {
     std::vector<LongitudinalLineEntry> lines;  // in listing order
     std::vector<std::string> logMessages;      // for the log only
     // The walk's refusal (another structure or line set, a page cut short,
-    // columns that are not where the engine writes them); nothing when the
-    // listing was read to the end of its tables.
+    // columns that are not where the engine writes them) or a row that cannot
+    // be read; nothing when the listing was read to the end of its tables.
     std::optional<std::string> abortMessage;
 };
 

@@ -1,14 +1,11 @@
-#include <algorithm>
 #include <cctype>
 
 #include "converters/common/ConverterFiles.hpp"
 #include "converters/common/LineWriter.hpp"
+#include "converters/common/NumberText.hpp"
 #include "converters/stick/StickFiles.hpp"
-#include "fixedform/RecordWriter.hpp"
 
 namespace quillon::converters::stick {
-
-namespace ff = quillon::fixedform;
 
 namespace {
 
@@ -58,14 +55,13 @@ public:
 
     void Record(std::string_view text) { out_.WriteLine(text, 1, WriteMode::Output); }
     void WriteGenioPoint(const Point3& p) {
-        Record(ff::Record().F(p.x, 12, 3).F(p.y, 12, 3).F(p.z, 12, 3).str());
+        Record(FormatDecimalIn(p.x, 12, 3) + FormatDecimalIn(p.y, 12, 3) +
+               FormatDecimalIn(p.z, 12, 3));
         out_.WriteLine(".", 0, WriteMode::Console);
     }
     void WriteGenioString(const std::string& letters, int number,
                           const std::vector<Point3>& points) {
-        // %2d: two columns, more for a number that needs them.
-        int width = std::max(2, static_cast<int>(std::to_string(number).size()));
-        Record("080," + letters + ff::FormatI(number, width) + ",    ,5=0.0, 0.0, 3");
+        Record("080," + letters + FormatWholeIn(number, 2) + ",    ,5=0.0, 0.0, 3");
         for (const Point3& p : points) WriteGenioPoint(p);
         Record("       0.000       0.000");
     }

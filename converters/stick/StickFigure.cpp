@@ -21,10 +21,6 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
-std::optional<double> Field(std::string_view row, listing::RowField field) {
-    return ReadDecimalText(listing::FieldText(row, field));
-}
-
 }  // namespace
 
 bool IsDrawn(RowKind kind) {
@@ -88,12 +84,23 @@ std::optional<RowKind> ClassifyRow(std::string_view row) {
     return std::nullopt;
 }
 
-std::optional<Point3> ReadRowPoint(std::string_view row) {
-    std::optional<double> x = Field(row, listing::kX);
-    std::optional<double> y = Field(row, listing::kY);
-    std::optional<double> z = Field(row, listing::kElevation);
-    if (!x || !y || !z) return std::nullopt;
-    return Point3{*x, *y, *z};
+RowPointRead ReadRowPoint(std::string_view row) {
+    using State = listing::ListedNumber::State;
+    RowPointRead read;
+    bool blank = false;
+    double values[3] = {};
+    int i = 0;
+    for (const listing::RowField* field : {&listing::kX, &listing::kY, &listing::kElevation}) {
+        const listing::ListedNumber number = listing::ReadListedNumber(row, *field);
+        if (number.state == State::Unreadable) {
+            read.unreadable = field;
+            return read;
+        }
+        blank = blank || number.state == State::Blank;
+        values[i++] = number.value;
+    }
+    if (!blank) read.point = Point3{values[0], values[1], values[2]};
+    return read;
 }
 
 std::string BentLineName(std::string_view row) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/common/ListingLayout.hpp"
+
 namespace quillon::converters::stick {
 
 // The rows kept of a longitudinal table, by how the row starts (the text
@@ -111,8 +113,14 @@ struct BridgeFile {
 std::optional<RowKind> ClassifyRow(std::string_view row);
 
 // x from X (columns 60-71), y from Y (72-83) and z from ELEVATION (41-50),
-// each read from its whole field; nothing when one is blank or not a number.
-std::optional<Point3> ReadRowPoint(std::string_view row);
+// each read from its whole field as the engine writes it (ending in the
+// field's last column, four decimals). No point when one is blank; when one
+// is not blank and cannot be read, the first such field too.
+struct RowPointRead {
+    std::optional<Point3> point;
+    const listing::RowField* unreadable = nullptr;
+};
+RowPointRead ReadRowPoint(std::string_view row);
 
 // The name of the bent line a row crosses: its description field, trimmed.
 std::string BentLineName(std::string_view row);

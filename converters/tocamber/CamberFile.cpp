@@ -1,9 +1,10 @@
 #include "converters/tocamber/CamberFile.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "converters/common/ListingLayout.hpp"
-#include "converters/common/TextRoutines.hpp"
+#include "converters/common/NumberText.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -16,13 +17,24 @@ namespace {
 constexpr int kFieldWidth = 7;
 constexpr int kValuesPerLine = 11;
 constexpr int kLineWidth = 77;
-constexpr int kListedDecimals = 4;             // of elevations and lengths in the listing
-constexpr int kElevationDigits = 3;            // integer digits an elevation keeps
-constexpr long long kThousandFeet = 10000000;  // in units of the 4th decimal
-constexpr long long kFiveHundredFeet = kThousandFeet / 2;
+constexpr int kListedDecimals = 4;         // of elevations and lengths in the listing
+constexpr int kElevationDigits = 3;        // integer digits an elevation keeps
+constexpr long long kThousand = 10000000;  // feet or metres, in units of the 4th decimal
+constexpr long long kFiveHundred = kThousand / 2;
 constexpr int kLongestWhole = 12;  // integer digits of a listed number that are read
 
 bool Fits(long long value) { return value >= -999999 && value <= 9999999; }
+
+// An elevation (units of the 4th decimal) with its last three integer digits.
+long long ThreeIntegerDigits(long long value) {
+    return value < 0 ? -(-value % kThousand) : value % kThousand;
+}
+
+// The character that an elevation in feet (units of the 4th decimal) shows
+// in column 42 of an English listing, its thousands digit (F10.4).
+std::string ThousandsDigitInFeet(long long value) {
+    return ff::FormatF(static_cast<double>(value) / 1e4, 10, kListedDecimals).substr(1, 1);
+}
 
 // A value in its 7 columns, a zero as "   0000".
 std::string Seven(long long value) {
@@ -30,7 +42,7 @@ std::string Seven(long long value) {
 }
 
 // A count of the 4th decimal as the number it stands for ("1000.0000").
-std::string FeetText(long long units, int decimals = kListedDecimals) {
+std::string FeetText(long long units, int decimals = listing::kListedDecimals) {
     double scale = 1.0;
     for (int i = 0; i < decimals; ++i) scale *= 10.0;
     std::string text = ff::FormatF(static_cast<double>(units) / scale, 20, decimals);
@@ -49,9 +61,10 @@ struct Units {
 Units ReadUnits(std::string_view row, listing::RowField field, int wholeDigits = 0) {
     const std::string text = listing::FieldText(row, field);
     if (ff::IsBlank(text)) return {Field::Blank, 0};
-    auto read = ff::ReadFwdDigits(text, kListedDecimals);
+    if (!listing::EndsAsListed(text)) return {Field::Unreadable, 0};
+    auto read = ff::ReadFwdDigits(text, listing::kListedDecimals);
     if (!read.ok()) return {Field::Unreadable, 0};
-    ff::DecimalDigits digits = ff::RoundDigits(read.value, kListedDecimals);
+    ff::DecimalDigits digits = ff::RoundDigits(read.value, listing::kListedDecimals);
     std::string whole = digits.whole;
     if (wholeDigits > 0 && whole.size() > static_cast<size_t>(wholeDigits))
         whole = whole.substr(whole.size() - static_cast<size_t>(wholeDigits));
@@ -60,13 +73,8 @@ Units ReadUnits(std::string_view row, listing::RowField field, int wholeDigits =
     return {Field::Ok, digits.negative ? -value : value};
 }
 
-std::string Trimmed(std::string_view text) { return RightTrim(LeftTrim(text)); }
-
 // "F-3 at 23+77.0000": the row's point name and station.
-std::string Where(const ListingRow& row) {
-    return Trimmed(listing::FieldText(row.text, listing::kPointName)) + " at " +
-           Trimmed(listing::FieldText(row.text, listing::kStation));
-}
+std::string Where(const ListingRow& row) { return listing::RowPlace(row.text); }
 
 // Value lines of 11 values each.
 std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t first,
@@ -81,7 +89,8 @@ std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t
 
 class GirderBuilder {
 public:
-    GirderBuilder(const LongitudinalLineEntry& girder, int number) : girder_(girder) {
+    GirderBuilder(const LongitudinalLineEntry& girder, int number, engine::LengthUnit unit)
+        : girder_(girder), unit_(unit) {
         problem_.number = number;
         problem_.name = girder.name;
         problem_.pointsPerSpan = girder.pointsPerSpan;
@@ -90,11 +99,18 @@ public:
     GirderBuild Build();
 
 private:
+    // "Girder 2 'GIRDER G2'": how every refusal names the girder.
+    std::string Named() const {
+        return "Girder " + std::to_string(problem_.number) + " '" + girder_.name + "'";
+    }
     GirderBuild Refuse(const std::string& what) const {
-        return {std::nullopt, "Girder " + std::to_string(problem_.number) + " '" + girder_.name +
-                                  "' " + what + ", aborting process"};
+        return {std::nullopt, Named() + " " + what + ", aborting process"};
     }
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
+    bool Metric() const { return unit_ == engine::LengthUnit::Metres; }
+    // A length of the listing (a count of its 4th decimal) as a count of the
+    // 4th decimal of a foot, half away from zero.
+    long long Feet(long long listed) const;
 
     std::optional<GirderBuild> ReadElevations();
     std::optional<GirderBuild> CheckLayout();
@@ -102,29 +118,49 @@ private:
     std::optional<GirderBuild> ReadDeflections();
 
     const LongitudinalLineEntry& girder_;
+    engine::LengthUnit unit_;
     GirderProblem problem_;
     size_t rowCount_ = 0;               // rows from the first to the last support
-    std::vector<long long> elevation_;  // of every row, three integer digits
-    std::vector<size_t> pointRows_;     // supports, piers and fractional points
+    std::vector<long long> elevation_;  // of every row in feet, three integer digits
+    // Of every row as listed: feet with three integer digits, or whole metres.
+    std::vector<long long> listedElevation_;
+    std::vector<size_t> pointRows_;  // supports, piers and fractional points
     std::vector<size_t> spliceRows_;
 };
 
+long long GirderBuilder::Feet(long long listed) const {
+    if (!Metric()) return listed;
+    const double feet = engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
+                                              static_cast<double>(listed) / 1e4);
+    return std::llround(feet * 1e4);
+}
+
 std::optional<GirderBuild> GirderBuilder::ReadElevations() {
+    std::vector<std::string> thousands;  // the thousands digit of each elevation in feet
     for (size_t i = 0; i < rowCount_; ++i) {
-        Units e = ReadUnits(Row(i).text, listing::kElevation, kElevationDigits);
+        // A metric elevation is read whole: the digits it keeps are its feet's.
+        Units e = ReadUnits(Row(i).text, listing::kElevation, Metric() ? 0 : kElevationDigits);
         if (e.state == Field::Blank) return Refuse("has a blank ELEVATION at " + Where(Row(i)));
         if (e.state == Field::Unreadable)
-            return Refuse("has an ELEVATION that cannot be read at " + Where(Row(i)));
-        if (!Fits(e.value))
+            return Refuse(listing::CannotBeRead(listing::kElevation, Row(i).text));
+        long long feet = e.value;
+        thousands.push_back(listing::FieldText(Row(i).text, listing::kThousandsDigit));
+        if (Metric()) {
+            feet = Feet(e.value);
+            thousands.back() = ThousandsDigitInFeet(feet);
+            feet = ThreeIntegerDigits(feet);
+        }
+        if (!Fits(feet))
             return Refuse("has an ELEVATION at " + Where(Row(i)) + " that does not fit 7 columns");
-        elevation_.push_back(e.value);
+        listedElevation_.push_back(e.value);
+        elevation_.push_back(feet);
     }
-    const std::string first = listing::FieldText(Row(0).text, listing::kThousandsDigit);
+    const std::string& first = thousands[0];
     for (size_t i = 1; i < rowCount_; ++i) {
-        const std::string digit = listing::FieldText(Row(i).text, listing::kThousandsDigit);
+        const std::string& digit = thousands[i];
         if (digit != first)
-            return GirderBuild{std::nullopt, "Found elevations spanning " + first + "000 - " +
-                                                 digit + "000, aborting process"};
+            return GirderBuild{std::nullopt, Named() + ": Found elevations spanning " + first +
+                                                 "000 - " + digit + "000, aborting process"};
     }
     return std::nullopt;
 }
@@ -171,8 +207,10 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
         Units l = ReadUnits(Row(i).text, listing::kGirderLength);
         if (l.state == Field::Blank) return Refuse("has a blank GIRDER LNTH at " + Where(Row(i)));
         if (l.state == Field::Unreadable)
-            return Refuse("has a GIRDER LNTH that cannot be read at " + Where(Row(i)));
-        length[i] = l.value;
+            return Refuse(listing::CannotBeRead(listing::kGirderLength, Row(i).text));
+        // In feet before any difference is taken: the spans then add up to
+        // the girder's length as the splice locations give it.
+        length[i] = Feet(l.value);
     }
     // Splice locations from the girder's first row, to the 3rd decimal
     // (half a unit away from zero).
@@ -216,12 +254,13 @@ std::optional<GirderBuild> GirderBuilder::ReadDeflections() {
             return Refuse("has a blank ELEV+DL at " + Where(Row(row)) +
                           " where other points have one");
         if (withLoad.state == Field::Unreadable)
-            return Refuse("has an ELEV+DL that cannot be read at " + Where(Row(row)));
-        // Both keep three integer digits: a difference beyond 500 ft is the
-        // thousands digit that neither shows.
-        long long deflection = withLoad.value - elevation_[row];
-        while (deflection > kFiveHundredFeet) deflection -= kThousandFeet;
-        while (deflection < -kFiveHundredFeet) deflection += kThousandFeet;
+            return Refuse(listing::CannotBeRead(listing::kElevationWithDeadLoad, Row(row).text));
+        // ELEV+DL keeps three integer digits: a difference beyond 500 (feet
+        // or metres, as listed) is the thousands digit that it does not show.
+        long long deflection = withLoad.value - listedElevation_[row];
+        while (deflection > kFiveHundred) deflection -= kThousand;
+        while (deflection < -kFiveHundred) deflection += kThousand;
+        deflection = Feet(deflection);
         if (!Fits(deflection))
             return Refuse("has a deflection of " + FeetText(deflection) + " at " + Where(Row(row)) +
                           ", which does not fit 7 columns");
@@ -244,13 +283,14 @@ GirderBuild GirderBuilder::Build() {
 
 }  // namespace
 
-GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number) {
-    return GirderBuilder(girder, number).Build();
+GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
+                               engine::LengthUnit unit) {
+    return GirderBuilder(girder, number, unit).Build();
 }
 
 void WriteCmbLine(std::string_view text, int& lineCount, std::string& file) {
     file += ff::PadRight(text, kLineWidth);
-    file += ff::FormatI(++lineCount, 3);
+    file += FormatWholeIn(++lineCount, 3);  // from line 1000 on, up to column 81 and beyond
     file += '\n';
 }
 
@@ -286,12 +326,12 @@ void WriteGirderProblem(const GirderProblem& problem, int& lineCount, std::strin
 }
 
 CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected) {
+                               const std::vector<bool>& selected, engine::LengthUnit unit) {
     CamberFileText file;
     int lineCount = 0;
     for (size_t n = 1; n <= girders.size() && n < selected.size(); ++n) {
         if (!selected[n]) continue;
-        GirderBuild build = BuildGirderProblem(girders[n - 1], static_cast<int>(n));
+        GirderBuild build = BuildGirderProblem(girders[n - 1], static_cast<int>(n), unit);
         if (!build.problem) {
             file.refusal = build.refusal;
             return file;

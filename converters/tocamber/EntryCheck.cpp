@@ -67,7 +67,8 @@ std::vector<std::string> Pieces(std::string_view text) {
 EntryCheck CheckGirderList(std::string_view list, int girderCount) {
     EntryCheck check;
     check.selected.assign(static_cast<size_t>(std::max(girderCount, 0)) + 1, false);
-    if (list.find_first_not_of(' ') == std::string_view::npos) {
+    // Blanks and commas alone separate nothing: as empty as no list at all.
+    if (list.find_first_not_of(" ,") == std::string_view::npos) {
         check.messages.emplace_back("Please enter something.");
         return check;
     }

@@ -6,7 +6,9 @@
 // above the number of girders clears the whole selection; a range whose end
 // is not above the number before it stops the list, keeping what was
 // selected before it; a character other than a digit, blank, "," or "-"
-// selects nothing. Whatever the list yields is written (possibly nothing).
+// selects nothing; a list of nothing but blanks and commas is taken as an
+// empty one ("Please enter something."). Whatever the list yields is written
+// (possibly nothing).
 #pragma once
 
 #include <string>

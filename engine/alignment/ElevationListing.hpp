@@ -1,6 +1,6 @@
-// Small pieces the profile and cross-slope sections of the listing share: a
-// length as the listing prints it, the station text of a table column, and
-// the framed message box.
+// Small pieces the profile and cross-slope sections of the listing share:
+// the station text of a table column and the framed message box (with
+// ListedLength, a length as the listing prints it).
 #pragma once
 
 #include <string>
@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "engine/run/EngineRun.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/StationText.hpp"
 
 namespace quillon::engine {
-
-// A length (feet) as the listing prints it: metres in the metric build, feet
-// as held in the English build.
-inline double ListedLength(const RunState& state, double feet) {
-    if (state.variant != EngineVariant::Metric) return feet;
-    return ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet);
-}
 
 // The station text of an internal station as a table prints it: the first
 // 10 characters and the first `tail` characters of the second half.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/deadload/DeadLoadCurve.hpp"
-#include "engine/run/StationText.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -92,9 +92,9 @@ SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
         girder == ' ' ? ff::PadRight("(BLANK)", 10) : ff::PadRight(std::string(1, girder), 10);
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         const BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (bent.deadLoadCode != bentCode) continue;
+        if (bent.designation.deadLoadCode != bentCode) continue;
         if (!texts.BentMatched()) {
-            texts.name = ff::PadRight(bent.description, 10);
+            texts.name = ff::PadRight(bent.designation.description, 10);
             texts.others = kBlankTen;
         } else {
             texts.others = kAndOthers;
@@ -186,8 +186,7 @@ void WriteSetCurve(EngineRun& run, const DeadLoadCurveTerms& terms) {
         metric ? DeflectionRow{"    m", " m  ", 4} : DeflectionRow{" FOOT", "FOOT", 4};
     auto rowValue = [&](bool firstRow, double feet) {
         if (!metric) return firstRow ? feet * kInchesPerFoot : feet;
-        const double metres =
-            ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet);
+        const double metres = ListedLength(state, feet);
         return firstRow ? metres * kMillimetresPerMetre : metres;
     };
     auto row = [&](const DeflectionRow& words, bool firstRow, const char* name, double a) {
@@ -284,33 +283,34 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     const bool hasGirders = girders.Count() > 0;
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (bent.deadLoadCode < 1) continue;
+        if (bent.designation.deadLoadCode < 1) continue;
         bool girderAsks = false;
         for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);
             if (line.deadLoadCode < 1) continue;
             girderAsks = true;
-            if (HasSet(records, line.deadLoadCode, bent.deadLoadCode) ||
+            if (HasSet(records, line.deadLoadCode, bent.designation.deadLoadCode) ||
                 !HasSetForGirder(records, line.deadLoadCode))
                 continue;
-            WriteBox(
-                run, 6,
-                {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
-                               ff::PadRight(line.description[1], 10),
-                           15),
-                 InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"),
-                 InnerLine("SPAN BEGINNING AT BENT LINE:  " + ff::PadRight(bent.description, 10),
-                           12)});
+            WriteBox(run, 6,
+                     {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
+                                    ff::PadRight(line.description[1], 10),
+                                15),
+                      InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"),
+                      InnerLine("SPAN BEGINNING AT BENT LINE:  " +
+                                    ff::PadRight(bent.designation.description, 10),
+                                12)});
         }
         if (girderAsks) continue;
         bool found = false;
         for (const DeadLoadRecord& r : records)
-            if (r.bentCode == bent.deadLoadCode && (!hasGirders || r.girderCode == 0)) found = true;
+            if (r.bentCode == bent.designation.deadLoadCode && (!hasGirders || r.girderCode == 0))
+                found = true;
         if (found) continue;
-        bent.deadLoadCode = 0;
+        bent.designation.deadLoadCode = 0;
         WriteBox(
             run, 6,
-            {InnerLine("BENT LINE:  " + ff::PadRight(bent.description, 10), 21),
+            {InnerLine("BENT LINE:  " + ff::PadRight(bent.designation.description, 10), 21),
              InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER"), InnerLine("COL 44 IGNORED")});
     }
 }

@@ -35,7 +35,7 @@ struct SuppressList {
         if (!started) Start();
         if (slot == 1) return;  // named in the heading
         run.listing.WritePageHeading(1, 1);
-        WriteSuppressedName(run, lineSet.bents.Slot(slot).description);
+        WriteSuppressedName(run, lineSet.bents.Slot(slot).designation.description);
     }
     void Start() {
         started = true;
@@ -46,7 +46,8 @@ struct SuppressList {
         else
             WriteSuppressTitle(run);
         WriteSuppressHeading(run, " BENT ");
-        if (lineSet.bents.Slot(1).suppressed) WriteSuppressedName(run, kReferenceLineName);
+        if (lineSet.bents.Slot(1).designation.suppressed)
+            WriteSuppressedName(run, kReferenceLineName);
         run.listing.WritePageHeading(0, kSuppressHeadingLines);
     }
 };
@@ -68,7 +69,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
         lineSet.bentLineOrder.pop_back();
-        bent.definesReference = 0;
+        bent.designation.definesReference = 0;
         placement.failedSlots.push_back(k);
         return false;
     }
@@ -82,9 +83,9 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
 void MergeIntoReference(LineSetState& lineSet, int other) {
     BentLine& reference = lineSet.bents.Slot(1);
     const BentLine& bent = lineSet.bents.Slot(other);
-    static_cast<BentLineDesignation&>(reference) = bent;
+    reference.designation = bent.designation;
     reference.noBreak = reference.noBreak && bent.noBreak;
-    const int letter = bent.definesReference;
+    const int letter = bent.designation.definesReference;
     if (IsLetterCode(letter)) {
         int& owner = lineSet.letterOwners[static_cast<size_t>(letter)];
         if (std::abs(owner) == other) owner = owner < 0 ? -1 : 1;
@@ -141,16 +142,16 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     lineSet.bentLineOrder = {{1, reference.station}};
 
     SuppressList suppressed{run, lineSet, suppressedListed};
-    if (reference.suppressed) suppressed.Add(1);
+    if (reference.designation.suppressed) suppressed.Add(1);
     for (int k = 2; k <= last; ++k) {
         BentLine& bent = bents.Slot(k);
         const bool fromLetter = FromSecondaryReference(bent.distanceType);
         if (!fromLetter && PlaceBentLine(run, alignment, lineSet, placement, k) &&
-            IsLetterCode(bent.definesReference)) {
+            IsLetterCode(bent.designation.definesReference)) {
             int appended = 0;
             CheckSecondaryReferences(run, alignment, lineSet, k, appended, last);
         }
-        if (bent.suppressed && !placement.Failed(k)) suppressed.Add(k);
+        if (bent.designation.suppressed && !placement.Failed(k)) suppressed.Add(k);
     }
 
     if (alignment.horizontal.horizontalTangent) lineSet.tangentsUsed = 0;
@@ -179,7 +180,7 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
     std::vector<BoxText> names;
     for (int k = 2; k <= bents.Count(); ++k)
         if (!inOrder(k) && !placement.Failed(k) && k != placement.merged)
-            names.push_back({bents.Slot(k).description, kNameBlanks});
+            names.push_back({bents.Slot(k).designation.description, kNameBlanks});
     const int waiting = static_cast<int>(names.size());
     if (waiting > 0) {
         std::vector<BoxText> lines{
@@ -196,22 +197,23 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
         const int owner = lineSet.letterOwners[static_cast<size_t>(letter)];
         if (owner <= 0 || owner > bents.Count()) continue;
         BentLine& bent = bents.Slot(owner);
-        if (bent.definesReference != letter) continue;
+        if (bent.designation.definesReference != letter) continue;
         run.listing.WritePageHeading(kLineBoxRoom, kLineBoxRoom);
         WriteBoxLines(run,
                       {{BentLineName(bent)},
                        {"IMPROPER USE OF SECONDARY REFERENCE LINE"},
                        {"COL 45 IGNORED"}},
                       "(B23)", CodePlace::ClosingLine);
-        bent.definesReference = 0;
+        bent.designation.definesReference = 0;
     }
 
     if (lineSet.bentLineOrder.empty()) return;
     BentLine& lastBent = bents.Slot(lineSet.bentLineOrder.back().slot);
     // No points lie beyond the last bent line.
-    lastBent.fractionalPointKind = HasFractionalPoints(lastBent.fractionalPointKind)
-                                       ? FractionalPointKind::Single
-                                       : FractionalPointKind::SpanEnd;
+    lastBent.designation.fractionalPointKind =
+        HasFractionalPoints(lastBent.designation.fractionalPointKind)
+            ? FractionalPointKind::Single
+            : FractionalPointKind::SpanEnd;
 }
 
 }  // namespace quillon::engine

@@ -17,15 +17,12 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kDesignationCodes = 61;  // CharacterCode 0-60
 constexpr int kCurvedExteriorWeight = 98;
 constexpr int kRequestBoxRoom = 8;
 constexpr int kNestingBoxRoom = 7;
 constexpr int kSuppressRoom = 7;
 constexpr int kHeadingColumn = 29;
 constexpr int kNameColumn = 41;
-
-bool IsDesignation(int code) { return code > 0 && code < kDesignationCodes; }
 
 std::string Designation(const GirderLine& line) {
     return ff::PadRight(line.description[0], 10) + ff::PadRight(line.description[1], 10);
@@ -45,8 +42,8 @@ struct LineInOrder {
 
 struct Designations {
     LineSetState& lineSet;
-    std::array<int, kDesignationCodes> owner{};  // line of each code, negated once used
-    std::vector<LineInOrder> lines;              // one for each girder line in use
+    std::array<int, kLetterCodes> owner{};  // line of each code, negated once used
+    std::vector<LineInOrder> lines;         // one for each girder line in use
 
     GirderLine& Line(int i) { return lineSet.girders.Line(i); }
     LineInOrder& InOrder(int i) { return lines[static_cast<size_t>(i - 1)]; }
@@ -54,7 +51,7 @@ struct Designations {
     int Count() const { return lineSet.girders.Count(); }
     bool IsExterior(int i) const {
         const int code = lineSet.girders.Line(i).exteriorCode;
-        return IsDesignation(code) && std::abs(owner[static_cast<size_t>(code)]) == i;
+        return IsLetterCode(code) && std::abs(owner[static_cast<size_t>(code)]) == i;
     }
 };
 
@@ -64,7 +61,7 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
         const int code = line.exteriorCode;
-        if (!IsDesignation(code)) continue;
+        if (!IsLetterCode(code)) continue;
         int& owner = d.owner[static_cast<size_t>(code)];
         if (owner == 0) {
             owner = i;
@@ -86,7 +83,7 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 // column-43 selection.
 bool SelectsABentLine(const LineSetState& lineSet, int code) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k) {
-        const int selection = lineSet.bents.Slot(k).selectionCode;
+        const int selection = lineSet.bents.Slot(k).designation.selectionCode;
         if (selection == code || (IsOtherCharacter(code) && selection == kZeroSelection))
             return true;
     }
@@ -98,7 +95,7 @@ void TakeRequests(EngineRun& run, Designations& d) {
         GirderLine& line = d.Line(i);
         const int code = line.xTypeRequestCode;
         if (code == 0) continue;
-        const int e = IsDesignation(code) ? std::abs(d.owner[static_cast<size_t>(code)]) : 0;
+        const int e = IsLetterCode(code) ? std::abs(d.owner[static_cast<size_t>(code)]) : 0;
         if (e != 0 && e != i) {
             d.TakesFrom(i) = e;
             d.owner[static_cast<size_t>(code)] = -e;
@@ -121,7 +118,7 @@ void TakeRequests(EngineRun& run, Designations& d) {
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
         const int code = line.exteriorCode;
-        if (!IsDesignation(code) || d.owner[static_cast<size_t>(code)] != i) continue;
+        if (!IsLetterCode(code) || d.owner[static_cast<size_t>(code)] != i) continue;
         d.owner[static_cast<size_t>(code)] = 0;
         line.exteriorCode = 0;
         WriteGirderBox(

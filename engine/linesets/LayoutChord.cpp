@@ -83,7 +83,7 @@ std::optional<Pair> ChordBetweenBents(LayoutLineWork& layout, double q) {
     const BentLine& one = lineSet.bents.Slot(first);
     const BentLine& two = lineSet.bents.Slot(second);
     const ReferenceLine& reference = layout.Reference();
-    WriteChordBentNames(layout.run, one.description, two.description);
+    WriteChordBentNames(layout.run, one.designation.description, two.designation.description);
     std::optional<Pair> p1;
     std::optional<Pair> p2;
     if (reference.fromLayoutLine &&
@@ -166,8 +166,8 @@ std::optional<Pair> FlaredChord(LayoutLineWork& layout) {
     if (!LocateFlaredPair(layout, true)) return std::nullopt;
     const int initial = lineSet.flaredInitialBent;
     const int terminal = lineSet.flaredTerminalBent;
-    WriteChordBentNames(layout.run, lineSet.bents.Slot(initial).description,
-                        lineSet.bents.Slot(terminal).description);
+    WriteChordBentNames(layout.run, lineSet.bents.Slot(initial).designation.description,
+                        lineSet.bents.Slot(terminal).designation.description);
     const GirderLine& girder = lineSet.girders.Line(lineSet.chordGirderLine);
     const auto one = FlaredEnd(layout, initial, girder.initialOffset, girder.initialOffsetType);
     if (!one) return std::nullopt;

@@ -50,7 +50,7 @@ void SetUpReferenceSlot(LineSetState& lineSet) {
     BentLineDesignation designation;
     designation.description = kReferenceLineName;
     designation.suppressed = reference.options.suppressed;
-    static_cast<BentLineDesignation&>(slot) = designation;
+    slot.designation = designation;
     slot.noBreak = !reference.options.breaksSegmentedLines;
     slot.options = {};
     slot.hangsOnReference = 0;
@@ -333,13 +333,15 @@ bool LocateFlaredOffsetBents(LayoutLineWork& layout) {
     if (lineSet.flaredInitialBent == 0 || lineSet.flaredBentsLocated) return true;
     if (LocateFlaredPair(layout, false)) {
         layout.run.listing.WritePageHeading(5, 5);
-        WriteFlaredBentNames(layout.run, lineSet.bents.Slot(lineSet.flaredInitialBent).description,
-                             lineSet.bents.Slot(lineSet.flaredTerminalBent).description);
+        WriteFlaredBentNames(
+            layout.run, lineSet.bents.Slot(lineSet.flaredInitialBent).designation.description,
+            lineSet.bents.Slot(lineSet.flaredTerminalBent).designation.description);
         return true;
     }
     layout.run.listing.WritePageHeading(12, 12);
-    WriteFlaredBentNames(layout.run, lineSet.bents.Slot(lineSet.flaredInitialBent).description,
-                         lineSet.bents.Slot(lineSet.flaredTerminalBent).description);
+    WriteFlaredBentNames(layout.run,
+                         lineSet.bents.Slot(lineSet.flaredInitialBent).designation.description,
+                         lineSet.bents.Slot(lineSet.flaredTerminalBent).designation.description);
     WriteBoxLines(layout.run, {{"FATAL ERROR"},
                                {"INTERSECTION OF INITIAL OR TERMINAL BENT"},
                                {"WITH HORIZONTAL CONTROL OR WITH LAYOUT LINE"},

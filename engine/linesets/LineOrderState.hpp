@@ -16,11 +16,14 @@
 
 namespace quillon::engine {
 
-// Secondary reference letters are CharacterCode values 0-60 (0 = none).
+// A letter code: the CharacterCode (0-60, 0 blank) of a letter column, such
+// as a secondary reference letter or a girder line's exterior designation.
+// kLetterCodes is the size of a table indexed by one.
 inline constexpr int kLetterCodes = 61;
 // Column-46 code of a bent line whose placement from its letter failed.
 inline constexpr int kLetterPlacementFailed = 63;
 
+// A letter code that names something (1-60): not blank.
 inline bool IsLetterCode(int code) { return code > 0 && code < kLetterCodes; }
 
 // For each letter code the slot of the bent line that defines it (0 none),

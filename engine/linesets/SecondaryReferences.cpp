@@ -74,12 +74,12 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
         return lineSet.letterOwners[static_cast<std::size_t>(code)];
     };
     BentLine& first = lineSet.bents.Slot(defining);
-    const int letter = first.definesReference;
+    const int letter = first.designation.definesReference;
     if (!IsLetterCode(letter)) return true;
     if (owner(letter) == 0) owner(letter) = defining;
     if (std::abs(owner(letter)) != defining) {
         WriteLetterDefinedTwice(run, first);
-        first.definesReference = 0;
+        first.designation.definesReference = 0;
         return true;
     }
     bool unbroken = true;
@@ -87,7 +87,7 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
     while (!level.empty()) {
         std::vector<int> nextLevel;
         for (const int parentSlot : level) {
-            const int code = lineSet.bents.Slot(parentSlot).definesReference;
+            const int code = lineSet.bents.Slot(parentSlot).designation.definesReference;
             for (int j = 2; j <= lastSlot; ++j) {
                 BentLine& bent = lineSet.bents.Slot(j);
                 if (bent.distanceType != DistanceType::NormalOffset ||
@@ -102,14 +102,14 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
                 owner(code) = -std::abs(owner(code));
                 bent.hangsOnReference = 0;
                 unbroken = unbroken && bent.noBreak;
-                const int own = bent.definesReference;
+                const int own = bent.designation.definesReference;
                 if (!IsLetterCode(own)) continue;
                 if (owner(own) == 0) {
                     owner(own) = j;
                     nextLevel.push_back(j);
                 } else {
                     WriteLetterDefinedTwice(run, bent);
-                    bent.definesReference = 0;
+                    bent.designation.definesReference = 0;
                 }
             }
         }

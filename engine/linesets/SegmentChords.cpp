@@ -187,7 +187,7 @@ struct BreakPass {
             owner = -from;
             bent.hangsOnReference = 0;
             placed = true;
-            if (IsLetterCode(bent.definesReference)) {
+            if (IsLetterCode(bent.designation.definesReference)) {
                 int appended = 0;
                 CheckSecondaryReferences(run, alignment, lineSet, j, appended, bents.Count());
             }
@@ -203,7 +203,7 @@ struct BreakPass {
         for (size_t position = 0; position < order.size(); ++position) {
             const int k = order[position].slot;
             BentLine& bent = lineSet.bents.Slot(k);
-            const int letter = bent.definesReference;
+            const int letter = bent.designation.definesReference;
             if (IsLetterCode(letter) &&
                 std::abs(lineSet.letterOwners[static_cast<size_t>(letter)]) == k)
                 latestReference = static_cast<int>(position);
@@ -230,8 +230,8 @@ struct BreakPass {
             previous = b;
             previousSkew = skew;
             if (!lineSet.segments.chords.empty() &&
-                bent.fractionalPointKind == FractionalPointKind::None)
-                bent.fractionalPointKind = FractionalPointKind::SpanEnd;
+                bent.designation.fractionalPointKind == FractionalPointKind::None)
+                bent.designation.fractionalPointKind = FractionalPointKind::SpanEnd;
             if (PlaceChordDistanceBents()) return true;
         }
         return false;
@@ -273,7 +273,10 @@ void WriteSection(EngineRun& run, const LineSetState& lineSet, SkewVerdict verdi
                   .str());
     out.WriteEmpty();
     auto name = [&](int slot) {
-        return ff::Record().Column(kNameColumn).Text(lineSet.bents.Slot(slot).description).str();
+        return ff::Record()
+            .Column(kNameColumn)
+            .Text(lineSet.bents.Slot(slot).designation.description)
+            .str();
     };
     out.Write(name(segments.startSlot));
     for (const SegmentChord& chord : segments.chords) {

@@ -36,27 +36,29 @@ std::string Squeezed(const std::string& description) {
 }
 
 bool Compared(const BentLine& bent) {
-    return !bent.suppressed && bent.selectionCode != kStarSelection;
+    return !bent.designation.suppressed && bent.designation.selectionCode != kStarSelection;
 }
 
 // Whether the description at position i repeats at a later position.
 bool Duplicated(const LineSetState& lineSet, const PositionNumbers& beforeLatestPoints, int i) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     const BentLine& bent = AtPosition(lineSet, i);
-    const std::string name = Squeezed(bent.description);
+    const std::string name = Squeezed(bent.designation.description);
     const bool early = beforeLatestPoints.At(i) == 0 && i <= kEarlyPositions &&
-                       !DividesSpan(bent.fractionalPointKind);
+                       !DividesSpan(bent.designation.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
-        if (!Compared(other) || !SelectionsMeet(bent.selectionCode, other.selectionCode)) continue;
+        if (!Compared(other) ||
+            !SelectionsMeet(bent.designation.selectionCode, other.designation.selectionCode))
+            continue;
         if (early && j >= count - kLateComparisons) {
             bool pointsFollow = false;
             for (int p = j - 1; p <= count - 1; ++p)
-                pointsFollow =
-                    pointsFollow || DividesSpan(AtPosition(lineSet, p).fractionalPointKind);
+                pointsFollow = pointsFollow ||
+                               DividesSpan(AtPosition(lineSet, p).designation.fractionalPointKind);
             if (!pointsFollow) return false;
         }
-        const std::string otherName = Squeezed(other.description);
+        const std::string otherName = Squeezed(other.designation.description);
         if (otherName.size() < kFullName && otherName == name) return true;
     }
     return false;
@@ -67,7 +69,7 @@ void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet,
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     for (int i = 1; i <= count; ++i) {
         const BentLine& bent = AtPosition(lineSet, i);
-        const bool invalid = Squeezed(bent.description).size() >= kFullName;
+        const bool invalid = Squeezed(bent.designation.description).size() >= kFullName;
         if (!invalid &&
             (!Compared(bent) || i == count || !Duplicated(lineSet, beforeLatestPoints, i)))
             continue;
@@ -182,12 +184,13 @@ PositionNumbers BuildFractionalSpans(LineSetState& lineSet) {
     PositionNumbers beforeLatestPoints{std::vector<int>(static_cast<size_t>(count), 0)};
     int first = -1, last = -1, k = 0;
     for (int i = 1; i <= count; ++i) {
-        const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
+        const FractionalPointKind kind = AtPosition(lineSet, i).designation.fractionalPointKind;
         if (HasFractionalPoints(kind)) {
             if (lineSet.constantOffsetLine && i == count) {
                 if (first == -1) first = 1;
                 last = count;
-                if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
+                if (k > 0 &&
+                    !DividesSpan(AtPosition(lineSet, k + 1).designation.fractionalPointKind))
                     last = k + 1;
             }
             for (int p = k + 1; p <= i; ++p) spans.next.At(p) = i;

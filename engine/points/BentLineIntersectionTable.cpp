@@ -9,6 +9,7 @@
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -41,10 +42,10 @@ void StoreBentOnLayout(PointsWork& w, int position) {
     const BentLine& bent = w.BentAt(position);
     // A layout point that cannot be located lists at station 0, offset 0.
     const auto located = geometry::StationOffsetOfPoint(w.H(), bent.layoutPoint);
-    StoredPoint p;
+    PointFound p;
     p.kind = PointKind::BentOnLayout;
     p.position = position;
-    p.offsetStation = located ? OffsetStationPair(located->at) : Pair(0.0, 0.0);
+    p.stationOffset = located ? located->at : geometry::StationOffset{};
     p.point = bent.layoutPoint;
     p.direction = bent.foot * w.lineSet.layout.dir;
     StoreLinePoint(w, p);
@@ -69,7 +70,7 @@ void WriteControlRows(PointsWork& w) {
         const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
         if (layoutGroups) StoreBentOnLayout(w, position);
         BentLineRowValues row;
-        row.description = bent.description;
+        row.description = bent.designation.description;
         row.station = MakeStationText(state, w.alignment.Stationing(), s);
         row.elevation = surface.elevation;
         row.fractionalPoints = FractionalPointsText(state, bent);
@@ -97,10 +98,10 @@ void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
         if (!c) continue;
         const auto located = geometry::StationOffsetOfPoint(w.H(), *c);
         if (!located) continue;
-        StoredPoint p;
+        PointFound p;
         p.kind = PointKind::BentOnTangent;
         p.position = k;
-        p.offsetStation = OffsetStationPair(located->at);
+        p.stationOffset = located->at;
         p.point = *c;
         p.direction = bent.foot * w.lineSet.layout.dir;
         p.girderLength = geometry::Dot2(*c - from, along);
@@ -150,11 +151,11 @@ void WriteFurtherGroups(PointsWork& w) {
 }  // namespace
 
 std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
-    const int code = bent.selectionCode;
+    const int code = bent.designation.selectionCode;
     if (code == kStarSelection) return "  ( * )   ";
     std::string text = code >= 0 ? "  (   )   " : std::string(10, ' ');
-    const double v = bent.fractionalPoints;
-    switch (bent.fractionalPointKind) {
+    const double v = bent.designation.fractionalPoints;
+    switch (bent.designation.fractionalPointKind) {
         case FractionalPointKind::Single:
             ReplaceCharacterAt(text, 4, ' ', '1');
             return text;
@@ -168,11 +169,9 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         case FractionalPointKind::SpacingFromBent:
         case FractionalPointKind::SpacingFromNextBent: {
             const double sign =
-                bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
-            const double spacing = state.variant == EngineVariant::Metric
-                                       ? ConvertLength(state.units.fromUnit, state.units.toUnit,
-                                                       FootKind::Survey, sign * v)
-                                       : sign * v;
+                bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0
+                                                                                             : -1.0;
+            const double spacing = ListedLength(state, sign * v);
             text = ff::FormatF(spacing, 9, 4) + " ";
             break;
         }
@@ -193,7 +192,7 @@ void WriteBentLineIntersectionTable(PointsWork& w) {
     if (LayoutGroupsListed(w))
         WriteFurtherGroups(w);
     else
-        w.points.Clear();
+        w.points.clear();
 }
 
 }  // namespace quillon::engine

@@ -28,11 +28,10 @@ Crossing GirderWalk::CrossParallel(Pair foot, double stationHint) {
     c.skew = crossing->skew;
     const auto located = geometry::LocatePoint(w_.H(), c.point);
     if (!located) return c;
-    c.offsetStation = OffsetStationPair(located->at);
+    c.stationOffset = located->at;
     c.normal = located->frame.normal;
     c.ok = Reachable(c.point);
-    if (c.ok)
-        c.offsetStation = Pair(walk_.lineOffset, located->at.station);  // the line's own offset
+    if (c.ok) c.stationOffset = {walk_.lineOffset, located->at.station};  // the line's own offset
     return c;
 }
 
@@ -43,7 +42,7 @@ Crossing GirderWalk::CrossStraight(Pair foot) {
     c.point = *point;
     const auto located = geometry::LocatePoint(w_.H(), c.point);
     if (!located) return c;
-    c.offsetStation = OffsetStationPair(located->at);
+    c.stationOffset = located->at;
     c.normal = located->frame.normal;
     c.ok = Reachable(c.point);
     return c;
@@ -61,13 +60,13 @@ bool GirderWalk::SolveType4(Crossing& c, std::optional<Pair> crossLine) {
     if (crossLine)
         start.crossLine = *crossLine;
     else
-        start.fixedStation = c.offsetStation.imag();
+        start.fixedStation = c.stationOffset.station;
     const Type4Solution solution =
         SolveType4PointOffset(w_.H(), w_.alignment.crossSlope, walk_.type4, start);
     if (solution.outcome == Type4Outcome::NotConverged) WriteNotConverged();
-    if (!solution.Found()) return false;
+    if (solution.outcome != Type4Outcome::Settled) return false;
     c.point = solution.point;
-    c.offsetStation = Pair(solution.offset, solution.at.station);
+    c.stationOffset = {solution.offset, solution.at.station};
     c.normal = solution.normal;
     c.elevationShift = solution.elevationShift;
     return true;
@@ -92,7 +91,7 @@ Crossing GirderWalk::CrossBent(int position) {
 double GirderWalk::GirderLengthTo(const Crossing& c) const {
     if (Parallel())
         return geometry::ParallelLength(w_.H(), walk_.startStation, walk_.lineOffset,
-                                        c.offsetStation.imag());
+                                        c.stationOffset.station);
     const Pair from = kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint;
     return lengthBase_ + Dot2(c.point - from, walk_.direction);
 }
@@ -106,7 +105,7 @@ int GirderWalk::NextApplying(int position) const {
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))
-        if (Applies(w_.BentAt(j).selectionCode, girder_.xTypeRequestCode)) return j;
+        if (Applies(w_.BentAt(j).designation.selectionCode, girder_.xTypeRequestCode)) return j;
     return last;
 }
 
@@ -228,7 +227,7 @@ bool GirderWalk::StartFromReference() {
         c = CrossStraight(reference.foot);
     }
     if (!c.ok) return false;
-    walk_.startStation = c.offsetStation.imag();
+    walk_.startStation = c.stationOffset.station;
     walk_.startPoint = c.point;
     return true;
 }

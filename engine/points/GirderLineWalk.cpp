@@ -13,6 +13,7 @@
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/linesets/GirderLineOffset.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/points/ElevationWithDeadLoad.hpp"
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
@@ -45,14 +46,14 @@ Pair CrossLineThrough(Pair p, Pair normal) {
 }
 
 // A fractional point of the span from `position`, at the crossing `c`.
-StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long count,
-                            const Crossing& c) {
-    StoredPoint p;
+PointFound FractionalPoint(PointKind kind, int position, char letter, long long count,
+                           const Crossing& c) {
+    PointFound p;
     p.kind = kind;
     p.position = position;
     p.letter = letter;
     p.count = count;
-    p.offsetStation = c.offsetStation;
+    p.stationOffset = c.stationOffset;
     p.point = c.point;
     p.elevationShift = c.elevationShift;
     return p;
@@ -60,9 +61,21 @@ StoredPoint FractionalPoint(PointKind kind, int position, char letter, long long
 
 }  // namespace
 
-void GirderWalk::WriteX(int count, int bentPosition, Pair crossLine, Pair point) {
+void GirderWalk::WriteX(const XRecord& record) {
     if (walk_.writeBank < 0) return;
-    w_.banks[static_cast<size_t>(walk_.writeBank)].Write({count, bentPosition, crossLine, point});
+    w_.banks[static_cast<size_t>(walk_.writeBank)].push_back(record);
+}
+
+bool GirderWalk::WritesXZero(int position, double skew, double station) const {
+    return HasFractionalPoints(w_.BentAt(position).designation.fractionalPointKind) &&
+           position != walk_.spanEndedOn && std::fabs(skew) >= kLeastXSkew && WritesXRecords() &&
+           w_.CheckX0() && station >= w_.Limits().begin;
+}
+
+bool GirderWalk::WritesSpanEndX() const {
+    const BentLine& end = w_.BentAt(walk_.chained);
+    return WritesXRecords() && !(DividesSpan(end.designation.fractionalPointKind) ||
+                                 !w_.CheckX0() || std::fabs(end.skewUsed) < kLeastXSkew);
 }
 
 // The walk at positions first .. last: each bent-line crossing stored, then
@@ -75,15 +88,15 @@ void GirderWalk::Walk(int first, int last) {
     kept_.position = 0;
     for (int k = first; k <= last && !walk_.full; ++k) {
         const BentLine& bent = w_.BentAt(k);
-        if (!Applies(bent.selectionCode, girder_.xTypeRequestCode)) continue;
+        if (!Applies(bent.designation.selectionCode, girder_.xTypeRequestCode)) continue;
         const Crossing at = CrossBentOnce(k);
         if (!at.ok) continue;
-        const double s = at.offsetStation.imag();
+        const double s = at.stationOffset.station;
         if (s > limits.end) continue;
-        if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
+        if (bent.designation.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
         const bool spanHere = k != positions && (kind_ != Kind::Segmented || k < last);
-        if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
+        if (spanHere && HasFractionalPoints(bent.designation.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
             kept_ = {j, next};
@@ -91,17 +104,17 @@ void GirderWalk::Walk(int first, int last) {
                 walk_.chained = j;
                 walk_.spanLength = Parallel()
                                        ? geometry::ParallelLength(w_.H(), s, walk_.lineOffset,
-                                                                  next.offsetStation.imag())
+                                                                  next.stationOffset.station)
                                        : std::abs(next.point - at.point);
             }
         }
         const double g = GirderLengthTo(at);
         if (s < limits.begin) OpenDeadLoadSpan(w_, k, g);
         if (s >= limits.begin) {
-            StoredPoint p;
+            PointFound p;
             p.kind = Parallel() ? PointKind::BentOnParallel : PointKind::BentOnStraight;
             p.position = k;
-            p.offsetStation = at.offsetStation;
+            p.stationOffset = at.stationOffset;
             p.point = at.point;
             p.skew = at.skew;
             p.direction = bent.foot * (Pair(0.0, 1.0) / walk_.direction);
@@ -124,13 +137,12 @@ void GirderWalk::Walk(int first, int last) {
         }
         if (!spanHere && k != positions) continue;  // a segment's end: the next segment's start
         if (Parallel()) {
-            if (HasFractionalPoints(bent.fractionalPointKind) && k != walk_.spanEndedOn &&
-                std::fabs(at.skew) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
-                s >= limits.begin)
-                WriteX(0, walk_.chained, CrossLineAcrossControl(at.point, at.normal), at.point);
-            if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
-                next.offsetStation.imag() >= std::max(s + kOnNextBent, limits.begin))
-                ParallelFractionalPoints(k, at, next.offsetStation.imag());
+            if (WritesXZero(k, at.skew, s))
+                WriteX({0, false, walk_.chained, CrossLineAcrossControl(at.point, at.normal),
+                        at.point});
+            if (walk_.chained != 0 && DividesSpan(bent.designation.fractionalPointKind) &&
+                next.stationOffset.station >= std::max(s + kOnNextBent, limits.begin))
+                ParallelFractionalPoints(k, at, next.stationOffset.station);
         } else {
             StraightFractionalPoints(k, at, next);
         }
@@ -141,22 +153,21 @@ void GirderWalk::Walk(int first, int last) {
 // the crossing `at` to station s2.
 void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, double s2) {
     const BentLine& bent = w_.BentAt(position);
-    const BentLine& end = w_.BentAt(walk_.chained);
     const ValidDataLimits& limits = w_.Limits();
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const double span = walk_.spanLength;
     char letter = 'D';
     double step = v;
-    if (bent.fractionalPointKind == FractionalPointKind::EqualParts) {
+    if (bent.designation.fractionalPointKind == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (bent.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
+    } else if (bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
     }
     const double q = walk_.lineOffset;
-    double station = at.offsetStation.imag();
+    double station = at.stationOffset.station;
     for (long long count = 1;; ++count) {
         const std::optional<double> along =
             geometry::StationAlongParallel(w_.H(), station, q, step);
@@ -175,46 +186,40 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         // A finite station-offset always has its point.
         const auto placed = geometry::PointAtStationOffset(w_.H(), {q, station});
         if (!placed) return;
-        c.offsetStation = Pair(q, station);
+        c.stationOffset = {q, station};
         c.point = placed->point;
         c.normal = placed->frame.normal;
         if (kind_ == Kind::Type4 && !SolveType4(c, std::nullopt)) return;
         const bool atEnd = station == s2;
-        if (girder_.exteriorCode != 0 &&
-            !(atEnd && (DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
-                        std::fabs(end.skewUsed) < kLeastXSkew))) {
+        if (atEnd ? WritesSpanEndX() : WritesXRecords()) {
             if (atEnd) walk_.spanEndedOn = walk_.chained;
-            WriteX(static_cast<int>(atEnd ? -count : count), walk_.chained,
-                   CrossLineAcrossControl(c.point, c.normal), c.point);
+            WriteX({static_cast<int>(count), atEnd, walk_.chained,
+                    CrossLineAcrossControl(c.point, c.normal), c.point});
         }
         if (atEnd) return;
-        StoredPoint p =
-            FractionalPoint(PointKind::FractionalOnParallel, position, letter, count, c);
+        PointFound p = FractionalPoint(PointKind::FractionalOnParallel, position, letter, count, c);
         p.girderLength = GirderLengthTo(c);
         if (!StoreLinePoint(w_, p)) return;
     }
 }
 
-// StraightLineFractionalPoints: the X-0 record at the crossing and the D,
+// The X-0 record at a straight line's crossing and the D,
 // E or F points of the span to the next crossing.
 void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, const Crossing& next) {
     const BentLine& bent = w_.BentAt(position);
     const ValidDataLimits& limits = w_.Limits();
     const Pair u = walk_.direction;
-    const double s = at.offsetStation.imag();
+    const double s = at.stationOffset.station;
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
-    if (HasFractionalPoints(bent.fractionalPointKind) && position != walk_.spanEndedOn &&
-        std::fabs(crossingAngle) >= kLeastXSkew && girder_.exteriorCode != 0 && w_.CheckX0() &&
-        s >= limits.begin)
-        WriteX(0, walk_.chained, CrossLineThrough(at.point, u), at.point);
-    const FractionalPointKind fk = bent.fractionalPointKind;
+    if (WritesXZero(position, crossingAngle, s))
+        WriteX({0, false, walk_.chained, CrossLineThrough(at.point, u), at.point});
+    const FractionalPointKind fk = bent.designation.fractionalPointKind;
     if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
-        next.offsetStation.imag() - kOnNextBent < std::max(s, limits.begin))
+        next.stationOffset.station - kOnNextBent < std::max(s, limits.begin))
         return;
-    const BentLine& end = w_.BentAt(walk_.chained);
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const Pair span = next.point - at.point;
     const double length = std::abs(span);
     const Pair along = span / length;
@@ -240,24 +245,22 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
         if (!located) return;
         Crossing c = NewCrossing();
         c.point = point;
-        c.offsetStation = OffsetStationPair(located->at);
-        const double station = c.offsetStation.imag();
-        if (station > next.offsetStation.imag() - kOnNextBent) {
-            if (girder_.exteriorCode != 0 &&
-                !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
-                  std::fabs(end.skewUsed) < kLeastXSkew)) {
+        c.stationOffset = located->at;
+        const double station = c.stationOffset.station;
+        if (station > next.stationOffset.station - kOnNextBent) {
+            if (WritesSpanEndX()) {
                 walk_.spanEndedOn = walk_.chained;
-                WriteX(static_cast<int>(-count), walk_.chained, CrossLineThrough(next.point, u),
-                       next.point);
+                WriteX({static_cast<int>(count), true, walk_.chained,
+                        CrossLineThrough(next.point, u), next.point});
             }
             return;
         }
         if (station > limits.end) return;
         if (station < limits.begin) continue;
-        if (girder_.exteriorCode != 0)
-            WriteX(static_cast<int>(count), walk_.chained, CrossLineThrough(point, u), point);
-        StoredPoint p =
-            FractionalPoint(PointKind::FractionalOnStraight, position, letter, count, c);
+        if (WritesXRecords())
+            WriteX(
+                {static_cast<int>(count), false, walk_.chained, CrossLineThrough(point, u), point});
+        PointFound p = FractionalPoint(PointKind::FractionalOnStraight, position, letter, count, c);
         p.along = point - walk_.startPoint;
         p.alongSense = u;
         if (kind_ == Kind::Segmented) {
@@ -273,10 +276,10 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
 // up to the records of the span ending at position `limit`.
 void GirderWalk::ProjectXPoints(int limit) {
     const ValidDataLimits& limits = w_.Limits();
-    const XRecordBank& bank = w_.banks[static_cast<size_t>(walk_.readBank)];
-    for (;; ++walk_.readIndex) {
-        const XRecord record = bank.Read(walk_.readIndex);
-        if (record.count == kXRecordEnd || record.bentPosition > limit) return;
+    const std::vector<XRecord>& bank = w_.banks[static_cast<size_t>(walk_.readBank)];
+    for (; walk_.readIndex < bank.size(); ++walk_.readIndex) {
+        const XRecord record = bank[walk_.readIndex];
+        if (record.bentPosition > limit) return;
         Crossing c = NewCrossing();
         if (Parallel()) {
             // The crossing starts from the control's frame at the line before's point.
@@ -289,18 +292,19 @@ void GirderWalk::ProjectXPoints(int limit) {
             const auto located = geometry::LocatePoint(w_.H(), c.point);
             if (!located) continue;
             c.normal = located->frame.normal;
-            c.offsetStation = Pair(walk_.lineOffset, located->at.station);
+            c.stationOffset = {walk_.lineOffset, located->at.station};
             if (kind_ == Kind::Type4 && !SolveType4(c, record.crossLine)) continue;
         } else {
             c = CrossStraight(record.crossLine);
             if (!c.ok) continue;
         }
-        if (c.offsetStation.imag() < limits.begin || c.offsetStation.imag() > limits.end) continue;
+        if (c.stationOffset.station < limits.begin || c.stationOffset.station > limits.end)
+            continue;
         const Pair a = c.point - record.point;
-        StoredPoint p;
+        PointFound p;
         p.count = record.count;
         p.position = record.bentPosition;
-        p.offsetStation = c.offsetStation;
+        p.stationOffset = c.stationOffset;
         p.point = c.point;
         p.elevationShift = c.elevationShift;
         p.along = a;
@@ -308,17 +312,17 @@ void GirderWalk::ProjectXPoints(int limit) {
             p.kind = PointKind::XPoint;
             p.alongSense = c.normal;
             p.girderLength = GirderLengthTo(c);
-            if (girder_.exteriorCode != 0)
-                WriteX(record.count, record.bentPosition, CrossLineAcrossControl(c.point, c.normal),
-                       c.point);
+            if (WritesXRecords())
+                WriteX({record.count, record.endsSpan, record.bentPosition,
+                        CrossLineAcrossControl(c.point, c.normal), c.point});
         } else {
             p.kind = PointKind::XPointOnStraight;
             p.alongSense = Pair(0.0, -1.0) * walk_.direction;  // the line's normal
-            if (girder_.exteriorCode != 0)
-                WriteX(record.count, record.bentPosition,
-                       CrossLineThrough(c.point, walk_.direction), c.point);
+            if (WritesXRecords())
+                WriteX({record.count, record.endsSpan, record.bentPosition,
+                        CrossLineThrough(c.point, walk_.direction), c.point});
         }
-        if (record.count < 1 && Dot2(a, a) <= kSameXPointSquared) continue;
+        if (record.OnBentLine() && Dot2(a, a) <= kSameXPointSquared) continue;
         p.girderLength = Parallel() ? p.girderLength : GirderLengthTo(c);
         if (!StoreLinePoint(w_, p)) return;
     }
@@ -353,14 +357,15 @@ void GirderWalk::SegmentedLinePoints() {
         }
         segmentStart_ = start.point;
         if (firstSegment) walk_.startPoint = start.point;
-        const int firstPoint = w_.points.Count();
+        const int firstPoint = static_cast<int>(w_.points.size());
         Walk(startPosition, endPosition);
         if (xRequest) ProjectXPoints(endPosition);
         walk_.spanEndedOn = walk_.chained = 0;
         walk_.deadLoad.open = 0;
         const Crossing end = CrossStraight(w_.BentAt(endPosition).foot);
         if (end.ok) lengthBase_ += Dot2(end.point - start.point, walk_.direction);
-        const std::vector<int> sorted = SortedByStation(w_.points, firstPoint, w_.points.Count());
+        const std::vector<int> sorted =
+            SortedByStation(w_.points, firstPoint, static_cast<int>(w_.points.size()));
         walk_.rowOrder.insert(walk_.rowOrder.end(), sorted.begin(), sorted.end());
         firstSegment = false;
         startPosition = endPosition;
@@ -369,9 +374,7 @@ void GirderWalk::SegmentedLinePoints() {
 }
 
 void GirderWalk::Run() {
-    WriteLongitudinalTitle(w_.run, w_.tables, girder_, Type4TitleValuesOf(w_.lineSet),
-                           walk_.type4.normalShift);
-    walk_.type4.lineType = girder_.lineType;
+    WriteLongitudinalTitle(w_.run, w_.tables, girder_, w_.lineSet.type4, walk_.type4.normalShift);
     walk_.type4.nominalOffset = girder_.terminalOffset;
     walk_.type4.baseOffset = w_.lineSet.type4.baseOffset;
     if (!Place()) {
@@ -384,7 +387,7 @@ void GirderWalk::Run() {
         return;
     }
     if (!StartFromReference()) {
-        w_.points.Clear();
+        w_.points.clear();
         WriteReferenceBox();
         return;
     }
@@ -411,14 +414,14 @@ void ComputeGirderLinePoints(PointsWork& w) {
         if (girder.xPointRequest == 0) {
             if (girder.exteriorCode != 0) {
                 walk.writeBank = bank;
-                w.banks[static_cast<size_t>(bank)].Clear();
+                w.banks[static_cast<size_t>(bank)].clear();
             }
         } else if (girder.exteriorCode != 0) {
             walk.writeBank = 1 - bank;
-            w.banks[static_cast<size_t>(walk.writeBank)].Clear();
+            w.banks[static_cast<size_t>(walk.writeBank)].clear();
             w.currentBank = walk.writeBank;
         }
-        w.points.Clear();
+        w.points.clear();
         girder_walk::GirderWalk(w).Run();
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/points/PointsWork.hpp"
@@ -30,9 +31,9 @@ inline bool Reachable(Pair point) { return std::abs(point) < kFarthestCrossing; 
 struct Crossing {
     bool ok = false;
     Pair point{0.0, 0.0};
-    Pair offsetStation{0.0, 0.0};  // (offset, station), feet
-    double skew = 0.0;             // parallels: the crossing's skew
-    Pair normal{1.0, 0.0};         // the control's unit normal at the crossing
+    geometry::StationOffset stationOffset;  // feet, internal station
+    double skew = 0.0;                      // parallels: the crossing's skew
+    Pair normal{1.0, 0.0};                  // the control's unit normal at the crossing
     // The girder line's elevation shift at the crossing, feet: a type 4
     // line's changes with the cross slope there.
     double elevationShift = 0.0;
@@ -71,7 +72,23 @@ private:
     void StraightFractionalPoints(int position, const Crossing& at, const Crossing& next);
     void ProjectXPoints(int limit);
     void SegmentedLinePoints();
-    void WriteX(int count, int bentPosition, Pair crossLine, Pair point);
+    // X records for the next girder line.
+    void WriteX(const XRecord& record);
+    // A line writes X records for the next one when its column-52 code is
+    // set.
+    bool WritesXRecords() const { return girder_.exteriorCode != 0; }
+    // The X-0 record at the crossing with the bent line at `position`: the
+    // bent line has fractional points, no fractional step of the span before
+    // landed on it, the crossing is skewed by at least kLeastXSkew (radians,
+    // either way), the line writes X records, the line set asks for X-0
+    // points, and the station lies within the valid data.
+    bool WritesXZero(int position, double skew, double station) const;
+    // The X record of a fractional step that lands on the bent line that
+    // ends the span (the walk's chained position): the line writes X
+    // records, that bent line's fractional points divide no span, the line
+    // set asks for X-0 points, and that bent line's skew is at least
+    // kLeastXSkew (radians, either way).
+    bool WritesSpanEndX() const;
     void WriteReferenceBox();
     void WriteNotConverged();
 

@@ -1,9 +1,15 @@
 #include "engine/points/LineTables.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
+#include <string_view>
+#include <variant>
 
+#include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -49,12 +55,6 @@ std::string_view LineTypeText(GirderLineType type) {
 }
 
 bool Metric(const RunState& state) { return state.variant == EngineVariant::Metric; }
-
-double Converted(const RunState& state, double feet) {
-    return Metric(state)
-               ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet)
-               : feet;
-}
 
 void WriteTableHeading(ListingWriter& out) {
     out.WriteEmpty();
@@ -133,10 +133,10 @@ void WriteTableHeader(ListingWriter& out) {
 
 // The type 4 offset texts (texts 7-10) and the line's offset rule.
 void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLine& line,
-                        const Type4TitleValues& v, double& normalShift) {
+                        const Type4Values& v, double& normalShift) {
     const double x = line.elevationShift;
     double d = line.initialOffset - v.baseOffset;
-    if (MeasuredFromControl(line.initialOffsetType)) d += v.addedOffset;
+    if (MeasuredFromControl(line.initialOffsetType)) d += v.pivotOffset;
     if (MeasuredAlongBentLine(line.initialOffsetType))
         d = v.firstRowFactor * d - v.firstRowSlope * x;
     line.initialOffset = line.terminalOffset;
@@ -147,9 +147,9 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLin
     }
     const std::string text = ff::Record()
                                  .Text("OFFSET =")
-                                 .F(Converted(state, line.initialOffset), 9, 4)
+                                 .F(ListedLength(state, line.initialOffset), 9, 4)
                                  .Text(unit.substr(0, 3))
-                                 .F(Converted(state, x), 8, 4)
+                                 .F(ListedLength(state, x), 8, 4)
                                  .Text(" NORMAL FROM")
                                  .str();
     for (size_t q = 0; q < 4; ++q) tables.titleTexts[kOffsetFirst + q] = text.substr(10 * q, 10);
@@ -159,7 +159,7 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLin
 
 // MakeBaseChordText: texts 6-10 of the current line.
 void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line,
-                       const Type4TitleValues& type4, double& normalShift) {
+                       const Type4Values& type4, double& normalShift) {
     double x = line.elevationShift;
     if (!state.fatalFlag) {
         if (!tables.firstShiftSet) {
@@ -184,28 +184,17 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
             t[kShiftWords] = metric ? "  mm BELOW" : "FEET BELOW";
             x = -x;
         }
-        t[kShiftNumber] = metric ? ff::FormatF(Converted(state, x) * 1000.0, 9, 2) + " "
+        t[kShiftNumber] = metric ? ff::FormatF(ListedLength(state, x) * 1000.0, 9, 2) + " "
                                  : ff::FormatF(x, 9, 6) + " ";
     }
     if (line.lineType == GirderLineType::Segmented) {
-        t[kTypeThird] = ff::FormatF(Converted(state, line.initialOffset), 10, 4);
+        t[kTypeThird] = ff::FormatF(ListedLength(state, line.initialOffset), 10, 4);
         t[kOffsetFirst] = metric ? "  m  FROM " : " FT  FROM ";
         t[kOffsetSecond] = "BASE CHORD";
     }
 }
 
 }  // namespace
-
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet) {
-    const Type4Values& t = lineSet.type4;
-    Type4TitleValues v;
-    v.baseOffset = t.baseOffset;
-    v.addedOffset = t.pivotOffset;
-    v.firstRowFactor = t.firstRowFactor;
-    v.firstRowSlope = t.firstRowSlope;
-    v.unit = t.unit;
-    return v;
-}
 
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup) {
     out.WritePageHeading(-1, 8);
@@ -253,7 +242,7 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables) {
 }
 
 void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
-                            const Type4TitleValues& type4, double& normalShift) {
+                            const Type4Values& type4, double& normalShift) {
     auto& t = tables.titleTexts;
     t[kNameFirst] = ff::PadRight(line.description[0], 10);
     t[kNameSecond] = ff::PadRight(line.description[1], 10);
@@ -297,36 +286,72 @@ std::string BentLineRow(const RunState& state, const BentLineRowValues& row) {
         .X(3)
         .A(ff::PadRight(row.station.first, 10), 10)
         .A(ff::PadRight(row.station.second, 10), 3)
-        .F(Converted(state, row.offset), 11, 4)
+        .F(ListedLength(state, row.offset), 11, 4)
         .X(2)
         .A(ff::PadRight(row.elevation, 10), 10)
         .X(1)
         .A(ff::PadRight(row.fractionalPoints, 10), 10)
-        .F(Converted(state, row.x), 10, 4)
-        .F(Converted(state, row.y), 12, 4)
-        .F(Converted(state, row.bentLength), 13, 4)
+        .F(ListedLength(state, row.x), 10, 4)
+        .F(ListedLength(state, row.y), 12, 4)
+        .F(ListedLength(state, row.bentLength), 13, 4)
         .X(1)
         .A(ff::PadRight(row.skew.first, 10), 10)
         .A(ff::PadRight(row.skew.second, 10), 3)
-        .F(Converted(state, row.girderLength), 12, 4)
+        .F(ListedLength(state, row.girderLength), 12, 4)
         .X(1)
         .A(ff::PadRight(row.crossSlope, 10), 10)
         .str();
 }
 
-ff::Record LongitudinalRow(const PointRecord& r) {
-    using P = PointRecord;
-    auto slot = [&r](int n) { return r.Slots(n); };
-    ff::Record row;
-    row.X(1).A(slot(P::kName), 10).X(3);
-    row.A(slot(P::kStation), 10).A(slot(P::kStation + 1), 3);
-    row.A(slot(P::kOffset), 10).A(slot(P::kOffset + 1), 3);
-    row.A(slot(P::kElevation), 10).A(slot(P::kElevPlusDl), 9);
-    row.A(slot(P::kX), 10).A(slot(P::kX + 1), 2);
-    for (int first : {P::kY, P::kBentLength, P::kSkew, P::kGirderLength})
-        row.A(slot(first), 10).A(slot(first + 1), 3);
-    row.A(slot(P::kCrossSlope), 10);
-    return row;
+ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
+                           const LinePoint& point) {
+    namespace c = longitudinal_row;
+    std::array<char, c::kRowLength> row;
+    row.fill(' ');
+    auto field = [&row](RowField f) {
+        return std::span<char>(row.data() + f.column - 1, static_cast<size_t>(f.width));
+    };
+    // A text left-justified in its field, cut to the field's width.
+    auto text = [&field](RowField f, std::string_view t) {
+        const std::span<char> to = field(f);
+        std::copy_n(t.data(), std::min(t.size(), to.size()), to.data());
+    };
+    auto length = [&](RowField f, double feet) {
+        ff::WriteF(field(f), ListedLength(state, feet), c::kDecimals);
+    };
+    if (const PointLabel* label = std::get_if<PointLabel>(&point.name))
+        WritePointLabel(field(c::kName).first<c::kName.width>(), label->letter, label->number);
+    else
+        text(c::kName, std::get<std::string>(point.name));
+    std::array<char, 20> station;
+    WriteStationText(state, stationing, point.station, station);
+    text(c::kStation, std::string_view(station.data(), station.size()));
+    length(c::kOffset, point.offset);
+    const SurfaceTexts surface = ListedSurfaceTexts(state, point.surface, point.elevationShift);
+    text(c::kElevation, surface.elevation);
+    if (point.elevationWithDeadLoad) {
+        // Characters 3-10 of F10.4.
+        char elevation[10];
+        ff::WriteF(elevation, ListedLength(state, *point.elevationWithDeadLoad), c::kDecimals);
+        text(c::kElevPlusDl, std::string_view(elevation + 2, sizeof elevation - 2));
+    }
+    length(c::kX, point.planePoint.real());
+    length(c::kY, point.planePoint.imag());
+    if (point.bentLength) length(c::kBentLength, *point.bentLength);
+    if (point.skew) {
+        // The angle's 13 characters: its first text and the start of its second.
+        const TextPair skew = MakeAngleText(*point.skew);
+        const std::span<char> to = field(c::kSkew);
+        const std::string_view first = std::string_view(skew.first).substr(0, 10);
+        std::copy(first.begin(), first.end(), to.begin());
+        const std::string_view second = std::string_view(skew.second).substr(0, to.size() - 10);
+        std::copy(second.begin(), second.end(), to.begin() + 10);
+    }
+    length(c::kGirderLength, point.girderLength);
+    text(c::kCrossSlope, surface.crossSlope);
+    ff::Record record;
+    record.Text(std::string_view(row.data(), row.size()));
+    return record;
 }
 
 }  // namespace quillon::engine

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/linesets/LineSetState.hpp"
-#include "engine/points/PointRecords.hpp"
+#include "engine/points/LinePoint.hpp"
 #include "engine/run/EngineRun.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -36,19 +36,6 @@ struct LineTableState {
     bool firstShiftSet = false;  // the first longitudinal line of the line set is titled
     double firstShift = 0.0;     // its elevation shift, feet
 };
-
-// The type 4 values a type 4 line's title is made from (feet, fractions).
-struct Type4TitleValues {
-    double baseOffset = 0.0;        // the line of constant offset from the control
-    double addedOffset = 0.0;       // the crown value (2k - 5) w + c
-    double firstRowFactor = 1.0;    // sqrt(1 + s1^2), s1 the first row's right cross slope
-    double firstRowSlope = 0.0;     // s1
-    geometry::Pair unit{1.0, 0.0};  // (cos, sin) of the average cross slope's angle
-};
-
-// The values a type 4 line's title is made from, as the type 4 step left
-// them.
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet);
 
 // The elevation shifts of the line set's lines differ when they are this
 // far apart or more (feet); below this size a shift counts as none.
@@ -75,14 +62,16 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables);
 // The title of a girder line on a new page, and its table header. Checks
 // the line's elevation shift against the line set's first one (unless the
 // fatal flag is set): AuxOutputStatus 'E' when they differ by 0.00021 ft or
-// more. A type 4 line's title also makes the line's offset rule:
+// more. A type 4 line's title also makes the line's offset rule from the
+// type 4 values the line set's type 4 step left (`type4`):
 // TerminalOffset becomes the nominal offset d, InitialOffset the offset
 // listed, and `normalShift` its shift normal to the deck (feet).
 void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
-                            const Type4TitleValues& type4, double& normalShift);
+                            const Type4Values& type4, double& normalShift);
 
-// Slot 1 of a point: four blanks, the letter, "-" and the absolute number
-// (I4, asterisks from 10000 on), blanks squeezed out: "    E-12  ".
+// The name of a labelled point: four blanks, the letter, "-" and the
+// absolute number (I4, asterisks from 10000 on), blanks squeezed out:
+// "    E-12  ".
 std::string MakePointLabel(char letter, long long number);
 void WritePointLabel(std::span<char, 10> label, char letter, long long number);
 
@@ -104,8 +93,36 @@ struct BentLineRowValues {
 // lengths converted in QlMetr.
 std::string BentLineRow(const RunState& state, const BentLineRowValues& row);
 
-// A stored point's row: 1X A10 3X A10 A3 A10 A3 A10 A9 A10 A2 4(A10 A3) A10.
-fixedform::Record LongitudinalRow(const PointRecord& record);
+// The columns of a LongitudinalLineTable row, which the layout-line and
+// tangent groups of the BentLineIntersectionTable share: where each value
+// starts and how many columns it fills. Column 1 is the carriage control;
+// the columns between the values are blank, and the row ends at column 133.
+struct RowField {
+    int column;
+    int width;
+};
+namespace longitudinal_row {
+inline constexpr RowField kName{2, 10};            // description or label
+inline constexpr RowField kStation{15, 13};        // station text
+inline constexpr RowField kOffset{28, 11};         // F11.4
+inline constexpr RowField kElevation{41, 10};      // F10.4
+inline constexpr RowField kElevPlusDl{52, 8};      // characters 3-10 of F10.4
+inline constexpr RowField kX{60, 12};              // F12.4
+inline constexpr RowField kY{72, 12};              // F12.4
+inline constexpr RowField kBentLength{85, 12};     // F12.4
+inline constexpr RowField kSkew{98, 13};           // angle text
+inline constexpr RowField kGirderLength{111, 12};  // F12.4
+inline constexpr RowField kCrossSlope{124, 10};    // cross-slope text
+inline constexpr int kDecimals = 4;                // of every length
+inline constexpr int kRowLength = 133;
+}  // namespace longitudinal_row
+
+// The row of a point: its lengths as listed (metres in QlMetr), its
+// station with the station equations, its elevation and cross slope at the
+// shifted finished grade; the values a point has none of are blank. An
+// ELEV+DL keeps three whole digits: 1234.5678 prints 234.5678.
+fixedform::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
+                                  const LinePoint& point);
 
 // The row before which the horizontal-control group goes on on a new page:
 // every (PageLength - 7)-th row.

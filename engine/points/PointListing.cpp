@@ -13,27 +13,31 @@ void ListRows(PointsWork& w, std::vector<int> order, bool paged) {
     ListingWriter& out = w.run.listing;
     const int n = static_cast<int>(order.size());
     LongitudinalRowPager pager(n, out.PageLength());
+    const RunState& state = w.run.state;
+    const Stationing stationing = w.alignment.Stationing();
     for (int u = 1; u <= n; ++u) {
         if (pager.BreakBefore(u) && paged) WriteContinuationTitle(out, w.tables);
-        const PointRecord& record =
-            w.points.records[static_cast<size_t>(order[static_cast<size_t>(u - 1)])];
-        out.Write(LongitudinalRow(record).view());
+        const LinePoint& point = w.points[static_cast<size_t>(order[static_cast<size_t>(u - 1)])];
+        out.Write(LongitudinalRow(state, stationing, point).view());
     }
-    w.points.Clear();
+    w.points.clear();
 }
 
 }  // namespace
 
-std::vector<int> SortedByStation(const LinePoints& points, int first, int last) {
-    std::vector<double> keys(points.stations.begin() + first, points.stations.begin() + last);
+std::vector<int> SortedByStation(const std::vector<LinePoint>& points, int first, int last) {
+    std::vector<double> keys;
     std::vector<int> tags;
-    for (int n = first; n < last; ++n) tags.push_back(n);
+    for (int n = first; n < last; ++n) {
+        keys.push_back(points[static_cast<size_t>(n)].station);
+        tags.push_back(n);
+    }
     geometry::SortWithTags(keys, tags);
     return tags;
 }
 
 void ListSortedLinePoints(PointsWork& w, bool paged) {
-    ListRows(w, SortedByStation(w.points, 0, w.points.Count()), paged);
+    ListRows(w, SortedByStation(w.points, 0, static_cast<int>(w.points.size())), paged);
 }
 
 void WriteLongitudinalRows(PointsWork& w, const std::vector<int>& order) {

@@ -20,6 +20,6 @@ void ListSortedLinePoints(PointsWork& w, bool paged);
 void WriteLongitudinalRows(PointsWork& w, const std::vector<int>& order);
 
 // The point numbers first .. last - 1 sorted by their stations.
-std::vector<int> SortedByStation(const LinePoints& points, int first, int last);
+std::vector<int> SortedByStation(const std::vector<LinePoint>& points, int first, int last);
 
 }  // namespace quillon::engine

@@ -1,7 +1,7 @@
 // What the points of one line set work on: the run, the alignment and the
-// line set, the tables' state, the current line's stored points, the two
-// XRecordBanks, the record of the last stored point and the walk of the
-// current girder line. One PointsWork lives for one ComputeLineSetPoints.
+// line set, the tables' state, the current line's points, the two banks of
+// X records and the walk of the current girder line. One PointsWork lives
+// for one ComputeLineSetPoints.
 //
 // Units: lengths feet, angles radians, stations internal (feet from the
 // TS); points of the HC frame are pairs. Bent positions count from 1 in the
@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "engine/alignment/AlignmentState.hpp"
-#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineSetState.hpp"
+#include "engine/points/LinePoint.hpp"
 #include "engine/points/LineTables.hpp"
-#include "engine/points/PointRecords.hpp"
 #include "engine/points/Type4PointOffset.hpp"
 #include "engine/run/EngineRun.hpp"
 
@@ -33,20 +32,23 @@ inline constexpr double kOnNextBent = 0.0008;
 // Crossings skewed less than this (radians) write no X-0 record.
 inline constexpr double kLeastXSkew = 5e-06;
 
-// A station-offset as the point records hold it: the pair (offset, station).
-inline Pair OffsetStationPair(geometry::StationOffset at) { return Pair(at.offset, at.station); }
+// A bent crossing or a fractional point of a girder line, with the line
+// across the girder there, from which the next girder line projects an X
+// point (labelled with the same number).
+struct XRecord {
+    int count = 0;          // the number on its span: 0 the bent crossing, k the k-th step
+    bool endsSpan = false;  // the k-th step landed on the bent line that ends the span
+    int bentPosition = 0;   // the bent position that ends the span
+    Pair crossLine{};       // foot form
+    Pair point{};           // HC frame
 
-// The values behind the current point's record (feet).
-struct CurrentPoint {
-    double offset = 0.0;
-    double elevation = 0.0;
-    double x = 0.0, y = 0.0;
-    double girderLength = 0.0;
-    bool flag = false;
+    // The record lies on a bent line: the crossing itself or a step
+    // that landed on the span's end.
+    bool OnBentLine() const { return count == 0 || endsSpan; }
 };
 
 // The span of a girder line whose dead-load curve gives its points their
-// ELEV+DL.
+// ELEV+DL (ElevationWithDeadLoad.hpp opens, reads and closes it).
 struct DeadLoadSpan {
     int open = 0;              // the position that ends the open span; 0 none
     double endValue = 0.0;     // the deflection at its end, feet
@@ -61,7 +63,7 @@ struct LineWalk {
     int chained = 0;      // the position that ends the current span
     double spanLength = 0.0;
     DeadLoadSpan deadLoad;
-    // XRecords: the bank this line reads (X points) and the one it writes
+    // X records: the bank this line reads (X points) and the one it writes
     // (-1 none), and the next record to read.
     int readBank = 0;
     int writeBank = -1;
@@ -86,10 +88,11 @@ struct PointsWork {
     AlignmentState& alignment;
     LineSetState& lineSet;
     LineTableState tables;
-    LinePoints points;
-    PointRecord record;  // the slots as the last stored point left them
-    CurrentPoint current;
-    std::array<XRecordBank, 2> banks;
+    // The current line's points in the order they were stored (point
+    // number n is element n).
+    std::vector<LinePoint> points;
+    // Two banks of X records: one line writes the bank the next one reads.
+    std::array<std::vector<XRecord>, 2> banks;
     int currentBank = 0;
     // By slot from 1: the bent-line length from the Y axis at its base point.
     std::vector<double> baseLength;

@@ -26,7 +26,6 @@ Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
     const auto located = geometry::LocatePoint(h, start.point);
     if (!located) return end(Type4Outcome::Failed);
     last = *located;
-    if (line.lineType != GirderLineType::OffsetVariesWithSuper) return end(Type4Outcome::Located);
     for (;;) {
         ++solution.passes;
         const geometry::StationOffset before = last.at;

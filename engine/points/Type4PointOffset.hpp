@@ -30,9 +30,8 @@ inline constexpr int kType4OffsetOnlyPasses = 6;
 // Passes after which a crossing that still moves counts as not converging.
 inline constexpr int kMostType4Passes = 100;
 
-// The line the point belongs to.
+// The type 4 line the point belongs to.
 struct Type4Line {
-    GirderLineType lineType = GirderLineType::ParallelToControl;  // only type 4 is iterated
     double nominalOffset = 0.0;  // d: the distance along the deck (the line's terminal offset
                                  // as its title left it), feet
     double normalShift = 0.0;    // Y, feet
@@ -51,27 +50,23 @@ struct Type4Start {
 };
 
 enum class Type4Outcome {
-    Located,       // a line not of type 4: located only
     Settled,       // offset and elevation shift found
     Failed,        // a point could not be located or a crossing failed
     NotConverged,  // still moving after kMostType4Passes
 };
 
 struct Type4Solution {
-    Type4Outcome outcome = Type4Outcome::Located;
+    Type4Outcome outcome = Type4Outcome::Failed;
     int passes = 0;
     geometry::Pair point{0.0, 0.0};   // where the solve ends, HC frame
     geometry::StationOffset at;       // its station-offset as last located
     geometry::Pair normal{0.0, 0.0};  // the control's unit normal there
     double offset = 0.0;              // Settled: the final t, the point's printed offset
     double elevationShift = 0.0;      // Settled: Y / cos(theta); otherwise the start's
-    bool Found() const {
-        return outcome == Type4Outcome::Settled || outcome == Type4Outcome::Located;
-    }
 };
 
-// Locates the start point; for a type 4 line repeats: theta = atan(right
-// cross slope at the located station s), t as above, then
+// Locates the start point, then repeats: theta = atan(right cross slope at
+// the located station s), t as above, then
 //  - with a fixed station: the point is placed at (t, that station), and
 //    the solve settles after this one pass;
 //  - otherwise: the point is the crossing of the cross line with the

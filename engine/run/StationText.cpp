@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "angles/Angles.hpp"
+#include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -46,9 +47,7 @@ void PutOverflowTexts(StationChars out) { PutTexts("   *OVERFL", "OW*       ", o
 // be lost).
 bool PutStationDigits(const RunState& state, double station, StationChars out) {
     const bool metric = state.variant == EngineVariant::Metric;
-    const double value =
-        metric ? ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, station)
-               : station;
+    const double value = ListedLength(state, station);
     char field[17];
     ff::WriteF(field, value, 4);
     constexpr size_t kDropped = 5;  // characters 1-5 of the field are not shown

@@ -73,4 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Infinity", -HUGE_VAL, 3, "-inf"}),
     quillon::testsupport::CaseName());
 
+TEST(DecimalFormIn, IsRightJustifiedAndWidensWhereTheValueNeedsMore) {
+    EXPECT_EQ(qc::FormatDecimalIn(3.5, 12, 4), "      3.5000");
+    EXPECT_EQ(qc::FormatDecimalIn(-999999.99999, 12, 4), "-1000000.0000");  // 13 columns
+    EXPECT_EQ(qc::FormatDecimalIn(13000001.15361, 12, 4), "13000001.1536");
+    EXPECT_EQ(qc::FormatDecimalIn(125.5, 7, 4), "125.5000");
+    EXPECT_EQ(qc::FormatDecimalIn(-0.00001, 7, 4), " 0.0000");
+}
+
+TEST(WholeFormIn, IsRightJustifiedAndWidensWhereTheValueNeedsMore) {
+    EXPECT_EQ(qc::FormatWholeIn(7, 3), "  7");
+    EXPECT_EQ(qc::FormatWholeIn(999, 3), "999");
+    EXPECT_EQ(qc::FormatWholeIn(1000, 3), "1000");
+    EXPECT_EQ(qc::FormatWholeIn(-12, 2), "-12");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "converters/common/tests/PlacedText.hpp"
@@ -77,7 +78,7 @@ class LayoutPoint : public ::testing::TestWithParam<LayoutPointCase> {};
 
 TEST_P(LayoutPoint, ReadsTheNumbersThatEndInColumns71And83) {
     const LayoutPointCase& c = GetParam();
-    std::optional<pc::LayoutPoint> point = pc::ReadLayoutPoint(c.line);
+    std::optional<pc::LayoutPoint> point = pc::ReadLayoutPoint(c.line).point;
     ASSERT_EQ(point.has_value(), c.read);
     if (!c.read) return;
     EXPECT_DOUBLE_EQ(point->x, c.x);
@@ -98,9 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutPointCase{"TwelveCharacterXAndY",
                         Line({{51, " 000.0500"}, {60, "-123456.7890"}, {72, "-234567.8901"}}), true,
                         -123456.789, -234567.8901},
-        LayoutPointCase{"XStopsAtColumn60",
-                        Line({{51, " 000.0500"}, {60, "123456789.50"}, {72, "      1.0000"}}), true,
-                        123456789.5, 1.0},
+        // The engine writes X and Y with four decimals: other decimals are not its numbers.
+        LayoutPointCase{"XWithTwoDecimals",
+                        Line({{51, " 000.0500"}, {60, "123456789.50"}, {72, "      1.0000"}}),
+                        false, 0, 0},
+        LayoutPointCase{"YCutToTwoDecimals", Line({{60, "     12.5000"}, {72, "      273.75"}}),
+                        false, 0, 0},
         LayoutPointCase{"XNotEndingInColumn71", Line({{60, "   12.5000 "}, {72, "    250.0000"}}),
                         false, 0, 0},
         LayoutPointCase{"YNotANumber", Line({{60, "     12.5000"}, {72, "    25O.0000"}}), false, 0,
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ListingLineCase {
     std::string name;
     std::string line;
-    std::string written;
+    std::optional<std::string> written;  // nothing: the row cannot be written
 };
 
 class ListingLine : public ::testing::TestWithParam<ListingLineCase> {};
@@ -184,19 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
         ListingLineCase{"OnTangentIsLeftAlone",
                         Line({{18, "(ON TANGENT)"}, {60, "     -0.0200"}, {72, "      0.0200"}}),
                         Line({{18, "(ON TANGENT)"}, {60, "     -0.0200"}, {72, "      0.0200"}})},
-        ListingLineCase{"CoordinateRowWithoutNumbersIsLeftAlone",
-                        Line({{60, "     ab.cdef"}, {72, "     ef.ghij"}}),
-                        Line({{60, "     ab.cdef"}, {72, "     ef.ghij"}})},
-        // A northing or easting that does not fit F12.4 keeps the columns after it in place.
-        ListingLineCase{"CoordinateTooWideForItsColumns",
-                        Line({{60, "12345678.500"}, {72, "99999999.000"}, {86, "REST"}}),
-                        Line({{60, "12345678.500"}, {72, "99999999.000"}, {86, ""}}) +
-                            "************ ************REST"}),
+        ListingLineCase{"CoordinateRowWithoutNumbersCannotBeWritten",
+                        Line({{60, "     ab.cdef"}, {72, "     ef.ghij"}}), std::nullopt},
+        // northing = 1000 + 9999999.9999 = 10000999.9999 takes 13 columns: the
+        // block widens by one, nothing is starred or lost.
+        ListingLineCase{"NorthingWiderThanTwelveColumnsWidensTheBlock",
+                        Line({{60, "-999999.9999"}, {72, "9999999.9999"}, {86, "REST"}}),
+                        Line({{60, "-999999.9999"}, {72, "9999999.9999"}, {86, ""}}) +
+                            "10000999.9999 -997999.9999REST"}),
     quillon::testsupport::CaseName());
 
 TEST(ProjectListingLine, KeepsEverythingAfterColumn85UnCut) {
     std::string line = Line({{60, "      3.0000"}, {72, "      4.0000"}, {200, "END"}});
-    std::string written = pc::ProjectListingLine(line, kShift);
+    std::string written = *pc::ProjectListingLine(line, kShift);
     EXPECT_EQ(written.substr(110), line.substr(85));
 }
 
@@ -214,6 +218,14 @@ TEST(ProjectListingHeader, ShowsTheRunValuesAndEndsInAFormFeed) {
               "Input Northing Offset =  1000.000000\n"
               "Input Easting Offset =  -0.500000\n"
               "Input Bearing =  S 45 30 12.2500 W\n\f");
+}
+
+TEST(ProjectListingHeader, SecondsOfThreeDigitsWidenTheirSevenColumns) {
+    pc::ProjectRunValues values;
+    values.runTimeText = "Tue May  4 09:30:00 2026\n";
+    values.bearing = {'N', 0, 0, 125.5, 'E'};
+    const std::string header = pc::ProjectListingHeader(values);
+    EXPECT_NE(header.find("Input Bearing =  N 0 0 125.5000 E\n\f"), std::string::npos) << header;
 }
 
 }  // namespace

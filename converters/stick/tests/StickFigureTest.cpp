@@ -57,12 +57,16 @@ struct PointCase {
     std::string name;
     std::string row;
     std::optional<st::Point3> point;
+    std::string unreadable = "";  // the caption of the field that cannot be read
 };
 
 class RowPoints : public ::testing::TestWithParam<PointCase> {};
 
 TEST_P(RowPoints, AreReadFromTheWholeFields) {
-    std::optional<st::Point3> point = st::ReadRowPoint(GetParam().row);
+    const st::RowPointRead read = st::ReadRowPoint(GetParam().row);
+    EXPECT_EQ(read.unreadable ? std::string(read.unreadable->caption.text) : "",
+              GetParam().unreadable);
+    const std::optional<st::Point3>& point = read.point;
     ASSERT_EQ(point.has_value(), GetParam().point.has_value());
     if (!point) return;
     EXPECT_DOUBLE_EQ(point->x, GetParam().point->x);
@@ -85,10 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"BlankY", Line({{41, "  100.0000"}, {60, "      1.0000"}}), std::nullopt},
         PointCase{"XNotANumber",
                   Line({{41, "  100.0000"}, {60, "     1.OOOO"}, {72, "      2.0000"}}),
-                  std::nullopt},
+                  std::nullopt, "X"},
         PointCase{"AsteriskField",
                   Line({{41, "  100.0000"}, {60, "************"}, {72, "      2.0000"}}),
-                  std::nullopt}),
+                  std::nullopt, "X"},
+        // The engine ends every number in its field's last column, with four decimals.
+        PointCase{"YCutToTwoDecimals",
+                  Line({{41, "  100.0000"}, {60, "      1.0000"}, {72, "      273.75"}}),
+                  std::nullopt, "Y"},
+        PointCase{"ElevationOneColumnLeftOfItsField",
+                  Line({{41, " 100.0000 "}, {60, "      1.0000"}, {72, "      2.0000"}}),
+                  std::nullopt, "ELEVATION"},
+        PointCase{"XReadBeforeABlankY", Line({{41, "  100.0000"}, {60, "     1.00.0"}}),
+                  std::nullopt, "X"}),
     quillon::testsupport::CaseName());
 
 TEST(BentLineName, IsTheDescriptionFieldTrimmed) {

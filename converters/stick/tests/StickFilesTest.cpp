@@ -335,4 +335,15 @@ TEST(GenioFile, WritesTheGirdersEdgesAndControlLines) {
     EXPECT_EQ(console.str(), "....");
 }
 
+TEST(GenioFile, ACoordinateOfMoreThanTwelveColumnsWidensItsRecord) {
+    // "%12.3f" of 123456789.5 is "123456789.500": 13 columns, no asterisks.
+    st::BridgeFile bridge;
+    bridge.listingName = "bridge.lis";
+    bridge.lines.push_back(Entry("GIRDER 1", {Row("CL ABUT 1", {123456789.5, -98765432.25, 10})}));
+    std::ostringstream console;
+    const std::vector<std::string> records = Records(st::WriteGenio(bridge, console));
+    ASSERT_GT(records.size(), 4u);
+    EXPECT_EQ(records[4], "123456789.500-98765432.250      10.000");
+}
+
 }  // namespace

@@ -15,10 +15,17 @@ TEST(WriteCmbLine, PadsToColumn77AndNumbersTheLine) {
     tc::WriteCmbLine("    2    3", count, file);
     tc::WriteCmbLine(std::string(90, 'x'), count, file);  // cut at 77
     EXPECT_EQ(file, "    2    3" + std::string(67, ' ') + "  1\n" + std::string(77, 'x') + "  2\n");
-    count = 999;
-    file.clear();
-    tc::WriteCmbLine("", count, file);  // a number beyond 999 keeps the line 80 columns
-    EXPECT_EQ(file, std::string(77, ' ') + "***\n");
+}
+
+TEST(WriteCmbLine, NumbersFrom1000OnWidenTheLineToColumn81) {
+    std::string file;
+    int count = 998;
+    tc::WriteCmbLine("", count, file);
+    tc::WriteCmbLine("", count, file);
+    tc::WriteCmbLine("", count, file);
+    EXPECT_EQ(file, std::string(77, ' ') + "999\n" + std::string(77, ' ') + "1000\n" +
+                        std::string(77, ' ') + "1001\n");
+    EXPECT_EQ(count, 1001);
 }
 
 TEST(WriteGirderProblem, PutsTwentiethPointsOnTwoLinesASpan) {

@@ -11,6 +11,7 @@
 
 #include "engine/alignment/AlignmentState.hpp"
 #include "engine/alignment/tests/AlignmentCardsTestSupport.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 #include "testsupport/CaseName.hpp"
 

@@ -178,7 +178,7 @@ TEST(BentLineChecks, FlaredOffsetBentLines) {
     EXPECT_EQ(one->LineSet().flaredTerminalBent, 2);
 }
 
-TEST(BentLineChecks, ChordEnds) {
+TEST(BentLineChecks, ChordEndsAreTheColumn41BentLinesLargerDistanceFirstOrTheReferenceLine) {
     // A chord layout line: the two column-41 bent lines, the one with the
     // larger |distance| first; on equal distances the later card first; with
     // one, the reference line is the other end.
@@ -239,22 +239,22 @@ TEST(BentLineChecks, FlagsAndCodes) {
     ASSERT_FALSE(run->run.state.fatalFlag);
     const BentLineTable& b = run->LineSet().bents;
     // No fractional points and column 42: not listed; no break (column 39 blank).
-    EXPECT_TRUE(b.Slot(2).suppressed);
+    EXPECT_TRUE(b.Slot(2).designation.suppressed);
     EXPECT_TRUE(b.Slot(2).noBreak);
-    EXPECT_EQ(b.Slot(2).deadLoadCode, 0);  // no fractional points: no dead load
-    EXPECT_EQ(b.Slot(2).selectionCode, kNoSelection);
-    EXPECT_EQ(b.Slot(2).bentTypeCode, BentTypeCode::B);
+    EXPECT_EQ(b.Slot(2).designation.deadLoadCode, 0);  // no fractional points: no dead load
+    EXPECT_EQ(b.Slot(2).designation.selectionCode, kNoSelection);
+    EXPECT_EQ(b.Slot(2).designation.bentTypeCode, BentTypeCode::B);
     // "*": no fractional points and code 61.
-    EXPECT_EQ(b.Slot(3).fractionalPointKind, FractionalPointKind::None);
-    EXPECT_EQ(b.Slot(3).selectionCode, kStarSelection);
+    EXPECT_EQ(b.Slot(3).designation.fractionalPointKind, FractionalPointKind::None);
+    EXPECT_EQ(b.Slot(3).designation.selectionCode, kStarSelection);
     EXPECT_TRUE(b.Slot(3).noBreak);
-    EXPECT_EQ(b.Slot(3).deadLoadCode, 0);
+    EXPECT_EQ(b.Slot(3).designation.deadLoadCode, 0);
     // Breaks, its dead-load letter and the letter it defines.
     EXPECT_FALSE(b.Slot(4).noBreak);
-    EXPECT_FALSE(b.Slot(4).suppressed);
-    EXPECT_EQ(b.Slot(4).deadLoadCode, 4);      // "D"
-    EXPECT_EQ(b.Slot(4).definesReference, 5);  // "E"
-    EXPECT_EQ(b.Slot(4).bentTypeCode, BentTypeCode::S);
+    EXPECT_FALSE(b.Slot(4).designation.suppressed);
+    EXPECT_EQ(b.Slot(4).designation.deadLoadCode, 4);      // "D"
+    EXPECT_EQ(b.Slot(4).designation.definesReference, 5);  // "E"
+    EXPECT_EQ(b.Slot(4).designation.bentTypeCode, BentTypeCode::S);
     EXPECT_EQ(b.Slot(5).hangsOnReference, 5);
 }
 

@@ -166,8 +166,9 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     const GirderLine& two = g.Line(2);
     EXPECT_DOUBLE_EQ(two.initialOffset, 3.0);    // "30000" with four implied decimals
     EXPECT_DOUBLE_EQ(two.elevationShift, 12.5);  // a type 4 line keeps it as punched
-    EXPECT_EQ(g.typeCounts,
-              (GirderLineTypeCounts{.parallelToControl = 1, .offsetVariesWithSuper = 1}));
+    EXPECT_TRUE(g.offsetVariesWithSuperRead);
+    EXPECT_FALSE(g.segmentedRead);
+    EXPECT_FALSE(g.flaredRead);
 }
 
 TEST(BentLineCard, EveryFieldAndTheSkew) {
@@ -193,20 +194,20 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_EQ(bent.distanceType, DistanceType::OnControl);
     EXPECT_EQ(bent.skewType, SkewType::FromControl);
     EXPECT_NEAR(Degrees(bent.skew), -(10.0 + (30.0 + 15.0 / 60.0) / 60.0), 1e-12);
-    EXPECT_EQ(bent.description, " CL PIER 2");  // the leading "*" becomes a blank
+    EXPECT_EQ(bent.designation.description, " CL PIER 2");  // the leading "*" becomes a blank
     EXPECT_TRUE(bent.options.breakGirderLines);
     EXPECT_FALSE(bent.options.flaredGirderOffsets);
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
-    EXPECT_EQ(bent.selectionCode, 1);  // "A"
-    EXPECT_EQ(bent.deadLoadCode, 2);   // "B"
-    EXPECT_EQ(bent.definesReference, 0);
+    EXPECT_EQ(bent.designation.selectionCode, 1);  // "A"
+    EXPECT_EQ(bent.designation.deadLoadCode, 2);   // "B"
+    EXPECT_EQ(bent.designation.definesReference, 0);
     EXPECT_FALSE(bent.hangsOnSecondary);
     EXPECT_EQ(bent.hangsOnReference, 0);
-    EXPECT_EQ(bent.bentTypeCode, BentTypeCode::None);
-    EXPECT_EQ(bent.fractionalPointKind, FractionalPointKind::EqualParts);
+    EXPECT_EQ(bent.designation.bentTypeCode, BentTypeCode::None);
+    EXPECT_EQ(bent.designation.fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_TRUE(bent.noBreak);  // column 39 punched, but column 43 selects an intersection
-    EXPECT_EQ(b.Slot(1).description, kReferenceLineName);
+    EXPECT_EQ(b.Slot(1).designation.description, kReferenceLineName);
 }
 
 // Columns 43-47 read into their codes as the card is read: the girder
@@ -233,12 +234,12 @@ TEST(BentLineCard, EachCodeColumnReadsAsItsCode) {
         SCOPED_TRACE(c.columns43to47);
         BentLine bent;
         EXPECT_FALSE(ReadBentLineCard(Card({{1, "06"}, {43, c.columns43to47}}), bent).failed);
-        EXPECT_EQ(bent.selectionCode, c.selection);
-        EXPECT_EQ(bent.deadLoadCode, c.deadLoad);
-        EXPECT_EQ(bent.definesReference, c.defines);
+        EXPECT_EQ(bent.designation.selectionCode, c.selection);
+        EXPECT_EQ(bent.designation.deadLoadCode, c.deadLoad);
+        EXPECT_EQ(bent.designation.definesReference, c.defines);
         EXPECT_EQ(bent.hangsOnSecondary, c.hangs);
         EXPECT_EQ(bent.hangsOnReference, c.hangsOn);
-        EXPECT_EQ(bent.bentTypeCode, c.type);
+        EXPECT_EQ(bent.designation.bentTypeCode, c.type);
     }
 }
 
@@ -257,8 +258,8 @@ TEST_P(FractionalPoints, KindAndValue) {
                                        Card({{1, "06"}, {3, "50."}, {22, c.columns22to28}})});
     ASSERT_TRUE(run.Run(NoSteps()));
     const BentLine& bent = run.LineSet().bents.Slot(2);
-    EXPECT_EQ(bent.fractionalPointKind, c.kind);
-    EXPECT_DOUBLE_EQ(bent.fractionalPoints, c.value);
+    EXPECT_EQ(bent.designation.fractionalPointKind, c.kind);
+    EXPECT_DOUBLE_EQ(bent.designation.fractionalPoints, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -129,7 +129,7 @@ TEST(SecondaryReferences, ALetterDefinedTwiceIsRefused) {
     const LineSetState& lineSet = run->LineSet();
     const int d = SlotNamed(lineSet, "BENT D");
     const int e = SlotNamed(lineSet, "BENT E");
-    EXPECT_EQ(lineSet.bents.Slot(d).definesReference, 0);
+    EXPECT_EQ(lineSet.bents.Slot(d).designation.definesReference, 0);
     EXPECT_NEAR(DeckStation(*run, e), 900.0 + 10.0 / kCos20, kLength);
     const auto lines = run->Lines();
     const int at = run->IndexOf("BENT LINE:  BENT D");
@@ -202,7 +202,7 @@ TEST(SecondaryReferences, ALetterNothingHangsOnIsReported) {
               At({{26, "ERROR"}, {43, "IMPROPER USE OF SECONDARY REFERENCE LINE"}, {96, "ERROR"}}));
     EXPECT_EQ(lines[a + 2], At({{26, "ERROR"}, {56, "COL 45 IGNORED"}, {96, "ERROR"}}));
     EXPECT_EQ(lines[a + 3], At({{26, "ERROR"}, {90, "(B23)"}, {96, "ERROR"}}));
-    EXPECT_EQ(run->LineSet().bents.Slot(2).definesReference, 0);
+    EXPECT_EQ(run->LineSet().bents.Slot(2).designation.definesReference, 0);
     EXPECT_FALSE(run->run.state.fatalFlag);
 }
 
@@ -246,7 +246,7 @@ TEST(SecondaryReferences, AParentThroughTheOriginKeepsTheDependantsDirection) {
     parent.foot = Pair(0.0, 50.0);
     parent.sigma = 1.0 / 50.0;
     parent.station = 50.0;
-    parent.definesReference = 1;
+    parent.designation.definesReference = 1;
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = -50.0;
@@ -273,9 +273,9 @@ TEST(SecondaryReferences, AFailedPlacementIsMarkedAndReported) {
     BentLine& parent = lineSet.bents.Slot(2);
     parent.foot = Pair(5.0, 0.0);
     parent.sigma = 0.2;
-    parent.definesReference = 1;
+    parent.designation.definesReference = 1;
     BentLine& dependant = lineSet.bents.Slot(3);
-    dependant.description = "LOST      ";
+    dependant.designation.description = "LOST      ";
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = 10.0;
     dependant.hangsOnReference = 1;

@@ -1,11 +1,14 @@
-// Segmented girder lines, type 4 girder lines and chains of X points, end to
-// end through the engine, with values worked by hand.
+// Segmented girder lines, type 4 girder lines, chains of X points and the X
+// records at bent lines, end to end through the engine, with values worked
+// by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/tests/PointsTestSupport.hpp"
+#include "testsupport/CaseName.hpp"
 
 namespace quillon::engine {
 namespace {
@@ -235,6 +238,102 @@ TEST(LineKinds, XPointsChainFromLineToLine) {
         }
     }
 }
+
+struct XRecordCase {
+    const char* name;
+    bool xZeroAsked;         // 04 column 31
+    bool skewed;             // every bent line 20 degrees right
+    bool secondSpanDivided;  // BENT 2 with two equal parts too, and a BENT 3
+    const char* offset;      // G2's
+    std::vector<std::pair<std::string, double>> rows;  // G2's names and stations
+};
+
+class XRecordsAtBentLines : public ::testing::TestWithParam<XRecordCase> {};
+
+TEST_P(XRecordsAtBentLines, GiveTheNextLineItsX0AndSpanEndPoints) {
+    // G1 (offset 0, exterior A) has F points halving each span from BENT 1
+    // (10+00); G2 (offset 10) takes them across the control, so each of its
+    // X points keeps G1's station. A bent line skewed 20 degrees right meets
+    // G2 10 tan 20 = 3.6397 ft before its station. A skewed crossing of G1
+    // whose bent line has fractional points gives X-0 when the line set asks
+    // for X-0 points; the step that lands on a skewed bent line that divides
+    // no span gives its count (X-2), and one that does divide gives X-0 there
+    // from the next span instead. A line on top of G1 takes the steps between
+    // the bent lines but not the points that lie on G1's own bent crossings.
+    const XRecordCase& c = GetParam();
+    const Fields skew = c.skewed ? Fields{{12, "R"}, {13, "20"}, {21, "1"}} : Fields{};
+    std::vector<std::string> cards = {
+        "00XRECORDS",
+        kVertical,
+        kCrossSlope,
+        Reference("1000.", "1", c.xZeroAsked ? Fields{{31, "1"}} : Fields{}),
+        Girder("GIRDER G1", "0.", "0", "4", {{52, "A"}}),
+        Girder("GIRDER G2", c.offset, "0", "4", {{53, "A"}}),
+        Bent("BENT 1", "0.", "  2", skew),
+        Bent("BENT 2", "100.", c.secondSpanDivided ? "  2" : "", skew)};
+    if (c.secondSpanDivided) cards.push_back(Bent("BENT 3", "200.", "", skew));
+    const auto result = testing::RunOnDeck(Deck(cards));
+    EXPECT_EQ(result.status, 0) << result.listing;
+    const auto rows = GirderRows(result.listing, "GIRDER G2");
+    ASSERT_EQ(rows.size(), c.rows.size()) << result.listing;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(Name(rows[i]), fixedform::PadRight(c.rows[i].first, 10)) << i;
+        EXPECT_NEAR(StationFeet(rows[i]), c.rows[i].second, kFeet) << i;
+        if (Name(rows[i]).compare(0, 6, "    X-") == 0) {
+            EXPECT_NEAR(BentLength(rows[i]), std::atof(c.offset), kFeet) << i;  // from G1
+        }
+    }
+}
+
+const double kSkewShift = 10.0 * std::tan(20.0 * std::acos(-1.0) / 180.0);  // 3.6397 ft
+
+using Rows = std::vector<std::pair<std::string, double>>;
+
+// G2's rows of the first span with skewed bent lines and X-0 points, then
+// `more`.
+Rows FirstSkewedSpanAnd(const Rows& more) {
+    Rows rows = {{"BENT 1", 1000.0 - kSkewShift},
+                 {"    X-0", 1000.0},
+                 {"*REF LINE*", 1000.0},
+                 {"    X-1", 1050.0},
+                 {"BENT 2", 1100.0 - kSkewShift}};
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XPoints, XRecordsAtBentLines,
+    ::testing::Values(
+        XRecordCase{"SkewedWithX0", true, true, false, "10.",
+                    FirstSkewedSpanAnd({{"    X-2", 1100.0}})},
+        XRecordCase{"SkewedWithoutX0",
+                    false,
+                    true,
+                    false,
+                    "10.",
+                    {{"BENT 1", 1000.0 - kSkewShift},
+                     {"*REF LINE*", 1000.0},
+                     {"    X-1", 1050.0},
+                     {"BENT 2", 1100.0 - kSkewShift}}},
+        XRecordCase{"SpanEndThatDividesItsSpan", true, true, true, "10.",
+                    FirstSkewedSpanAnd({{"    X-0", 1100.0},
+                                        {"    X-1", 1150.0},
+                                        {"BENT 3", 1200.0 - kSkewShift},
+                                        {"    X-2", 1200.0}})},
+        XRecordCase{"SquareBentLines",
+                    true,
+                    false,
+                    false,
+                    "10.",
+                    {{"BENT 1", 1000.0}, {"    X-1", 1050.0}, {"BENT 2", 1100.0}}},
+        XRecordCase{
+            "OnTopOfTheLineBefore",
+            true,
+            true,
+            false,
+            "0.",
+            {{"BENT 1", 1000.0}, {"*REF LINE*", 1000.0}, {"    X-1", 1050.0}, {"BENT 2", 1100.0}}}),
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace quillon::engine

@@ -140,7 +140,7 @@ GirderLine Girder(GirderLineType lineType, double shift) {
 
 // The title line of a girder line, after a line set's heading.
 std::string TitleOf(GirderLine line, EngineVariant variant = EngineVariant::English,
-                    const Type4TitleValues& type4 = {}) {
+                    const Type4Values& type4 = {}) {
     ListingRun r(variant);
     LineTableState tables;
     double normalShift = 0.0;
@@ -198,9 +198,9 @@ TEST(LongitudinalTitle, Type4LineWithANominalOffsetKeepsItsTerminalOffset) {
     line.initialOffsetType = OffsetType::NormalFromControl;
     line.terminalOffset = 3.25;
     line.terminalOffsetType = OffsetType::Type4Terminal;
-    Type4TitleValues v;
+    Type4Values v;
     v.baseOffset = 5.0;
-    v.addedOffset = 2.0;
+    v.pivotOffset = 2.0;
     ListingRun r;
     LineTableState tables;
     double normalShift = 0.0;
@@ -222,9 +222,9 @@ TEST(LongitudinalTitle, Type4LineOffsetFollowsTheAverageSlope) {
     GirderLine line = Girder(GirderLineType::OffsetVariesWithSuper, 0.5);
     line.initialOffset = 14.0;
     line.initialOffsetType = OffsetType::BentFromControl;
-    Type4TitleValues v;
+    Type4Values v;
     v.baseOffset = 5.0;
-    v.addedOffset = 2.0;
+    v.pivotOffset = 2.0;
     v.firstRowFactor = std::sqrt(1.0 + 0.02 * 0.02);
     v.firstRowSlope = 0.02;
     v.unit = {std::cos(std::atan(0.06)), std::sin(std::atan(0.06))};
@@ -327,24 +327,82 @@ TEST(Rows, BentLineRowColumnByColumnInBothBuilds) {
                                                  {124, "  0.060000"}}));
 }
 
-TEST(Rows, LongitudinalRowPrintsItsSlotsAtTheirColumns) {
-    // Each slot filled with its own letter shows which characters print.
-    PointRecord record;
-    for (int s = 1; s <= PointRecord::kSlots; ++s)
-        record.Set(s, std::string(10, static_cast<char>('A' + s - 1)));
-    const std::string row = LongitudinalRow(record).str();
-    EXPECT_EQ(row, Card({{2, std::string(10, 'A')},
-                         {15, std::string(10, 'B') + "CCC"},
-                         {28, std::string(10, 'D') + "EEE"},
-                         {41, std::string(10, 'F')},
-                         {51, std::string(9, 'G')},
-                         {60, std::string(10, 'H') + "II"},
-                         {72, std::string(10, 'J') + "KKK"},
-                         {85, std::string(10, 'L') + "MMM"},
-                         {98, std::string(10, 'N') + "OOO"},
-                         {111, std::string(10, 'P') + "QQQ"},
-                         {124, std::string(10, 'R')}}));
-    EXPECT_EQ(row.size(), 133u);
+// A bent line's crossing on a girder line: every column of the row filled.
+LinePoint CrossingWithEveryValue() {
+    LinePoint p;
+    p.kind = PointKind::BentOnParallel;
+    p.name = std::string("CL PIER 2");
+    p.station = 2440.0;
+    p.offset = -12.5;
+    p.planePoint = {-1.25, 90.0};
+    p.surface.withinLimits = true;
+    p.surface.elevation = 628.5206;
+    p.surface.crossSlope = 0.06;
+    p.surface.slopeListing = SlopeListing::Signed;
+    p.elevationShift = 0.5;
+    p.elevationWithDeadLoad = 1234.5678;
+    p.bentLength = 20.3042;
+    p.skew = 10.0 * std::acos(-1.0) / 180.0;
+    p.girderLength = 90.0;
+    return p;
+}
+
+TEST(Rows, LongitudinalRowPutsEachValueInItsColumnsInBothBuilds) {
+    const Stationing stationing;  // station 0 at the TS, no equations
+    const LinePoint p = CrossingWithEveryValue();
+    ListingRun e;
+    // Station 2440 ft is 24+40; the elevation 628.5206 + 0.5; ELEV+DL keeps
+    // characters 3-10 of F10.4, so 1234.5678 loses its thousands digit.
+    const std::string english = LongitudinalRow(e.run.state, stationing, p).str();
+    EXPECT_EQ(english, Card({{2, "CL PIER 2 "},
+                             {15, "   24+40.0000"},
+                             {28, "   -12.5000"},
+                             {41, "  629.0206"},
+                             {51, " 234.5678"},
+                             {60, "     -1.2500"},
+                             {72, "     90.0000"},
+                             {85, "     20.3042"},
+                             {98, "  10 00 00.00"},
+                             {111, "     90.0000"},
+                             {124, "  0.060000"}}));
+    EXPECT_EQ(english.size(), 133u);
+    // QlMetr lists metres (x 1200/3937): 2440 ft = 743.7135 m, station
+    // 0+743.7135; 12.5 ft = 3.8100 m; 629.0206 ft = 191.7259 m; 1234.5678 ft
+    // = 376.2970 m; 1.25 ft = 0.3810 m; 90 ft = 27.4321 m; 20.3042 ft =
+    // 6.1887 m. The skew and the cross slope are the same.
+    ListingRun m(EngineVariant::Metric);
+    EXPECT_EQ(LongitudinalRow(m.run.state, stationing, p).str(), Card({{2, "CL PIER 2 "},
+                                                                       {15, "   0+743.7135"},
+                                                                       {28, "    -3.8100"},
+                                                                       {41, "  191.7259"},
+                                                                       {51, " 376.2970"},
+                                                                       {60, "     -0.3810"},
+                                                                       {72, "     27.4321"},
+                                                                       {85, "      6.1887"},
+                                                                       {98, "  10 00 00.00"},
+                                                                       {111, "     27.4321"},
+                                                                       {124, "  0.060000"}}));
+}
+
+TEST(Rows, LongitudinalRowLeavesBlankWhatAPointHasNoneOf) {
+    // A fractional point outside the valid data: its label, no bent length,
+    // skew or ELEV+DL, and neither elevation nor cross slope.
+    LinePoint p;
+    p.kind = PointKind::FractionalOnParallel;
+    p.name = PointLabel{'E', 12};
+    p.station = 2440.0;
+    p.offset = 3.0;
+    p.planePoint = {0.5, 1.0};
+    p.girderLength = 7.0;
+    ListingRun e;
+    const std::string row = LongitudinalRow(e.run.state, Stationing{}, p).str();
+    EXPECT_EQ(row, Card({{2, "    E-12  "},
+                         {15, "   24+40.0000"},
+                         {28, "     3.0000"},
+                         {60, "      0.5000"},
+                         {72, "      1.0000"},
+                         {111, "      7.0000"},
+                         {133, " "}}));
 }
 
 // The rows of each page for a line of n points.

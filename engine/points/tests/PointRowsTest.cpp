@@ -3,6 +3,7 @@
 // and the page break of a long horizontal-control group.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "engine/points/BentLineIntersectionTable.hpp"
@@ -20,10 +21,10 @@ TEST(PointRows, EqualStationsComeOutInTheOrderOfTheTaggedSort) {
     // gaps 3 and 1 (an element moves only past a strictly larger one):
     // gap 3 gives 3 5 | ... -> tags 3 4 2 0 1; gap 1 gives 1 3 3 5 5 with
     // tags 4 3 1 2 0: the second 3 before the first, the second 5 first.
-    LinePoints points;
+    std::vector<LinePoint> points;
     for (double s : {5.0, 3.0, 5.0, 3.0, 1.0}) {
-        points.records.emplace_back();
-        points.stations.push_back(s);
+        points.emplace_back();
+        points.back().station = s;
     }
     EXPECT_EQ(SortedByStation(points, 0, 5), (std::vector<int>{4, 3, 1, 2, 0}));
     // A part of the list sorts among itself.
@@ -57,9 +58,9 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
     };
     for (const Case& c : cases) {
         BentLine bent;
-        bent.fractionalPointKind = c.kind;
-        bent.fractionalPoints = c.v;
-        bent.selectionCode = c.code;
+        bent.designation.fractionalPointKind = c.kind;
+        bent.designation.fractionalPoints = c.v;
+        bent.designation.selectionCode = c.code;
         EXPECT_EQ(FractionalPointsText(english.state, bent), c.english) << c.english << " " << c.v;
         EXPECT_EQ(FractionalPointsText(metric.state, bent), c.metric) << c.metric << " " << c.v;
     }
@@ -84,32 +85,36 @@ struct OpenSpan {
 
     // ELEV+DL of a fractional point at girder length g (elevation 0: the
     // valid data are empty).
-    std::string AtLength(double g, double spanLength) {
+    std::optional<double> AtLength(double g, double spanLength) {
         alignment.limits.SetEmpty();
         work.baseLength.assign(2, 0.0);
         work.walk.line = 1;
         work.walk.spanLength = spanLength;
         work.walk.deadLoad = {2, 0.0, 0.0, &curve};
-        StoredPoint p;
+        PointFound p;
         p.kind = PointKind::FractionalOnParallel;
         p.position = 1;
         p.letter = 'F';
         p.count = 1;
-        p.offsetStation = Pair(0.0, g);
+        p.stationOffset = {0.0, g};
         p.girderLength = g;
         EXPECT_TRUE(StoreLinePoint(work, p));
-        return std::string(work.points.records.back().Slots(PointRecord::kElevPlusDl));
+        return work.points.back().elevationWithDeadLoad;
     }
 };
 
 TEST(PointRows, ElevPlusDlOfSpanPointsInsideAndBeyondTheSpan) {
     OpenSpan span;
-    // A blank, characters 3-10 of F10.4 and a blank: 0.1 at t = 0.5.
-    EXPECT_EQ(span.AtLength(50.0, 100.0), "   0.1000 ");
-    EXPECT_EQ(span.AtLength(100.0, 100.0), "   0.0000 ");          // t = 1
-    EXPECT_EQ(span.AtLength(100.5, 100.0), std::string(10, ' '));  // t = 1.005
-    EXPECT_EQ(span.AtLength(-0.5, 100.0), std::string(10, ' '));   // t < 0
-    EXPECT_EQ(span.AtLength(0.0, 0.0), std::string(10, ' '));      // 0 / 0
+    // 0.4 t - 0.4 t^2: 0.2 - 0.1 = 0.1 at t = 0.5, 0 at t = 1.
+    const std::optional<double> half = span.AtLength(50.0, 100.0);
+    ASSERT_TRUE(half.has_value());
+    EXPECT_NEAR(*half, 0.1, 1e-12);
+    const std::optional<double> end = span.AtLength(100.0, 100.0);  // t = 1
+    ASSERT_TRUE(end.has_value());
+    EXPECT_NEAR(*end, 0.0, 1e-12);
+    EXPECT_FALSE(span.AtLength(100.5, 100.0).has_value());  // t = 1.005
+    EXPECT_FALSE(span.AtLength(-0.5, 100.0).has_value());   // t < 0
+    EXPECT_FALSE(span.AtLength(0.0, 0.0).has_value());      // 0 / 0
 }
 
 TEST(PointRows, ControlGroupOfFortyFiveBentLinesGoesOnAfterRow42) {

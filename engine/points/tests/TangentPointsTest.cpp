@@ -205,37 +205,60 @@ TEST(TangentPoints, CountOfOneMakesNoPointAndShowsOne) {
     EXPECT_EQ(GirderRows(result.listing, "GIRDER G").size(), 1u);
 }
 
+// A 07 card for girder code I and bent code `bent` with the deflections
+// a + b t + c t^2 inches at the tenth points.
+Fields TenthPointDeflections(const std::string& bent, double a, double b, double c) {
+    Fields fields = {{1, "07"}, {3, "I" + bent}};
+    for (int p = 0; p <= 10; ++p) {
+        const double t = p / 10.0;
+        fields.push_back({15 + 6 * p, fixedform::FormatF(a + b * t + c * t * t, 6, 3)});
+    }
+    return fields;
+}
+
+// The ELEV+DL column of a point on the control at `station` with `inches` of
+// dead load: characters 3-10 of F10.4 after a blank.
+std::string WithDeadLoad(double station, double inches) {
+    return " " + fixedform::FormatF(GradeAt(station, 0.0) + inches / 12.0, 10, 4).substr(2);
+}
+
 TEST(TangentPoints, SpansWithDeadLoadShowTheirCurvesInElevPlusDl) {
     // Span 1 (letter A): 0.2 + 0.2t - 0.3t^2 inches; span 2 (B): 0.3 + 0.1t
     // - 0.2t^2 inches (given at every tenth point, so fitted exactly).
     // ELEV+DL = elevation + deflection: at BENT 1 0.2 in, at mid-span 1
     // 0.225 in, at BENT 2 (0.1 + 0.3) / 2 = 0.2 in, at BENT 3 (no set
     // starts there) span 2's end value 0.2 in.
-    auto tenths = [](double a, double b, double c) {
-        Fields fields = {{1, "07"}};
-        for (int p = 0; p <= 10; ++p) {
-            const double t = p / 10.0;
-            fields.push_back({15 + 6 * p, fixedform::FormatF(a + b * t + c * t * t, 6, 3)});
-        }
-        return fields;
-    };
-    Fields a = tenths(0.2, 0.2, -0.3), b = tenths(0.3, 0.1, -0.2);
-    a.push_back({3, "IA"});
-    b.push_back({3, "IB"});
     const auto result = RunStraight(
         {Girder("GIRDER G", "0.", "0", "4", {{54, "I"}}), Bent("BENT 1", "0.", "  2", {{44, "A"}}),
-         Bent("BENT 2", "100.", "  2", {{44, "B"}}), Bent("BENT 3", "200."), Card(a), Card(b)});
+         Bent("BENT 2", "100.", "  2", {{44, "B"}}), Bent("BENT 3", "200."),
+         Card(TenthPointDeflections("A", 0.2, 0.2, -0.3)),
+         Card(TenthPointDeflections("B", 0.3, 0.1, -0.2))});
     EXPECT_EQ(result.status, 0) << result.listing;
     const auto rows = GirderRows(result.listing, "GIRDER G");
     ASSERT_EQ(rows.size(), 5u);
-    auto withDeadLoad = [](double station, double inches) {
-        return " " + fixedform::FormatF(GradeAt(station, 0.0) + inches / 12.0, 10, 4).substr(2);
-    };
-    EXPECT_EQ(ElevationWithDeadLoad(rows[0]), withDeadLoad(1000.0, 0.2));
-    EXPECT_EQ(ElevationWithDeadLoad(rows[1]), withDeadLoad(1050.0, 0.225));
-    EXPECT_EQ(ElevationWithDeadLoad(rows[2]), withDeadLoad(1100.0, 0.2));
-    EXPECT_EQ(ElevationWithDeadLoad(rows[3]), withDeadLoad(1150.0, 0.3 + 0.05 - 0.05));
-    EXPECT_EQ(ElevationWithDeadLoad(rows[4]), withDeadLoad(1200.0, 0.2));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[0]), WithDeadLoad(1000.0, 0.2));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[1]), WithDeadLoad(1050.0, 0.225));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[2]), WithDeadLoad(1100.0, 0.2));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[3]), WithDeadLoad(1150.0, 0.3 + 0.05 - 0.05));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[4]), WithDeadLoad(1200.0, 0.2));
+}
+
+TEST(TangentPoints, BentLineInsideAnOpenSpanTakesTheSpansCurveAndItsEndTheEndValue) {
+    // BENT 1 asks for a single point, so its span runs to BENT 3, the next
+    // bent line with fractional points, over BENT 2 (none, no dead load).
+    // Span A over 200 ft: 0.2 + 0.2t - 0.3t^2 inches. At BENT 1 0.2 in; at
+    // BENT 2 (t = 0.5) 0.2 + 0.1 - 0.075 = 0.225 in; at BENT 3 (the span's
+    // end, no set of its own) the end value 0.2 + 0.2 - 0.3 = 0.1 in.
+    const auto result =
+        RunStraight({Girder("GIRDER G", "0.", "0", "4", {{54, "I"}}),
+                     Bent("BENT 1", "0.", "  1", {{44, "A"}}), Bent("BENT 2", "100."),
+                     Bent("BENT 3", "200."), Card(TenthPointDeflections("A", 0.2, 0.2, -0.3))});
+    EXPECT_EQ(result.status, 0) << result.listing;
+    const auto rows = GirderRows(result.listing, "GIRDER G");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(ElevationWithDeadLoad(rows[0]), WithDeadLoad(1000.0, 0.2));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[1]), WithDeadLoad(1100.0, 0.225));
+    EXPECT_EQ(ElevationWithDeadLoad(rows[2]), WithDeadLoad(1200.0, 0.1));
 }
 
 TEST(TangentPoints, ElevPlusDlKeepsThreeWholeDigits) {

@@ -57,7 +57,7 @@ struct Solve {
 Solve Type4(double base, double d, double y, CrossSlopeBreakTable slopes, Pair guide, Pair start) {
     Solve solve;
     solve.slopes = std::move(slopes);
-    solve.line = {GirderLineType::OffsetVariesWithSuper, d, y, base};
+    solve.line = {d, y, base};
     solve.start.point = start;
     solve.start.elevationShift = -99.0;
     solve.start.crossLine = guide;
@@ -70,7 +70,6 @@ TEST(SolveType4PointOffset, AFlatSlopeGivesBasePlusDAndTheShiftItself) {
     Solve solve = Type4(2.0, 10.0, 0.5, Slopes({{-5e8, 0.0}}), Pair(0.0, 100.0), Pair(0, 100));
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Settled);
-    EXPECT_TRUE(solution.Found());
     EXPECT_NEAR(solution.at.offset, 12.0, kLength);
     EXPECT_NEAR(solution.at.station, 100.0, kLength);
     EXPECT_NEAR(solution.offset, 12.0, kLength);
@@ -151,26 +150,11 @@ TEST(SolveType4PointOffset, AFixedStationTakesOnePass) {
     EXPECT_NEAR(solution.elevationShift, 2.0 / std::cos(theta), 1e-12);
 }
 
-TEST(SolveType4PointOffset, LinesBelowType4AreOnlyLocated) {
-    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0), Pair(7, 90));
-    solve.line.lineType = GirderLineType::ParallelToControl;
-    const Type4Solution solution = solve.Run();
-    EXPECT_EQ(solution.outcome, Type4Outcome::Located);
-    EXPECT_TRUE(solution.Found());
-    EXPECT_EQ(solution.passes, 0);
-    EXPECT_NEAR(solution.at.offset, 7.0, kLength);
-    EXPECT_NEAR(solution.at.station, 90.0, kLength);
-    EXPECT_EQ(solution.point, Pair(7.0, 90.0));
-    EXPECT_EQ(solution.offset, 0.0);
-    EXPECT_EQ(solution.elevationShift, -99.0);
-}
-
 TEST(SolveType4PointOffset, AStartThatCannotBeLocatedFails) {
     Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0),
                         Pair(std::numeric_limits<double>::quiet_NaN(), 90));
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Failed);
-    EXPECT_FALSE(solution.Found());
     EXPECT_EQ(solution.passes, 0);
 }
 
@@ -179,7 +163,6 @@ TEST(SolveType4PointOffset, AFailedCrossingLeavesTheShiftAndTheLastLocatedStatio
     Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.0}}), Pair(1.0, 0.0), Pair(0, 90));
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Failed);
-    EXPECT_FALSE(solution.Found());
     EXPECT_EQ(solution.elevationShift, -99.0);
     EXPECT_NEAR(solution.at.offset, 0.0, kLength);
     EXPECT_NEAR(solution.at.station, 90.0, kLength);
@@ -197,7 +180,6 @@ TEST(SolveType4PointOffset, AnOscillatingCrossingStopsAfter100Passes) {
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::NotConverged);
     EXPECT_EQ(solution.passes, kMostType4Passes);
-    EXPECT_FALSE(solution.Found());
     EXPECT_EQ(solution.elevationShift, -99.0);
     const double swing = 5.0 * std::sin(std::atan(0.1)) * std::tan(alpha);
     EXPECT_NEAR(std::abs(solution.at.station - 105.0), swing, 1e-6);

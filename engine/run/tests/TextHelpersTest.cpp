@@ -46,7 +46,7 @@ TEST(ReplaceCharacterAt, ResultsAndBounds) {
     EXPECT_EQ(ForceMinusAt(t, 1), 0);
 }
 
-TEST(CharacterCode, Table) {
+TEST(CharacterCode, BlankAndZeroAre0LettersAre1To26OthersFrom28AndAnyOtherIs60) {
     EXPECT_EQ(CharacterCode(' '), 0);
     EXPECT_EQ(CharacterCode('0'), 0);
     EXPECT_EQ(CharacterCode('A'), 1);
