@@ -58,12 +58,10 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
                    BentLinePlacement& placement, int k) {
     BentLine& bent = lineSet.bents.Slot(k);
     lineSet.bentLineOrder.push_back({k, 0.0});
-    geometry::KernelStatus status;
-    double station = 0.0;
-    Pair crossing;
-    LocateBentLine(alignment.horizontal, alignment.frame, lineSet, k, status, station, crossing);
-    const Pair onLayout = geometry::IntersectLines(bent.foot, lineSet.layout.foot, status);
-    if (status.failed) {
+    const auto located = LocateBentLine(alignment.horizontal, lineSet, k);
+    const std::optional<Pair> onLayout =
+        located ? geometry::IntersectLines(bent.foot, lineSet.layout.foot) : std::nullopt;
+    if (!onLayout) {
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- " + BentLineName(bent)},
                          {"DOES NOT INTERSECT HORIZ CONTROL OR LAYOUT LINE"}},
@@ -75,8 +73,8 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         placement.failedSlots.push_back(k);
         return false;
     }
-    lineSet.bentLineOrder.back().station = station;
-    bent.layoutPoint = onLayout;
+    lineSet.bentLineOrder.back().station = located->station;
+    bent.layoutPoint = *onLayout;
     return true;
 }
 
@@ -128,7 +126,7 @@ void SortBentLineOrder(std::vector<BentOrderEntry>& order) {
         stations.push_back(entry.station);
         slots.push_back(entry.slot);
     }
-    geometry::SortWithTags(static_cast<int>(order.size()), stations, slots);
+    geometry::SortWithTags(stations, slots);
     for (size_t i = 0; i < order.size(); ++i) order[i] = {slots[i], stations[i]};
 }
 

@@ -92,15 +92,17 @@ void AddMark(LineSetState& lineSet, int mark) {
 // Where the reference point was put.
 struct ReferencePoint {
     bool onExtension = false;  // on a tangent's extension beyond the curves
-    double phi = 0.0;          // the frame's angle there, when on the control (else 0)
+    double phi = 0.0;          // the control's tangent angle there, when on the control (else 0)
+    // Whether the point on the control was found (a station that is not a
+    // number has none): the line is then ill-conditioned.
+    bool found = true;
 };
 
 // The reference point: on a tangent's extension beyond the curves, else at
 // its station on the control. None, after the fatal line, when a point on an
 // extension is skewed from the control.
 std::optional<ReferencePoint> PlaceReferencePoint(EngineRun& run, AlignmentState& alignment,
-                                                  LineSetState& lineSet,
-                                                  geometry::KernelStatus& status) {
+                                                  LineSetState& lineSet) {
     ReferenceLine& reference = lineSet.reference;
     const geometry::HorizontalAlignment& h = alignment.horizontal;
     ReferencePoint placed;
@@ -125,22 +127,24 @@ std::optional<ReferencePoint> PlaceReferencePoint(EngineRun& run, AlignmentState
     if (reference.staOn == StationOn::Control) {
         reference.station = StationToDistance(run, alignment.Stationing(), reference.cardStation,
                                               cards::kReferenceLineCard.type);
-        reference.point = geometry::PointAtStationOffset(h, alignment.frame,
-                                                         Pair(0.0, reference.station), status);
-        placed.phi = alignment.frame.phi;
+        const auto onControl = geometry::PointAtStationOffset(h, {0.0, reference.station});
+        placed.found = onControl.has_value();
+        if (onControl) {
+            reference.point = onControl->point;
+            placed.phi = onControl->frame.phi;
+        }
     }
     return placed;
 }
 
 // A reference line skewed from the layout line is left to the layout line,
 // so its point must be a station on the control. False after the fatal box.
-bool LeaveToLayoutLine(EngineRun& run, ReferenceLine& reference,
-                       const geometry::KernelStatus& status) {
+bool LeaveToLayoutLine(EngineRun& run, ReferenceLine& reference, ReferencePoint placed) {
     if (reference.staOn != StationOn::Control) {
         WriteReferenceRecursion(run);
         return false;
     }
-    if (status.failed) {
+    if (!placed.found) {
         WriteReferenceIllConditioned(run);
         return false;
     }
@@ -168,26 +172,32 @@ Pair ReferenceDirection(const geometry::HorizontalAlignment& h, LineSetState& li
 // The reference line through its point in `direction`: a point on an
 // extension moves to where the line crosses the control, whose station it
 // takes. False after the fatal box when a step fails.
-bool DrawReferenceLine(EngineRun& run, AlignmentState& alignment, ReferenceLine& reference,
-                       Pair direction, ReferencePoint placed, geometry::KernelStatus& status) {
-    const geometry::HorizontalAlignment& h = alignment.horizontal;
-    geometry::AlignmentFrame& frame = alignment.frame;
-    double phi = placed.phi;
-    reference.foot = geometry::LineThroughPointAndDirection(reference.point, direction, status);
-    if (placed.onExtension) {
-        geometry::LocatePoint(h, frame, reference.point, status);
-        reference.point = geometry::IntersectLineWithParallelSkew(
-            h, frame, reference.foot, Pair(0.0, 0.0), reference.skewUsed, status);
-        reference.station =
-            geometry::StationOffsetOfPoint(h, frame, reference.point, status).imag();
-        phi = frame.phi;
-        if (!(std::abs(reference.station) < kFarthestCrossing)) status.failed = true;
-    } else if (reference.skewRespTo != SkewType::FromControl) {
-        reference.skewUsed = SkewOfDirection(h, direction, phi);
-    }
-    if (status.failed) {
+bool DrawReferenceLine(EngineRun& run, const geometry::HorizontalAlignment& h,
+                       ReferenceLine& reference, Pair direction, ReferencePoint placed) {
+    const std::optional<Pair> foot =
+        placed.found ? geometry::LineThroughPointAndDirection(reference.point, direction)
+                     : std::nullopt;
+    if (!foot) {
         WriteReferenceIllConditioned(run);
         return false;
+    }
+    reference.foot = *foot;
+    double phi = placed.phi;
+    if (placed.onExtension) {
+        const auto start = geometry::LocatePoint(h, reference.point);
+        const auto crossing =
+            start ? geometry::IntersectLineWithParallelSkew(h, start->frame, *foot, 0.0)
+                  : std::nullopt;
+        if (!crossing || !(std::abs(crossing->at.station) < kFarthestCrossing)) {
+            WriteReferenceIllConditioned(run);
+            return false;
+        }
+        reference.point = crossing->point;
+        reference.skewUsed = crossing->skew;
+        reference.station = crossing->at.station;
+        phi = crossing->phi;
+    } else if (reference.skewRespTo != SkewType::FromControl) {
+        reference.skewUsed = SkewOfDirection(h, direction, phi);
     }
     reference.sigma = OrientationSigma(h, reference.foot, phi, reference.skewUsed);
     return true;
@@ -203,14 +213,12 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
     }
     if (!SettleReferenceCodes(run, alignment, lineSet)) return false;
     ReferenceLine& reference = lineSet.reference;
-    geometry::KernelStatus status;
-    const std::optional<ReferencePoint> placed =
-        PlaceReferencePoint(run, alignment, lineSet, status);
+    const std::optional<ReferencePoint> placed = PlaceReferencePoint(run, alignment, lineSet);
     if (!placed) return false;
     if (reference.skewRespTo == SkewType::FromLayoutLine)
-        return LeaveToLayoutLine(run, reference, status);
+        return LeaveToLayoutLine(run, reference, *placed);
     const Pair direction = ReferenceDirection(alignment.horizontal, lineSet, placed->phi);
-    return DrawReferenceLine(run, alignment, reference, direction, *placed, status);
+    return DrawReferenceLine(run, alignment.horizontal, reference, direction, *placed);
 }
 
 }  // namespace quillon::engine

@@ -1,6 +1,7 @@
 #include "engine/linesets/SecondaryReferences.hpp"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry/Lines.hpp"
@@ -34,32 +35,29 @@ void WriteLetterDefinedTwice(EngineRun& run, const BentLine& bent) {
 // the control from the parent's station.
 bool PlaceOnParent(AlignmentState& alignment, LineSetState& lineSet, const BentLine& parent,
                    int slot) {
-    geometry::KernelStatus status;
-    geometry::PointAtStationOffset(alignment.horizontal, alignment.frame, Pair(0.0, parent.station),
-                                   status);
+    const auto onParent =
+        geometry::PointAtStationOffset(alignment.horizontal, {0.0, parent.station});
+    if (!onParent) return false;
     const Pair foot =
         ParallelAtDistance(parent.foot, parent.sigma, lineSet.bents.Slot(slot).distance);
-    return PutBentLineOn(alignment.horizontal, alignment.frame, lineSet, slot, foot);
+    return PutBentLineOn(alignment.horizontal, onParent->frame, lineSet, slot, foot);
 }
 
 }  // namespace
 
-bool PutBentLineOn(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
+bool PutBentLineOn(const geometry::HorizontalAlignment& h, const geometry::AlignmentFrame& start,
                    LineSetState& lineSet, int slot, Pair foot) {
-    geometry::KernelStatus status;
-    const Pair layoutPoint = geometry::IntersectLines(foot, lineSet.layout.foot, status);
-    double skew = 0.0;
-    const Pair crossing =
-        geometry::IntersectLineWithParallelSkew(h, frame, foot, Pair(0.0, 0.0), skew, status);
-    const double station = geometry::StationOffsetOfPoint(h, frame, crossing, status).imag();
-    if (status.failed) return false;
+    const std::optional<Pair> layoutPoint = geometry::IntersectLines(foot, lineSet.layout.foot);
+    if (!layoutPoint) return false;
+    const auto crossing = geometry::IntersectLineWithParallelSkew(h, start, foot, 0.0);
+    if (!crossing) return false;
     BentLine& bent = lineSet.bents.Slot(slot);
     bent.foot = foot;
-    bent.layoutPoint = layoutPoint;
-    bent.crossing = crossing;
-    bent.skewUsed = skew;
-    bent.station = station;
-    bent.sigma = OrientationSigma(h, foot, frame.phi, skew);
+    bent.layoutPoint = *layoutPoint;
+    bent.crossing = crossing->point;
+    bent.skewUsed = crossing->skew;
+    bent.station = crossing->at.station;
+    bent.sigma = OrientationSigma(h, foot, crossing->phi, crossing->skew);
     return true;
 }
 

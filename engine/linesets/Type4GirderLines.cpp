@@ -102,10 +102,9 @@ double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetSt
         return 0.0;
     }
     GirderLine& line = lineSet.girders.Line(g);
-    geometry::KernelStatus status;
-    double offset = ControlOffsetOfGirderLine(alignment.horizontal, alignment.frame, lineSet,
-                                              line.initialOffset, line.initialOffsetType, status);
-    if (status.failed) offset = line.initialOffset;
+    const double offset = ControlOffsetOfGirderLine(alignment.horizontal, lineSet,
+                                                    line.initialOffset, line.initialOffsetType)
+                              .value_or(line.initialOffset);
     line.initialOffset = offset;
     line.initialOffsetType = OffsetType::NormalFromControl;
     const bool metric = run.state.variant == EngineVariant::Metric;

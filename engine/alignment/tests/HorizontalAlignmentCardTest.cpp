@@ -753,7 +753,6 @@ TEST(HorizontalAlignment, EachProblemStartsFresh) {
     EXPECT_EQ(h.ls1, 0.0);
     EXPECT_EQ(h.f, 1.0);
     EXPECT_EQ(h.profOffset, 0.0);
-    EXPECT_EQ(run.Alignment().frame.phi, 0.0);
 }
 
 }  // namespace

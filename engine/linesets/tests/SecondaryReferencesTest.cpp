@@ -84,12 +84,9 @@ std::unique_ptr<linesettest::LineSetRun> WithALocated(const std::vector<std::str
     EXPECT_TRUE(run->Run(NoSteps()));
     LineSetState& lineSet = run->LineSet();
     AlignmentState& alignment = run->alignmentState;
-    geometry::KernelStatus status;
-    double station = 0.0;
-    Pair point;
-    LocateBentLine(alignment.horizontal, alignment.frame, lineSet, 2, status, station, point);
-    EXPECT_FALSE(status.failed);
-    lineSet.bentLineOrder = {{1, lineSet.reference.station}, {2, station}};
+    const auto located = LocateBentLine(alignment.horizontal, lineSet, 2);
+    EXPECT_TRUE(located.has_value());
+    lineSet.bentLineOrder = {{1, lineSet.reference.station}, {2, located ? located->station : 0.0}};
     return run;
 }
 

@@ -96,7 +96,7 @@ struct OpenSpan {
         p.position = 1;
         p.letter = 'F';
         p.count = 1;
-        p.offsetStation = Pair(0.0, g);
+        p.stationOffset = {0.0, g};
         p.girderLength = g;
         EXPECT_TRUE(StoreLinePoint(work, p));
         return work.points.back().elevationWithDeadLoad;
