@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -136,6 +137,8 @@ OutputFile::OutputFile(fs::path path, size_t bufferBytes, OutputFileCalls calls)
       buffer_(bufferBytes > 1 ? bufferBytes : 2),
       stream_(this) {
     if (!calls_.setMode) calls_.setMode = [](int fd, mode_t mode) { return ::fchmod(fd, mode); };
+    if (!calls_.rename)
+        calls_.rename = [](const char* from, const char* to) { return ::rename(from, to); };
     // One place is kept free for the character that overflows.
     setp(buffer_.data(), buffer_.data() + buffer_.size() - 1);
 }
@@ -295,7 +298,7 @@ bool OutputFile::Finish() {
 bool OutputFile::Commit() {
     if (committed_) return true;
     if (!Finish()) return false;
-    if (road_ == Road::Replace && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (road_ == Road::Replace && calls_.rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(errno);
         Discard();
         return false;
@@ -320,6 +323,15 @@ void OutputFile::Discard() {
 bool IsSameFile(const fs::path& input, const fs::path& output) {
     std::error_code notThere;
     return fs::equivalent(input, output, notThere) || IsSameFileIgnoringCase(input, output);
+}
+
+size_t CommitOutputs(std::span<OutputFile* const> files) {
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!files[i]->Finish()) return i;
+    const EndingSignalsHeld held;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!files[i]->Commit()) return i;
+    return files.size();
 }
 
 bool WriteOutputFile(const fs::path& path, std::string_view content, std::string& error) {

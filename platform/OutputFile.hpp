@@ -30,7 +30,9 @@
 // only when there is something to write: at the first full buffer or at the
 // end. Any failure removes it and leaves the old output byte for byte; so do
 // SIGINT, SIGTERM and SIGHUP once StartProgram (platform/ProgramStart.hpp)
-// has run. Only SIGKILL leaves it behind.
+// has run. Only SIGKILL leaves it behind. A program with several outputs
+// gives them their names together through CommitOutputs, so that a signal
+// leaves the old set or the whole new one.
 #pragma once
 
 #include <sys/types.h>
@@ -38,6 +40,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -52,6 +55,9 @@ inline constexpr size_t kOutputBufferBytes = 64 * 1024;
 struct OutputFileCalls {
     // Sets the permission bits (fchmod); -1 with errno on failure.
     std::function<int(int fd, mode_t mode)> setMode;
+    // Gives the complete temporary file the output's name (rename); -1 with
+    // errno on failure.
+    std::function<int(const char* from, const char* to)> rename;
 };
 
 class OutputFile : private std::streambuf {
@@ -124,6 +130,17 @@ private:
 // name spelled as the output's resolves although its folder lists no entry
 // spelled so. On a file system that keeps case the two are two files.
 bool IsSameFile(const std::filesystem::path& input, const std::filesystem::path& output);
+
+// Finishes every file, then gives each its output's name in order, holding
+// SIGINT, SIGTERM and SIGHUP back from the first rename to the last: a signal
+// that comes during the renames takes effect after the last one, so a run
+// that a signal ends leaves either all the old outputs (a signal before the
+// renames) or all the new ones. The index of the first file that failed (its
+// error() says why), or files.size() when all took their names. A file that
+// fails to finish stops the run before any rename, so every old output
+// stays; a rename that fails leaves the files before it renamed and those
+// after it not.
+size_t CommitOutputs(std::span<OutputFile* const> files);
 
 // Writes `content` to `path` through an OutputFile. False, with the reason in
 // `error`, when it fails; `path` is then as it was.

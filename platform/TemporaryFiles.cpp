@@ -1,5 +1,6 @@
 #include "platform/TemporaryFiles.hpp"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads the
 // The names of the temporary files that exist now. Mutable and shared on
 // purpose: a signal handler can reach nothing else.
 std::array<Slot, kTemporaryFileSlots> slots;
+
+// The signals that end a run and remove its temporary files.
+constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
     for (Slot& slot : slots)
@@ -54,7 +58,7 @@ void ForgetTemporaryFile(int slot) {
 }
 
 void RemoveTemporaryFilesOnSignals() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signal : kEndingSignals) {
         struct sigaction before {};
         if (::sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
@@ -63,5 +67,15 @@ void RemoveTemporaryFilesOnSignals() {
         ::sigaction(signal, &action, nullptr);
     }
 }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    sigset_t held;
+    ::sigemptyset(&held);
+    for (int signal : kEndingSignals) ::sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+// A signal held back is delivered before pthread_sigmask returns.
+EndingSignalsHeld::~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 }  // namespace quillon

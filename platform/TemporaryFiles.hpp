@@ -12,6 +12,8 @@
 // behind by a signal as it is by SIGKILL.
 #pragma once
 
+#include <signal.h>
+
 #include <cstddef>
 
 namespace quillon {
@@ -28,5 +30,23 @@ void ForgetTemporaryFile(int slot);
 // Installs the handlers of SIGINT, SIGTERM and SIGHUP. A signal that the
 // process was started with ignored (nohup, a background job) stays ignored.
 void RemoveTemporaryFilesOnSignals();
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives (in the thread that
+// makes it). A signal that comes meanwhile is kept pending and takes effect
+// when it ends: its handler then removes the temporary files still in the
+// table and ends the program. A program that gives several outputs their
+// names holds the signals over the renames, so that a signal leaves either
+// the old outputs or the whole new set, never a mix (see CommitOutputs in
+// platform/OutputFile.hpp).
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t before_;  // the signal mask to return to
+};
 
 }  // namespace quillon

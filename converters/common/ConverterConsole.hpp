@@ -5,15 +5,14 @@
 #include <ostream>
 #include <string_view>
 
+#include "converters/common/ExitStatus.hpp"
+
 namespace quillon::converters {
 
 struct ConverterConsole {
     std::ostream& out;  // progress and end-of-run lines
     std::ostream& err;  // usage and file errors
 };
-
-// The exit status of a run that cannot go on.
-inline constexpr int kAbortStatus = -1;
 
 // Prints the message and a newline on the console and gives the abort status,
 // which the caller returns from its run.

@@ -2,6 +2,7 @@
 
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
+#include "engine/run/EngineVariant.hpp"
 #include "fixedform/FieldReader.hpp"
 
 namespace quillon::converters::listing {
@@ -47,6 +48,13 @@ bool HeaderHoldsCaption(std::string_view header, RowField field) {
     const Caption& caption = field.caption;
     return ff::Columns(header, caption.first, static_cast<int>(caption.text.size())) ==
            caption.text;
+}
+
+engine::LengthUnit HeadingUnit(std::string_view heading) {
+    const std::string_view metric = engine::VersionText(engine::EngineVariant::Metric);
+    return ff::Columns(heading, kVersionColumn, static_cast<int>(metric.size())) == metric
+               ? engine::LengthUnit::Metres
+               : engine::LengthUnit::Feet;
 }
 
 bool IsFractionalPointRow(std::string_view row) {

@@ -28,6 +28,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/run/LengthUnits.hpp"
+
 namespace quillon::converters::listing {
 
 // The first title-block line of every page (on pages from 2 on it follows a
@@ -36,6 +38,9 @@ inline constexpr std::string_view kPageMarker = "State  of  Vandemor";
 // The heading line of every page, which carries the structure ID and the
 // section number.
 inline constexpr std::string_view kStructureMarker = "STRUCTURE ID:";
+// The first column of the version text in the heading line (10 columns):
+// the metric build's text marks a page whose lengths are in metres.
+inline constexpr int kVersionColumn = 63;
 // In columns 31-36 of the title of a table continued from the page before.
 inline constexpr std::string_view kContinuationMarker = "(CONT)";
 // In the first line of the heading of a bent-line intersection table, which
@@ -100,6 +105,10 @@ std::string CannotBeRead(RowField field, std::string_view row);
 // listing whose columns were moved (a listing with project coordinates put
 // in after column 85) does not.
 bool HeaderHoldsCaption(std::string_view header, RowField field);
+
+// The unit of the lengths and elevations of a page, from its heading line:
+// metres when it carries the version text of QlMetr, else feet.
+engine::LengthUnit HeadingUnit(std::string_view heading);
 
 // A fractional point of a girder line: four blanks, then "F-", "X-", "D-"
 // or "E-" in columns 2-7.

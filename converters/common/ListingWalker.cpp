@@ -80,6 +80,7 @@ ListingWalker::Step ListingWalker::SeekStructure() {
 
 bool ListingWalker::CheckStructure() {
     pageKey_ = StructureKey(line_);
+    pageUnit_ = listing::HeadingUnit(line_);
     return pageKey_ == key_;
 }
 
@@ -121,6 +122,16 @@ WalkEvent ListingWalker::OpenTable() {
     return {WalkEvent::Kind::TableOpened, lineName_, table_};
 }
 
+WalkEvent ListingWalker::RefuseOtherUnit(const std::string& page) {
+    auto name = [](engine::LengthUnit unit) {
+        return unit == engine::LengthUnit::Metres ? "metres" : "feet";
+    };
+    return AbortWith("Bridge file " + options_.listingName + " mixes metric and English pages: " +
+                     (page.empty() ? std::string("a table page") : "page " + page) + " is in " +
+                     name(pageUnit_) + ", the tables began in " + name(unit_) +
+                     ", aborting process");
+}
+
 std::optional<WalkEvent> ListingWalker::RefuseMovedColumns(const std::string& page) {
     for (const listing::RowField& field : options_.fieldsRead) {
         if (listing::HeaderHoldsCaption(line_, field)) continue;
@@ -149,6 +160,7 @@ std::optional<WalkEvent> ListingWalker::SearchPage() {
     if (!IsLongitudinalHeader(line_)) return std::nullopt;
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
     key_ = pageKey_;
+    unit_ = pageUnit_;
     return OpenTable();
 }
 
@@ -176,6 +188,7 @@ std::optional<WalkEvent> ListingWalker::WalkPage() {
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
     if (!IsLongitudinalHeader(line_)) return EndLineSet();
     if (!sameStructure) return RefuseLineSet(sameStructure, heading, page);
+    if (pageUnit_ != unit_) return RefuseOtherUnit(page);
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
     if (continued) return std::nullopt;  // the table of the page before goes on (or stays closed)
     if (options_.takesTable && !options_.takesTable(lineName_)) {

@@ -38,6 +38,10 @@
 //   no line set (the blank description and box the engine lists for the
 //   blank cards a deck ends in, or only error boxes) holds nothing a reader
 //   would convert.
+// - The page of the first table opened also gives the listing's unit: a
+//   heading line that carries QlMetr's version text marks metres, any other
+//   feet. A later table page in the other unit ends the walk: the rows of
+//   one listing are read in one unit.
 // - Every longitudinal column header the walk reads must hold the captions
 //   of the fields the reader reads in their columns; a listing whose columns
 //   were moved is refused.
@@ -98,6 +102,9 @@ public:
     WalkEvent Next();
 
     int TablesOpened() const { return tablesOpened_; }
+    // The unit of the lengths and elevations of the tables (feet until a
+    // table is opened).
+    engine::LengthUnit Unit() const { return unit_; }
     long LinesRead() const { return linesRead_; }
 
 private:
@@ -129,6 +136,8 @@ private:
     // or Problem (`heading`: the page's trimmed heading line).
     WalkEvent RefuseLineSet(bool sameStructure, const std::string& heading,
                             const std::string& page);
+    // The refusal of a table page whose unit is not the tables' unit.
+    WalkEvent RefuseOtherUnit(const std::string& page);
     // The refusal of a column header (line_) that lacks a caption of the
     // fields the reader reads; `page`: the page number, or empty.
     std::optional<WalkEvent> RefuseMovedColumns(const std::string& page);
@@ -145,7 +154,9 @@ private:
     std::string lineName_;  // the name IsContinuation took
     std::string key_;       // the structure key kept from the first table's page
     std::string pageKey_;   // the structure key of the current page
-    int table_ = -1;        // the table rows go to
+    engine::LengthUnit unit_ = engine::LengthUnit::Feet;      // of the first table's page
+    engine::LengthUnit pageUnit_ = engine::LengthUnit::Feet;  // of the current page
+    int table_ = -1;                                          // the table rows go to
     int tablesOpened_ = 0;
     long linesRead_ = 0;
 };

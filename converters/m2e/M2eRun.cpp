@@ -100,7 +100,7 @@ int M2eRun::Abort() { return EndRun(kAbortStatus); }
 
 int M2eRun::EndRun(int status) {
     console_.out << "\n End run QlvrM2E convertor";
-    if (status != kConvertedStatus)
+    if (status != kQlM2eConvertedStatus)
         console_.out << "\n Error status " << status << "\n\n";
     else
         console_.out << "\n Status normal\n\n";
@@ -112,7 +112,7 @@ int M2eRun::WriteOutput(int status) {
     std::string error;
     if (!WriteOutputFile(files_.output, output_, error))
         return Fail({OpenError(files_.output) + " (" + error + ")"}, true);
-    return status == kConvertedStatus ? kConvertedStatus : EndRun(status);
+    return status == kQlM2eConvertedStatus ? kQlM2eConvertedStatus : EndRun(status);
 }
 
 int M2eRun::Run(const std::vector<std::string>& args) {
@@ -134,7 +134,7 @@ int M2eRun::Run(const std::vector<std::string>& args) {
                     true);
 
     if (std::optional<int> status = ConvertCards(ff::SplitTextLines(deck.bytes))) return *status;
-    return WriteOutput(kConvertedStatus);
+    return WriteOutput(kQlM2eConvertedStatus);
 }
 
 std::optional<int> M2eRun::ConvertCards(const std::vector<std::string>& lines) {
@@ -177,7 +177,7 @@ std::optional<int> M2eRun::FirstDescriptionCard(const std::vector<std::string>& 
         !Log("\nNo conversion processing is required.  Exiting M2E converter."))
         return Abort();
     for (size_t i = index; i < lines.size(); ++i) output_ += CardBuffer(lines[i]) + "\n";
-    return WriteOutput(kNotMetricStatus);
+    return WriteOutput(kQlM2eNotMetricStatus);
 }
 
 std::optional<int> M2eRun::ConvertCard(const std::string& card, int type, size_t lineNumber) {

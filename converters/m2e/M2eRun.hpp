@@ -23,9 +23,6 @@
 
 namespace quillon::converters::m2e {
 
-inline constexpr int kConvertedStatus = 0;
-inline constexpr int kNotMetricStatus = 1;
-
 // `args`: the arguments after the program name.
 int RunM2e(const std::vector<std::string>& args, const Environment& env);
 

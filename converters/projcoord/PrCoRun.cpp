@@ -150,7 +150,7 @@ int PrCoRun::Run(const std::vector<std::string>& args) {
     if (!WriteOutputFile(args[kOutput], listing.text, error))
         return Fail(Aborting("PRCO-E-WriteErr unable to write file '" + args[kOutput] + "' (" +
                              error + ")"));
-    return kWrittenStatus;
+    return kQlPrCoDoneStatus;
 }
 
 }  // namespace

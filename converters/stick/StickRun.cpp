@@ -129,20 +129,22 @@ int StickRun::Run(const std::vector<std::string>& args) {
     bridge_.listingName = files_.listing;
     bridge_.lines = std::move(load.lines);
     ComputeExtents(bridge_);
-    // Every file is complete before the first takes its name: a failure on
-    // the way leaves all the old ones.
+    // Every file is complete before the first takes its name, and the names
+    // are given together: a failure on the way, or a signal, leaves all the
+    // old ones or the whole new set.
     std::vector<std::unique_ptr<OutputFile>> files;
+    std::vector<OutputFile*> made;
     for (const Output& output : outputs) {
         files.push_back(std::make_unique<OutputFile>(output.name));
         OutputFile& file = *files.back();
+        made.push_back(&file);
         if (file.Open()) file.stream() << output.write();
         if (!file.Finish()) return Abort(OpenError(output.name) + " (" + file.error() + ")", true);
     }
-    for (size_t i = 0; i < files.size(); ++i)
-        if (!files[i]->Commit())
-            return Abort(OpenError(outputs[i].name) + " (" + files[i]->error() + ")", true);
+    if (const size_t failed = CommitOutputs(made); failed < made.size())
+        return Abort(OpenError(outputs[failed].name) + " (" + made[failed]->error() + ")", true);
     console_.out.flush();
-    return kNormalStatus;
+    return kQlStFiDoneStatus;
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 // such a number (a usage line), a listing that is itself one of the outputs,
 // a listing that cannot be opened, a refusal of the listing walk, a listing
 // without any longitudinal table ("No girders were found in bridge file
-// :name, aborting run."), or an output that cannot be written. Files already
-// written stay.
+// :name, aborting run."), or an output that cannot be written. The files of a
+// run are all complete before they take their names together, so an abort
+// leaves the files of an earlier run as they were, and a SIGINT, SIGTERM or
+// SIGHUP leaves them too or the whole new set.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +32,6 @@
 #include "environment/Environment.hpp"
 
 namespace quillon::converters::stick {
-
-inline constexpr int kNormalStatus = 1;
 
 int RunStFi(const std::vector<std::string>& args, const Environment& env);
 

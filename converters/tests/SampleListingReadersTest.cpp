@@ -103,6 +103,14 @@ protected:
         return qc::tocamber::RunToCamber({Path(listing), girders}, kEnvironment, {out_, err_},
                                          folder_.path());
     }
+    // What Ql2Cmb said of `listing`, less the line that a metric listing is
+    // written in feet, which it says of every QlMetr listing first.
+    std::string SaidOf(const std::string& listing) const {
+        const std::string said = out_.str();
+        const std::string notice = "Bridge file " + Path(listing) + " is a metric listing";
+        if (GetParam() != EngineVariant::Metric || said.rfind(notice, 0) != 0) return said;
+        return said.substr(said.find('\n') + 1);
+    }
 
     qc::testing::TempFolder folder_;
     std::ostringstream out_, err_;
@@ -261,9 +269,9 @@ TEST_P(EditedRow, ANumberCutShortIsNotTaken) {
     // 119 columns: GIRDER LNTH (111-122) keeps 1 of its 4 decimals.
     Write("cut.lis", Joined(before) + row.substr(0, 119));
     EXPECT_EQ(ToCamber("cut.lis", "5"), -1);
-    EXPECT_EQ(out_.str(), "Girder 5 '" + TableName(lines, last - 1) +
-                              "' has a GIRDER LNTH that cannot be read at " + Place(row) +
-                              ", aborting process\n");
+    EXPECT_EQ(SaidOf("cut.lis"), "Girder 5 '" + TableName(lines, last - 1) +
+                                     "' has a GIRDER LNTH that cannot be read at " + Place(row) +
+                                     ", aborting process\n");
     EXPECT_FALSE(Exists("cut.CMB"));
 
     // 81 columns: Y (72-83) keeps 2 of its decimals.
@@ -287,7 +295,7 @@ TEST_P(SampleListing, Ql2CmbSaysAListOfSeparatorsOnlyIsEmptyAndWritesAnEmptyFile
         SCOPED_TRACE("'" + list + "'");
         out_.str("");
         EXPECT_EQ(ToCamber("bridge.lis", list), 1);
-        EXPECT_EQ(out_.str(), "Please enter something.\n");
+        EXPECT_EQ(SaidOf("bridge.lis"), "Please enter something.\n");
         EXPECT_EQ(Read("bridge.CMB"), "");
     }
 }

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/run/LengthUnits.hpp"
+
 namespace quillon::converters::tocamber {
 
 enum class RowKind { Support, Pier, Splice, FractionalPoint };
@@ -45,15 +47,18 @@ bool IsGirderOrWeb(std::string_view name);
 
 struct BridgeLoad {
     std::vector<LongitudinalLineEntry> girders;  // girder n is girders[n - 1]
-    std::vector<std::string> logMessages;        // for the log only
-    std::optional<std::string> abortMessage;     // the load ends the run
+    // The unit of the rows' lengths and elevations: metres in a listing of
+    // QlMetr, else feet.
+    engine::LengthUnit unit = engine::LengthUnit::Feet;
+    std::vector<std::string> logMessages;     // for the log only
+    std::optional<std::string> abortMessage;  // the load ends the run
 };
 
 // Reads the listing (`listingName`: its name, for the messages) to the end of
 // its girder and web tables: every one of its one line set. The walk's
 // refusals (another structure or line set, a page cut short, columns that
-// are not where the engine writes them) and a listing without any girder or
-// web table end the run.
+// are not where the engine writes them, metric and English pages mixed) and
+// a listing without any girder or web table end the run.
 BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                           std::ostream& console);
 

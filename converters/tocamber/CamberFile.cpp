@@ -1,5 +1,6 @@
 #include "converters/tocamber/CamberFile.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "converters/common/ListingLayout.hpp"
@@ -16,12 +17,24 @@ namespace {
 constexpr int kFieldWidth = 7;
 constexpr int kValuesPerLine = 11;
 constexpr int kLineWidth = 77;
-constexpr int kElevationDigits = 3;            // integer digits an elevation keeps
-constexpr long long kThousandFeet = 10000000;  // in units of the 4th decimal
-constexpr long long kFiveHundredFeet = kThousandFeet / 2;
+constexpr int kListedDecimals = 4;         // of elevations and lengths in the listing
+constexpr int kElevationDigits = 3;        // integer digits an elevation keeps
+constexpr long long kThousand = 10000000;  // feet or metres, in units of the 4th decimal
+constexpr long long kFiveHundred = kThousand / 2;
 constexpr int kLongestWhole = 12;  // integer digits of a listed number that are read
 
 bool Fits(long long value) { return value >= -999999 && value <= 9999999; }
+
+// An elevation (units of the 4th decimal) with its last three integer digits.
+long long ThreeIntegerDigits(long long value) {
+    return value < 0 ? -(-value % kThousand) : value % kThousand;
+}
+
+// The character that an elevation in feet (units of the 4th decimal) shows
+// in column 42 of an English listing, its thousands digit (F10.4).
+std::string ThousandsDigitInFeet(long long value) {
+    return ff::FormatF(static_cast<double>(value) / 1e4, 10, kListedDecimals).substr(1, 1);
+}
 
 // A value in its 7 columns, a zero as "   0000".
 std::string Seven(long long value) {
@@ -76,7 +89,8 @@ std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t
 
 class GirderBuilder {
 public:
-    GirderBuilder(const LongitudinalLineEntry& girder, int number) : girder_(girder) {
+    GirderBuilder(const LongitudinalLineEntry& girder, int number, engine::LengthUnit unit)
+        : girder_(girder), unit_(unit) {
         problem_.number = number;
         problem_.name = girder.name;
         problem_.pointsPerSpan = girder.pointsPerSpan;
@@ -93,6 +107,10 @@ private:
         return {std::nullopt, Named() + " " + what + ", aborting process"};
     }
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
+    bool Metric() const { return unit_ == engine::LengthUnit::Metres; }
+    // A length of the listing (a count of its 4th decimal) as a count of the
+    // 4th decimal of a foot, half away from zero.
+    long long Feet(long long listed) const;
 
     std::optional<GirderBuild> ReadElevations();
     std::optional<GirderBuild> CheckLayout();
@@ -100,26 +118,46 @@ private:
     std::optional<GirderBuild> ReadDeflections();
 
     const LongitudinalLineEntry& girder_;
+    engine::LengthUnit unit_;
     GirderProblem problem_;
     size_t rowCount_ = 0;               // rows from the first to the last support
-    std::vector<long long> elevation_;  // of every row, three integer digits
-    std::vector<size_t> pointRows_;     // supports, piers and fractional points
+    std::vector<long long> elevation_;  // of every row in feet, three integer digits
+    // Of every row as listed: feet with three integer digits, or whole metres.
+    std::vector<long long> listedElevation_;
+    std::vector<size_t> pointRows_;  // supports, piers and fractional points
     std::vector<size_t> spliceRows_;
 };
 
+long long GirderBuilder::Feet(long long listed) const {
+    if (!Metric()) return listed;
+    const double feet = engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
+                                              static_cast<double>(listed) / 1e4);
+    return std::llround(feet * 1e4);
+}
+
 std::optional<GirderBuild> GirderBuilder::ReadElevations() {
+    std::vector<std::string> thousands;  // the thousands digit of each elevation in feet
     for (size_t i = 0; i < rowCount_; ++i) {
-        Units e = ReadUnits(Row(i).text, listing::kElevation, kElevationDigits);
+        // A metric elevation is read whole: the digits it keeps are its feet's.
+        Units e = ReadUnits(Row(i).text, listing::kElevation, Metric() ? 0 : kElevationDigits);
         if (e.state == Field::Blank) return Refuse("has a blank ELEVATION at " + Where(Row(i)));
         if (e.state == Field::Unreadable)
             return Refuse(listing::CannotBeRead(listing::kElevation, Row(i).text));
-        if (!Fits(e.value))
+        long long feet = e.value;
+        thousands.push_back(listing::FieldText(Row(i).text, listing::kThousandsDigit));
+        if (Metric()) {
+            feet = Feet(e.value);
+            thousands.back() = ThousandsDigitInFeet(feet);
+            feet = ThreeIntegerDigits(feet);
+        }
+        if (!Fits(feet))
             return Refuse("has an ELEVATION at " + Where(Row(i)) + " that does not fit 7 columns");
-        elevation_.push_back(e.value);
+        listedElevation_.push_back(e.value);
+        elevation_.push_back(feet);
     }
-    const std::string first = listing::FieldText(Row(0).text, listing::kThousandsDigit);
+    const std::string& first = thousands[0];
     for (size_t i = 1; i < rowCount_; ++i) {
-        const std::string digit = listing::FieldText(Row(i).text, listing::kThousandsDigit);
+        const std::string& digit = thousands[i];
         if (digit != first)
             return GirderBuild{std::nullopt, Named() + ": Found elevations spanning " + first +
                                                  "000 - " + digit + "000, aborting process"};
@@ -170,7 +208,9 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
         if (l.state == Field::Blank) return Refuse("has a blank GIRDER LNTH at " + Where(Row(i)));
         if (l.state == Field::Unreadable)
             return Refuse(listing::CannotBeRead(listing::kGirderLength, Row(i).text));
-        length[i] = l.value;
+        // In feet before any difference is taken: the spans then add up to
+        // the girder's length as the splice locations give it.
+        length[i] = Feet(l.value);
     }
     // Splice locations from the girder's first row, to the 3rd decimal
     // (half a unit away from zero).
@@ -215,11 +255,12 @@ std::optional<GirderBuild> GirderBuilder::ReadDeflections() {
                           " where other points have one");
         if (withLoad.state == Field::Unreadable)
             return Refuse(listing::CannotBeRead(listing::kElevationWithDeadLoad, Row(row).text));
-        // Both keep three integer digits: a difference beyond 500 ft is the
-        // thousands digit that neither shows.
-        long long deflection = withLoad.value - elevation_[row];
-        while (deflection > kFiveHundredFeet) deflection -= kThousandFeet;
-        while (deflection < -kFiveHundredFeet) deflection += kThousandFeet;
+        // ELEV+DL keeps three integer digits: a difference beyond 500 (feet
+        // or metres, as listed) is the thousands digit that it does not show.
+        long long deflection = withLoad.value - listedElevation_[row];
+        while (deflection > kFiveHundred) deflection -= kThousand;
+        while (deflection < -kFiveHundred) deflection += kThousand;
+        deflection = Feet(deflection);
         if (!Fits(deflection))
             return Refuse("has a deflection of " + FeetText(deflection) + " at " + Where(Row(row)) +
                           ", which does not fit 7 columns");
@@ -242,8 +283,9 @@ GirderBuild GirderBuilder::Build() {
 
 }  // namespace
 
-GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number) {
-    return GirderBuilder(girder, number).Build();
+GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
+                               engine::LengthUnit unit) {
+    return GirderBuilder(girder, number, unit).Build();
 }
 
 void WriteCmbLine(std::string_view text, int& lineCount, std::string& file) {
@@ -284,12 +326,12 @@ void WriteGirderProblem(const GirderProblem& problem, int& lineCount, std::strin
 }
 
 CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected) {
+                               const std::vector<bool>& selected, engine::LengthUnit unit) {
     CamberFileText file;
     int lineCount = 0;
     for (size_t n = 1; n <= girders.size() && n < selected.size(); ++n) {
         if (!selected[n]) continue;
-        GirderBuild build = BuildGirderProblem(girders[n - 1], static_cast<int>(n));
+        GirderBuild build = BuildGirderProblem(girders[n - 1], static_cast<int>(n), unit);
         if (!build.problem) {
             file.refusal = build.refusal;
             return file;

@@ -17,6 +17,17 @@
 // Elevations keep three integer digits, as the listing prints ELEV+DL; every
 // elevation of a girder must therefore have the same thousands digit.
 //
+// A metric listing (QlMetr's: its elevations, girder lengths and ELEV+DL in
+// metres) gives the same problem in feet: each value is converted with the
+// engine's own foot (ConvertLength, the US survey foot) to the 4th decimal
+// of a foot: an elevation whole, before it is cut to three integer digits
+// (so the thousands digit that must agree is the one of its feet); a girder
+// length as listed, so that the splice locations and span lengths are
+// differences of feet as from an English listing and the spans add up to
+// the last splice location; a deflection as the difference of the listed
+// metres. The points code, the counts, the girder's number and name and the
+// line numbers are no lengths and stay.
+//
 // A girder is refused (and the run ends) unless it can be written whole:
 // its point rows (supports, piers, fractional points from its first row to
 // its last support) make 1 to 32 spans of 10 or 20 points, each span from a
@@ -30,6 +41,7 @@
 #include <vector>
 
 #include "converters/tocamber/BridgeFile.hpp"
+#include "engine/run/LengthUnits.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -56,7 +68,9 @@ struct GirderBuild {
     std::string refusal;  // the message when the girder cannot be written
 };
 
-GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number);
+// `unit`: the unit the listing gives the girder's rows in.
+GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
+                               engine::LengthUnit unit = engine::LengthUnit::Feet);
 
 // Appends a line: the text padded or cut to 77 columns and the line's
 // running number (counted in `lineCount`) in columns 78-80.
@@ -72,6 +86,7 @@ struct CamberFileText {
 
 // The problems of the selected girders (selected[n] for girder n), in order.
 CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected);
+                               const std::vector<bool>& selected,
+                               engine::LengthUnit unit = engine::LengthUnit::Feet);
 
 }  // namespace quillon::converters::tocamber

@@ -1,5 +1,6 @@
 #include "converters/tocamber/ToCamberRun.hpp"
 
+#include <charconv>
 #include <iostream>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "converters/tocamber/BridgeFile.hpp"
 #include "converters/tocamber/CamberFile.hpp"
 #include "converters/tocamber/EntryCheck.hpp"
+#include "engine/run/LengthUnits.hpp"
 #include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"
 
@@ -20,6 +22,18 @@ namespace {
 
 std::string OpenError(std::string_view name) {
     return "Qlvr->Cmbr-E-Error opening " + std::string(name) + ".  Aborting process";
+}
+
+// The line that says a metric listing is written in feet, and which foot.
+std::string MetricListingMessage(std::string_view listing) {
+    const double metresPerFoot =
+        engine::ConvertLength(engine::LengthUnit::Feet, engine::LengthUnit::Metres, 1.0);
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, metresPerFoot);
+    return "Bridge file " + std::string(listing) +
+           " is a metric listing: its elevations, lengths and deflections are written in feet "
+           "(1 ft = " +
+           std::string(digits, written.ptr) + " m)";
 }
 
 class ToCamberRun {
@@ -69,19 +83,21 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     for (const std::string& message : load.logMessages)
         if (!Log(message)) return EndAborted();
     if (load.abortMessage) return Abort(*load.abortMessage);
+    if (load.unit == engine::LengthUnit::Metres && !Say(MetricListingMessage(files_.listing)))
+        return EndAborted();
 
     EntryCheck selection =
         CheckEntry(EntryKind::GirderList, args[1], static_cast<int>(load.girders.size()));
     for (const std::string& message : selection.messages)
         if (!Say(message)) return EndAborted();
 
-    CamberFileText camber = WriteCamberFile(load.girders, selection.selected);
+    CamberFileText camber = WriteCamberFile(load.girders, selection.selected, load.unit);
     if (camber.refusal) return Abort(*camber.refusal);
     std::string error;
     if (!WriteOutputFile(files_.output, camber.text, error))
         return Abort(OpenError(files_.output) + " (" + error + ")", true);
     console_.out.flush();
-    return kNormalStatus;
+    return kQl2CmbDoneStatus;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // The listing is read under the first argument as it stands when its file
 // name holds a ".", else with ".LIS" added; the camber input is written under
 // the base name with ".CMB" (a temporary file beside it, renamed when
-// complete), one problem for each selected girder in girder order. Messages
+// complete), one problem for each selected girder in girder order, in feet
+// also from a metric listing (QlMetr's), which the run says in one line on
+// the console and in the log. Messages
 // go to the console and to the log Qlvr2Cmbr.ELF in the working folder;
 // usage and file errors to stderr.
 //
@@ -23,8 +25,6 @@
 #include "environment/Environment.hpp"
 
 namespace quillon::converters::tocamber {
-
-inline constexpr int kNormalStatus = 1;
 
 // `args`: the arguments after the program name.
 int RunToCamber(const std::vector<std::string>& args, const Environment& env);

@@ -32,14 +32,18 @@ RunFormAfterOk AfterUnfinishedRun(const ProgramOutcome& outcome) {
 
 // Runs a program whose files the editor does not read and waits for it. A
 // failure status shows what the program printed; a normal run says nothing.
-RunFormAfterOk RunAndReport(CommandServices& services, const ProgramCall& call, int doneStatus) {
+// After a failure status or a crash the form does as `afterFailure` says.
+RunFormAfterOk RunAndReport(CommandServices& services, const ProgramCall& call, int doneStatus,
+                            RunFormAfterOk afterFailure) {
     ProgramOutcome outcome;
     if (!RunToItsEnd(services.runner, services.messages, call, outcome)) {
-        return AfterUnfinishedRun(outcome);
+        return outcome.ending == ProgramOutcome::Ending::Crashed ? afterFailure
+                                                                 : AfterUnfinishedRun(outcome);
     }
     if (outcome.exitStatus != 0 && outcome.exitStatus != doneStatus) {
         const std::string_view said = ConsoleMessage(outcome.consoleText);
         services.messages.Warning(said.empty() ? EndedWithStatus(call, outcome) + "." : said);
+        return afterFailure;
     }
     return RunFormAfterOk::Close;
 }
@@ -61,7 +65,8 @@ RunFormAfterOk ProjectCoordOk(EditorSession& session, CommandServices& services,
                 fields.northingOffset, fields.eastingOffset, fields.northSouth, fields.degrees,
                 fields.minutes, fields.seconds, fields.eastWest},
                FolderOf(listing));
-    return RunAndReport(services, call, kQlPrCoDoneStatus);
+    // A failed run keeps the form and the seven values typed for the next try.
+    return RunAndReport(services, call, converters::kQlPrCoDoneStatus, RunFormAfterOk::StayOpen);
 }
 
 RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int chosenItem) {
@@ -75,7 +80,7 @@ RunFormAfterOk StickOk(EditorSession& session, CommandServices& services, int ch
     const ProgramCall call =
         CallOf(session.programFolder, kQlStFi,
                {listing, std::string(kStickOutputCodes[chosenItem])}, FolderOf(listing));
-    return RunAndReport(services, call, kQlStFiDoneStatus);
+    return RunAndReport(services, call, converters::kQlStFiDoneStatus, RunFormAfterOk::Close);
 }
 
 RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,

@@ -40,7 +40,8 @@
 //
 // A program that cannot start gives its message and keeps the form open, and
 // so does a cancelled wait; a crashed program gives its message and the form
-// closes.
+// closes. A Project Coordinates run that fails (a failure status or a crash)
+// keeps its form open with the seven values as typed, for the next try.
 #pragma once
 
 #include <string>

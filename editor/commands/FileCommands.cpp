@@ -16,8 +16,12 @@ bool WriteDeck(EditorSession& session, CommandServices& services, const std::str
         session.deck.modified = false;
         return true;
     }
-    // With no name the writer has said so itself.
-    if (!name.empty()) services.messages.Warning("Cannot write " + name + ": " + result.reason);
+    // With no name the writer has said so itself. Several values that
+    // cannot be written are listed together, each naming its card and field.
+    if (result.unwritten.size() > 1)
+        services.messages.Warnings(result.unwritten);
+    else if (!name.empty())
+        services.messages.Warning("Cannot write " + name + ": " + result.reason);
     return false;
 }
 

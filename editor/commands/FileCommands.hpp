@@ -5,8 +5,8 @@
 // of one Open are shown together, in card order, once the deck is read. A
 // deck that cannot be read gives "Cannot read <name>: <reason>" and leaves the forms and
 // deckFileName as they were; a deck that cannot be written gives "Cannot
-// write <name>: <reason>" and leaves the forms, the old file and
-// deckFileName as they were.
+// write <name>: <reason>" (several values its cards cannot hold: their list,
+// one each) and leaves the forms, the old file and deckFileName as they were.
 #pragma once
 
 #include <string_view>

@@ -12,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/projcoord/PrCoRun.hpp"
-#include "converters/stick/StickRun.hpp"
+#include "converters/common/ExitStatus.hpp"
 #include "editor/commands/CommandServices.hpp"
 #include "editor/deck/MessageSink.hpp"
 
@@ -26,11 +25,6 @@ inline constexpr std::string_view kQl2Cmb = "Ql2Cmb";
 inline constexpr std::string_view kQlCamb = "QlCamb";
 inline constexpr std::string_view kQlStFi = "QlStFi";
 inline constexpr std::string_view kQlPrCo = "QlPrCo";
-
-// The status each companion program ends a normal run with. A status of 0
-// is never a failure; any other status but the program's own is one.
-inline constexpr int kQlPrCoDoneStatus = converters::projcoord::kWrittenStatus;
-inline constexpr int kQlStFiDoneStatus = converters::stick::kNormalStatus;
 
 // The program `name` of the editor's folder, with its arguments, working in `folder`.
 ProgramCall CallOf(const std::filesystem::path& appFolder, std::string_view name,

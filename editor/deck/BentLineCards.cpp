@@ -50,7 +50,7 @@ void ReadBentLineCard(DeckModel& deck, int row, std::string_view card, MessageSi
     if (!DistanceTypeItem(distanceType))
         sink.Warning("Warning: (06) Bent line data, distance type invalid.");
     line.skewDirection = OneCharacter(fields.Character("SkewDirection"));
-    if (line.skewDirection != "L" && line.skewDirection != "R")
+    if (!IsSkewDirection(line.skewDirection))
         sink.Warning("Warning: (06) Skew direction invalid. Should be L or R");
     line.skewAngle = fields.AngleText("BentSkew");
     const int skewType = ReadCode(fields.Character("SkewType"), line.skewType, SkewTypeItem);
@@ -79,6 +79,10 @@ WrittenCard WriteBentLineCard(const DeckModel& deck, int row) {
     CardLineWriter out(kCard, deck.metric, "bent line row", row);
     out.Number("BentDistance", "Distance", line.distance);
     out.Character("DistanceType", CodeOf(line.distanceType, DistanceTypeCode, ' '));
+    // A row read from a deck keeps the character its card had; an emptied
+    // box would be read back as invalid.
+    if (line.skewDirection.empty())
+        out.Fail("Skew Direction", line.skewDirection, FieldFault::NotASkewDirection);
     out.Text("SkewDirection", line.skewDirection);
     out.Angle("BentSkew", "Skew", line.skewAngle);
     out.Character("SkewType", CodeOf(line.skewType, Digit, ' '));

@@ -16,8 +16,12 @@ namespace quillon::editor {
 // warning. The codes behind the secondary reference are kept as they stand.
 void ReadBentLineCard(DeckModel& deck, int row, std::string_view card, MessageSink& sink);
 
+// A skew direction the reader takes without a warning: "L" or "R".
+inline bool IsSkewDirection(std::string_view text) { return text == "L" || text == "R"; }
+
 // The 06 card of row `row`: 46 columns, 45 when the secondary reference is
-// empty (more when kept codes stand behind it).
+// empty (more when kept codes stand behind it). An empty skew direction is
+// not written (a box the user emptied; a row read keeps its character).
 WrittenCard WriteBentLineCard(const DeckModel& deck, int row);
 
 // True when the row is written: it was read from a deck, or its description

@@ -18,13 +18,17 @@ std::string Joined(std::string_view a, std::string_view b) {
 std::string WriteFailure::Message() const {
     std::string message = "Cannot write card " + card;
     if (row >= 0) message += ", " + rowKind + " " + std::to_string(row + 1);
-    message += ": " + field + " \"" + text + "\" " + std::string(FaultText(fault)) + ".";
+    message += ": " + field;
+    // A drop-down has no text of its own to quote; a row that is one text
+    // (a description line) is named by its row alone.
+    if (fault != FieldFault::NotChosen) message += (field.empty() ? "\"" : " \"") + text + "\"";
+    message += " " + std::string(FaultText(fault)) + detail + ".";
     return message;
 }
 
 bool WrittenCards::Add(WrittenCard card) {
     if (!card.ok()) {
-        failure = std::move(card.failure);
+        for (WriteFailure& failure : card.failures) failures.push_back(std::move(failure));
         return false;
     }
     lines.push_back(std::move(card.line));
@@ -55,6 +59,11 @@ std::string_view CardFieldTexts::Rest(cards::FieldName name) const {
     return first < card_.size() ? card_.substr(first) : std::string_view();
 }
 
+std::string WidestAngleText(const cards::CardLayout& layout, cards::FieldName name) {
+    const std::string eights(static_cast<size_t>(layout.Find(name.View()).last), '8');
+    return CardFieldTexts(layout, eights, false).AngleText(name);
+}
+
 std::string DeckText(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -74,30 +83,52 @@ CardLineWriter::CardLineWriter(const cards::CardLayout& layout, bool metric, std
                                int row)
     : layout_(layout), metric_(metric), writer_(layout), rowKind_(std::move(rowKind)), row_(row) {}
 
-void CardLineWriter::Fail(std::string_view label, std::string_view text, FieldFault fault) {
-    if (failure_) return;  // the first field that fails is the one named
-    failure_ = WriteFailure{cards::TypeText(layout_), rowKind_,       row_,
-                            std::string(label),       DeckText(text), fault};
+void CardLineWriter::Fail(std::string_view label, std::string_view text, FieldFault fault,
+                          std::string detail) {
+    failures_.push_back(WriteFailure{cards::TypeText(layout_), rowKind_, row_, std::string(label),
+                                     DeckText(text), fault, std::move(detail)});
+}
+
+std::string CardLineWriter::DecimalsDetail(const cards::Field& field, int decimals,
+                                           cards::MetricLength length) const {
+    const std::string holds =
+        "they hold " + std::to_string(decimals) + (decimals == 1 ? " decimal" : " decimals");
+    // A field whose decimals differ between the units: a value typed in one
+    // deck's units may not fit the other's.
+    if (field.Decimals(cards::DeckUnits::Feet, length) ==
+        field.Decimals(cards::DeckUnits::Metric, length))
+        return ": " + holds;
+    return std::string(": in a ") + (metric_ ? "metric deck " : "deck in feet ") + holds;
 }
 
 void CardLineWriter::Number(cards::FieldName name, std::string_view label, std::string_view text,
                             cards::MetricLength length) {
     const cards::Field& field = layout_.Find(name.View());
-    NumberWith(field, label, text, field.Decimals(UnitsOf(metric_), length));
+    NumberWith(field, label, text, field.Decimals(UnitsOf(metric_), length), Point::Implied,
+               length);
 }
 
 void CardLineWriter::NumberWith(const cards::Field& field, std::string_view label,
-                                std::string_view text, int decimals, Point point) {
+                                std::string_view text, int decimals, Point point,
+                                cards::MetricLength length) {
     WrittenField written = FormatNumberField(text, field.Width(), decimals, point, metric_);
-    if (!written.ok()) Fail(label, text, written.fault);
+    if (written.fault == FieldFault::TooManyDecimals)
+        Fail(label, text, written.fault, DecimalsDetail(field, decimals, length));
+    else if (!written.ok())
+        Fail(label, text, written.fault);
     writer_.Put(field, written.text);
 }
 
 void CardLineWriter::Angle(cards::FieldName name, std::string_view label, std::string_view text) {
+    const cards::Field& seconds = layout_.Find(Joined(name.View(), "seconds"));
     WrittenField written =
         FormatAngleField(text, layout_.Find(Joined(name.View(), "degrees")).Width(),
-                         layout_.Find(Joined(name.View(), "seconds")).Decimals(UnitsOf(metric_)));
-    if (!written.ok()) Fail(label, text, written.fault);
+                         seconds.Decimals(UnitsOf(metric_)));
+    if (written.fault == FieldFault::TooManyDecimals)
+        Fail(label, text, written.fault,
+             ": " + std::to_string(seconds.Decimals(UnitsOf(metric_))) + " decimals of seconds");
+    else if (!written.ok())
+        Fail(label, text, written.fault);
     writer_.Put(layout_.Find(name.View()), written.text);
 }
 
@@ -114,8 +145,8 @@ void CardLineWriter::Character(cards::FieldName name, char c) {
 }
 
 WrittenCard CardLineWriter::Finish() const {
-    if (failure_) return {std::string(), failure_};
-    return {writer_.str(), std::nullopt};
+    if (!failures_.empty()) return {std::string(), failures_};
+    return {writer_.str(), {}};
 }
 
 }  // namespace quillon::editor

@@ -16,34 +16,37 @@
 
 namespace quillon::editor {
 
-// Why a card cannot be written: the card, its row, the field and its text.
+// Why a value cannot be written: the card, its row, the field and its text.
 struct WriteFailure {
     std::string card;     // the card type, "05"
     std::string rowKind;  // "girder line row"; empty for a card that is no row
     int row = -1;         // index from 0 (shown from 1); -1 for a card that is no row
-    std::string field;    // the field's label on its form, "Elevation Shift"
-    std::string text;     // what the control holds
+    std::string
+        field;  // the field's label on its form, "Elevation Shift"; empty for a row of one text
+    std::string text;  // what the control holds
     FieldFault fault = FieldFault::NotANumber;
+    std::string detail;  // more of why, after the fault's words: ": in a metric deck ..."
 
     // Cannot write card 05, girder line row 3: Elevation Shift "abc" is not a number.
+    // Cannot write card 05, girder line row 3: Initial Offset Type has no item chosen.
     std::string Message() const;
 };
 
-// One card line, or why it could not be written.
+// One card line, or every value of it that cannot be written, in field order.
 struct WrittenCard {
     std::string line;
-    std::optional<WriteFailure> failure;
-    bool ok() const { return !failure.has_value(); }
+    std::vector<WriteFailure> failures;
+    bool ok() const { return failures.empty(); }
 };
 
-// The lines of a card group in deck order, up to the first card that could
-// not be written (`failure` then says why).
+// The lines of a card group in deck order, and every value of its cards that
+// cannot be written (the cards holding one have no line).
 struct WrittenCards {
     std::vector<std::string> lines;
-    std::optional<WriteFailure> failure;
-    bool ok() const { return !failure.has_value(); }
+    std::vector<WriteFailure> failures;
+    bool ok() const { return failures.empty(); }
 
-    // Adds the card's line; false (and the failure kept) when it has none.
+    // Adds the card's line, or its failures; false when it has failures.
     bool Add(WrittenCard card);
 };
 
@@ -55,15 +58,14 @@ typename Rows::value_type& GrownRow(Rows& rows, int row, AddRow addRow) {
     return rows[static_cast<size_t>(row)];
 }
 
-// Adds the card of every row that `isWritten` keeps, in row order, up to the
-// first card that cannot be written; false then.
+// Adds the card of every row that `isWritten` keeps, in row order; false
+// when one of them cannot be written.
 template <class Rows, class IsWritten, class WriteRow>
 bool AddRows(WrittenCards& out, const Rows& rows, IsWritten isWritten, WriteRow writeRow) {
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (!isWritten(rows[row])) continue;
-        if (!out.Add(writeRow(static_cast<int>(row)))) return false;
-    }
-    return true;
+    bool ok = true;
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (isWritten(rows[row])) ok = out.Add(writeRow(static_cast<int>(row))) && ok;
+    return ok;
 }
 
 inline cards::DeckUnits UnitsOf(bool metric) {
@@ -111,6 +113,10 @@ private:
     bool metric_;
 };
 
+// The widest text the box of an angle group shows: every digit of its
+// field an 8 ("88\xB0 88' 88.88\"").
+std::string WidestAngleText(const cards::CardLayout& layout, cards::FieldName name);
+
 // Reads a one-column code into a combo box or list box. `toItem` maps the
 // column's value (ParseCardNumber: a blank, a letter or a sign reads as 0) to
 // an item, or to none. A digit or a blank whose value maps to an item chooses
@@ -146,8 +152,8 @@ std::string DeckText(std::string_view text);
 // The first `width` characters of a text, padded with blanks to `width`.
 std::string FirstCharacters(std::string_view text, int width);
 
-// A card line built from control texts, field by field; the first field that
-// cannot be written makes the card fail, naming it.
+// A card line built from control texts, field by field; a field that cannot
+// be written makes the card fail, each such field named.
 class CardLineWriter {
 public:
     CardLineWriter(const cards::CardLayout& layout, bool metric, std::string rowKind = {},
@@ -162,7 +168,8 @@ public:
     void Number(cards::FieldName name, std::string_view label, std::string_view text,
                 cards::MetricLength length = cards::MetricLength::Millimetres);
     void NumberWith(const cards::Field& field, std::string_view label, std::string_view text,
-                    int decimals, Point point = Point::Implied);
+                    int decimals, Point point = Point::Implied,
+                    cards::MetricLength length = cards::MetricLength::Millimetres);
     // An angle group (see CardFieldTexts::AngleText).
     void Angle(cards::FieldName name, std::string_view label, std::string_view text);
     // A text: its first characters, padded with blanks to the field's width.
@@ -173,18 +180,24 @@ public:
     void Flag(cards::FieldName name, bool set) { Character(name, set ? 'X' : ' '); }
     // A text placed as it is, fitted to the field by the caller.
     void Put(const cards::Field& field, std::string_view text) { writer_.Put(field, text); }
+    // A value the card cannot hold, found by the caller.
+    void Fail(std::string_view label, std::string_view text, FieldFault fault,
+              std::string detail = {});
 
     WrittenCard Finish() const;
 
 private:
-    void Fail(std::string_view label, std::string_view text, FieldFault fault);
+    // Why a number has too many decimals: how many its columns hold, and in
+    // which deck when the units decide.
+    std::string DecimalsDetail(const cards::Field& field, int decimals,
+                               cards::MetricLength length) const;
 
     const cards::CardLayout& layout_;
     bool metric_;
     cards::CardWriter writer_;
     std::string rowKind_;
     int row_;
-    std::optional<WriteFailure> failure_;
+    std::vector<WriteFailure> failures_;
 };
 
 }  // namespace quillon::editor

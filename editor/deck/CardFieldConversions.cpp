@@ -110,6 +110,8 @@ StationValue TypedStation(std::string_view text, bool metric) {
     std::optional<SignedBody> whole = SplitNumber(text.substr(0, plus));
     std::optional<SignedBody> rest = SplitNumber(text.substr(plus + 1));
     if (!whole || !rest || rest->signed_) return {true, std::nullopt, FieldFault::NotANumber};
+    if (whole->body.find('.') != std::string::npos)
+        return {true, std::nullopt, FieldFault::PointInStations};
     const size_t remainderDigits = std::min(rest->body.find('.'), rest->body.size());
     if (remainderDigits != static_cast<size_t>(StationRemainderDigits(metric)))
         return {true, std::nullopt,
@@ -157,12 +159,29 @@ bool IsWhole(const ff::DecimalDigits& value) {
     return value.fraction.find_first_not_of('0') == std::string::npos;
 }
 
+// The decimals a value needs: its fraction without trailing zeros.
+int SignificantDecimals(const ff::DecimalDigits& value) {
+    const size_t last = value.fraction.find_last_not_of('0');
+    return last == std::string::npos ? 0 : static_cast<int>(last + 1);
+}
+
 // A degrees or minutes part: a whole number, right-justified in `width`.
 WrittenField WholePart(std::string_view part, int width) {
     std::optional<ff::DecimalDigits> value = TypedDigits(part);
     if (!value) return Fault(width, FieldFault::NotANumber);
     if (!IsWhole(*value)) return Fault(width, FieldFault::NotWhole);
     return WholeField(ff::RoundDigits(*value, 0), width, 1);
+}
+
+// Minutes and seconds count up to 60 and carry no sign: the angle's
+// direction is a field of its own.
+constexpr int kSixty = 60;
+
+bool IsMinutesOrSeconds(const SignedBody& part) {
+    if (part.signed_) return false;
+    std::optional<ff::DecimalDigits> value = TypedDigits(part);
+    return value && value->whole.size() <= 2 &&
+           (value->whole.empty() || std::stoi(value->whole) < kSixty);
 }
 
 std::string_view WithoutTrailing(std::string_view part, char mark) {
@@ -185,8 +204,6 @@ std::vector<std::string_view> BlankSeparatedParts(std::string_view text) {
 }
 
 }  // namespace
-
-bool PassesNumericTest(std::string_view text) { return SplitNumber(text).has_value(); }
 
 double ParseCardNumber(std::string_view field, int decimals) {
     std::optional<ff::DecimalDigits> value = CardDigits(field, decimals);
@@ -246,11 +263,26 @@ std::string_view FaultText(FieldFault fault) {
         case FieldFault::NotWhole:
             return "has decimals in its degrees or minutes";
         case FieldFault::NotAnAngle:
-            return "is not degrees, minutes and seconds";
+            return "is not degrees, minutes and seconds as the box takes them (\"12 30 15.5\": "
+                   "minutes and seconds below 60, no sign)";
         case FieldFault::NotAFeetStation:
             return "is not a station: a deck in feet takes two digits after the \"+\"";
         case FieldFault::NotAMetricStation:
             return "is not a station: a metric deck takes three digits after the \"+\"";
+        case FieldFault::PointInStations:
+            return "is not a station: the whole stations before the \"+\" take no point";
+        case FieldFault::TooManyDecimals:
+            return "does not fit its columns";
+        case FieldFault::NoMetricColumns:
+            return "does not fit its columns: the card of a metric deck has none for it";
+        case FieldFault::NotChosen:
+            return "has no item chosen";
+        case FieldFault::NotASkewDirection:
+            return "is not L or R";
+        case FieldFault::BeginsWithAKey:
+            return "begins with a key of the boxes above and would be read back into its box";
+        case FieldFault::SetsTheUnits:
+            return "holds \"Units:\", which sets the units of the deck's run wherever it stands";
     }
     return "cannot be written";
 }
@@ -260,8 +292,9 @@ WrittenField FormatAngleField(std::string_view text, int degreeWidth, int second
     std::vector<std::string_view> parts = BlankSeparatedParts(text);
     if (parts.size() > 3) return Fault(width, FieldFault::NotAnAngle);
     parts.resize(3, "0");
+    const std::string_view minutesText = WithoutTrailing(parts[1], '\'');
     WrittenField degrees = WholePart(WithoutTrailing(parts[0], kDegreeSign), degreeWidth);
-    WrittenField minutes = WholePart(WithoutTrailing(parts[1], '\''), 2);
+    WrittenField minutes = WholePart(minutesText, 2);
     if (!degrees.ok()) return Fault(width, degrees.fault);
     if (!minutes.ok()) return Fault(width, minutes.fault);
     // The seconds up to and including their last digit (a closing mark dropped).
@@ -269,8 +302,14 @@ WrittenField FormatAngleField(std::string_view text, int degreeWidth, int second
     size_t lastDigit = secondsText.find_last_of("0123456789");
     secondsText = lastDigit == std::string_view::npos ? std::string_view()
                                                       : secondsText.substr(0, lastDigit + 1);
-    std::optional<ff::DecimalDigits> seconds = TypedDigits(secondsText);
+    std::optional<SignedBody> secondsPart = SplitNumber(secondsText);
+    if (!secondsPart) return Fault(width, FieldFault::NotANumber);
+    if (!IsMinutesOrSeconds(*SplitNumber(minutesText)) || !IsMinutesOrSeconds(*secondsPart))
+        return Fault(width, FieldFault::NotAnAngle);
+    std::optional<ff::DecimalDigits> seconds = TypedDigits(*secondsPart);
     if (!seconds) return Fault(width, FieldFault::NotANumber);
+    if (SignificantDecimals(*seconds) > secondDecimals)
+        return Fault(width, FieldFault::TooManyDecimals);
     WrittenField secondsField =
         WholeField(ff::RoundDigits(ff::ShiftPoint(*seconds, secondDecimals), 0), secondDecimals + 2,
                    static_cast<size_t>(secondDecimals + 1));
@@ -285,19 +324,22 @@ WrittenField FormatNumberField(std::string_view text, int width, int decimals, P
     StationValue station = TypedStation(typed, metric);
     std::optional<ff::DecimalDigits> value = station.isStation ? station.value : TypedDigits(typed);
     if (!value) return Fault(width, station.isStation ? station.fault : FieldFault::NotANumber);
+    const int needed = SignificantDecimals(*value);
+    if (needed > decimals) return Fault(width, FieldFault::TooManyDecimals);
     if (point == Point::Implied) {
         ff::DecimalDigits scaled = ff::RoundDigits(ff::ShiftPoint(*value, decimals), 0);
         size_t minDigits = static_cast<size_t>(
             width > decimals && !scaled.negative ? decimals + 1 : (decimals > 1 ? decimals : 1));
         return WholeField(scaled, width, minDigits);
     }
-    // A punched point: as many of the decimals as fit, down to none.
-    for (int places = decimals; places >= 0; --places) {
-        ff::DecimalDigits rounded = ff::RoundDigits(*value, places);
-        std::string digits = (rounded.negative ? "-" : "") +
-                             (rounded.whole.empty() ? "0" : rounded.whole) + "." + rounded.fraction;
+    // A punched point: as many of the decimals as fit, down to those the
+    // value needs (only zeros are left out).
+    for (int places = decimals; places >= needed; --places) {
+        ff::DecimalDigits exact = ff::RoundDigits(*value, places);
+        std::string digits = (exact.negative ? "-" : "") +
+                             (exact.whole.empty() ? "0" : exact.whole) + "." + exact.fraction;
         if (static_cast<int>(digits.size()) <= width) return {ff::FormatA(digits, width)};
-        if (places == 0) return WholeField(rounded, width, 1);
+        if (places == 0) return WholeField(exact, width, 1);
     }
     return Fault(width, FieldFault::TooWide);
 }

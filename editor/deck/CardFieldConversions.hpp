@@ -18,7 +18,11 @@
 // Angles. An angle text shows degrees, the degree sign (byte 176), a blank,
 // minutes, "' ", seconds with two decimals and a double quote
 // ("12\xB0 34' 56.78\""). Typed angles are read as parts split on runs of
-// blanks; the marks after each part may be left out.
+// blanks; the marks after each part may be left out. Minutes and seconds are
+// below 60 and carry no sign.
+//
+// A value is written only as it stands: a field takes no more decimals than
+// it holds (nothing is rounded away) and no more digits than its columns.
 #pragma once
 
 #include <string>
@@ -30,9 +34,6 @@ inline constexpr char kDegreeSign = '\xB0';
 
 // Remainder digits of a station: 3 in a metric deck, 2 in an English deck.
 inline int StationRemainderDigits(bool metric) { return metric ? 3 : 2; }
-
-// The numeric test (see above).
-bool PassesNumericTest(std::string_view text);
 
 // The field's value with `decimals` implied decimals; 0 when the field does
 // not pass the numeric test.
@@ -77,6 +78,13 @@ enum class FieldFault {
     NotAnAngle,         // more than degrees, minutes and seconds
     NotAFeetStation,    // a station whose remainder has not two whole digits
     NotAMetricStation,  // a station whose remainder has not three whole digits
+    PointInStations,    // a station with a point before its "+" ("12.5+34")
+    TooManyDecimals,    // more decimals than the field holds
+    NoMetricColumns,    // a value that the card of a metric deck has no columns for
+    NotChosen,          // a drop-down whose card column needs an item, with none chosen
+    NotASkewDirection,  // a skew direction other than "L" or "R"
+    BeginsWithAKey,     // a description line that would be read back as a key card
+    SetsTheUnits,       // a 00 card text that holds the units key
 };
 
 // The words that say why, as in `"abc" is not a number`.
@@ -93,20 +101,22 @@ struct WrittenField {
 // The angle text as degrees right-justified in `degreeWidth` columns, minutes
 // in 2 and seconds times 10^secondDecimals in secondDecimals + 2 (at least
 // secondDecimals + 1 digits); parts left out are zero. Seconds typed without a
-// point are whole seconds.
+// point are whole seconds. Minutes or seconds of 60 or more, or with a sign,
+// are no angle; seconds with more than `secondDecimals` decimals do not fit.
 WrittenField FormatAngleField(std::string_view text, int degreeWidth, int secondDecimals);
 
 enum class Point {
-    Implied,  // digits only: the value times 10^decimals, rounded
-    Punched,  // the point written, `decimals` decimals, fewer when they do not fit
+    Implied,  // digits only: the value times 10^decimals
+    Punched,  // the point written, `decimals` decimals, fewer when only zeros are left out
 };
 
 // The control text as a number field of `width` columns, right-justified.
 // Blanks around the number are cut; an empty or all-blank text gives blanks.
-// A station "W+R" is the sign of W times (|W| x 10^k + R). Rounding is half
-// away from zero on the exact decimal value ("1.005", 2 decimals: "101").
-// Implied point: at least decimals + 1 digits when width > decimals and the
-// value is not negative, else at least `decimals` digits.
+// A station "W+R" is the sign of W times (|W| x 10^k + R). A value with a
+// digit beyond `decimals` decimals does not fit (TooManyDecimals: "1.005"
+// with 2 decimals), nor one whose digits need more than `width` columns
+// (TooWide). Implied point: at least decimals + 1 digits when width >
+// decimals and the value is not negative, else at least `decimals` digits.
 WrittenField FormatNumberField(std::string_view text, int width, int decimals, Point point,
                                bool metric);
 

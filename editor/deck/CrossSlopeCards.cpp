@@ -132,7 +132,7 @@ WrittenCard WriteOverrideCard(const DeckModel& deck, int row) {
 
 WrittenCards WriteCrossSlopeCards(const DeckModel& deck) {
     WrittenCards out;
-    if (!out.Add(WriteCrossSectionCard(deck))) return out;
+    out.Add(WriteCrossSectionCard(deck));
     AddRows(
         out, deck.crossTrans.overrides,
         [](const OverrideRow& row) { return row.readFromDeck || !row.station.empty(); },

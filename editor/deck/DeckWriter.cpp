@@ -17,24 +17,31 @@ namespace quillon::editor {
 
 namespace {
 
-// Adds the group's lines; false (and its failure kept) when one of its cards
-// could not be written.
-bool AddGroup(WrittenCards& out, WrittenCards group) {
+// Adds the group's lines and its failures.
+void AddGroup(WrittenCards& out, WrittenCards group) {
     for (std::string& line : group.lines) out.lines.push_back(std::move(line));
-    if (group.ok()) return true;
-    out.failure = std::move(group.failure);
-    return false;
+    for (WriteFailure& failure : group.failures) out.failures.push_back(std::move(failure));
+}
+
+WrittenCards One(WrittenCard card) {
+    WrittenCards group;
+    group.Add(std::move(card));
+    return group;
 }
 
 }  // namespace
 
 WrittenCards WriteDeckCards(const DeckModel& deck) {
     WrittenCards out;
-    if (AddGroup(out, WriteDescriptionCards(deck)) && out.Add(WriteHorizontalCard(deck)) &&
-        out.Add(WriteVerticalCard(deck)) && AddGroup(out, WriteCrossSlopeCards(deck)) &&
-        out.Add(WriteReferenceLineCard(deck)) && AddGroup(out, WriteGirderLineCards(deck)) &&
-        AddGroup(out, WriteBentLineCards(deck)) && AddGroup(out, WriteDeadLoadCards(deck)))
-        AddGroup(out, WriteRoadApproachCard(deck));
+    AddGroup(out, WriteDescriptionCards(deck));
+    AddGroup(out, One(WriteHorizontalCard(deck)));
+    AddGroup(out, One(WriteVerticalCard(deck)));
+    AddGroup(out, WriteCrossSlopeCards(deck));
+    AddGroup(out, One(WriteReferenceLineCard(deck)));
+    AddGroup(out, WriteGirderLineCards(deck));
+    AddGroup(out, WriteBentLineCards(deck));
+    AddGroup(out, WriteDeadLoadCards(deck));
+    AddGroup(out, WriteRoadApproachCard(deck));
     return out;
 }
 
@@ -45,7 +52,11 @@ DeckFileResult WriteInputFile(const std::filesystem::path& path, const DeckModel
         return DeckFileResult::Failed(std::string(kNoOutputFile));
     }
     const WrittenCards cards = WriteDeckCards(deck);
-    if (!cards.ok()) return DeckFileResult::Failed(cards.failure->Message());
+    if (!cards.ok()) {
+        std::vector<std::string> values;
+        for (const WriteFailure& failure : cards.failures) values.push_back(failure.Message());
+        return DeckFileResult::Unwritten(std::move(values));
+    }
     std::string content;
     for (const std::string& line : cards.lines) content += line + "\n";
     std::string error;

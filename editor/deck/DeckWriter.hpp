@@ -15,11 +15,11 @@
 //                text
 //
 // Gaps between rows leave no card and no blank line. Every card is built in
-// memory first: a box that cannot be written fails the whole save with the
-// card, row and field it names, and no file is touched. The file is then
-// written whole through a temporary file beside it, so a failure (a missing
-// folder, a read-only file, a full disk) leaves the old deck as it was and no
-// temporary file behind.
+// memory first: a value that cannot be written fails the whole save, every
+// such value named with its card, row and field, and no file is touched. The
+// file is then written whole through a temporary file beside it, so a
+// failure (a missing folder, a read-only file, a full disk) leaves the old
+// deck as it was and no temporary file behind.
 #pragma once
 
 #include <filesystem>
@@ -40,7 +40,7 @@ inline constexpr std::string_view kNoOutputFile = "No file specified for output.
 DeckFileResult WriteInputFile(const std::filesystem::path& path, const DeckModel& deck,
                               MessageSink& messages);
 
-// The deck's card lines in order, up to the first card that cannot be written.
+// The deck's card lines in order, and every value that cannot be written.
 WrittenCards WriteDeckCards(const DeckModel& deck);
 
 }  // namespace quillon::editor

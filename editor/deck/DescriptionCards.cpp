@@ -84,7 +84,27 @@ std::string ValueAfter(std::string_view text, size_t keyEnd) {
 
 std::string TextCard(std::string_view text) { return cards::TypeText(kTextCard) + DeckText(text); }
 
+bool HoldsUnitsKey(std::string_view text) {
+    return FindIgnoringCase(text, kUnitsKey) != std::string_view::npos;
+}
+
+constexpr char kValueEnd = ';';
+
 }  // namespace
+
+std::optional<std::string> KeyValueRefusal(std::string_view value) {
+    if (value.find(kValueEnd) != std::string_view::npos)
+        return "A key box cannot hold \";\": it ends the value on its card.";
+    if (HoldsUnitsKey(value))
+        return "A key box cannot hold \"Units:\": it sets the units of the deck's run.";
+    return std::nullopt;
+}
+
+std::optional<FieldFault> DescriptionLineFault(std::string_view line) {
+    if (StartsWithKey(line)) return FieldFault::BeginsWithAKey;
+    if (HoldsUnitsKey(line)) return FieldFault::SetsTheUnits;
+    return std::nullopt;
+}
 
 void ReadFirstCard(DeckModel& deck, std::string_view card, MessageSink&) {
     CardFieldTexts fields(kFirst, card, deck.metric);
@@ -127,7 +147,17 @@ WrittenCards WriteDescriptionCards(const DeckModel& deck) {
         TextCard(" Designer: " + form.designer + "; Detailer: " + form.detailer + ";"));
     out.lines.push_back(TextCard(" Location: " + form.location + ";"));
     if (form.generalDescription.empty()) out.lines.push_back(TextCard(""));
-    for (const std::string& line : form.generalDescription) out.lines.push_back(TextCard(line));
+    for (size_t i = 0; i < form.generalDescription.size(); ++i) {
+        const std::string& line = form.generalDescription[i];
+        if (const std::optional<FieldFault> fault = DescriptionLineFault(line)) {
+            CardLineWriter refused(kTextCard, deck.metric, "General Description line",
+                                   static_cast<int>(i));
+            refused.Fail("", line, *fault, ": reword it");
+            out.Add(refused.Finish());
+        } else {
+            out.lines.push_back(TextCard(line));
+        }
+    }
     return out;
 }
 

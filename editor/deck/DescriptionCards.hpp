@@ -6,6 +6,8 @@
 // Readers take a card as the file holds it (any length, no padding).
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "editor/deck/CardFieldAccess.hpp"
@@ -21,12 +23,15 @@ void ReadFirstCard(DeckModel& deck, std::string_view card, MessageSink& sink);
 // The key of the units card.
 inline constexpr std::string_view kUnitsKey = "Units:";
 
-// What a key value typed into the Description form's key boxes cannot hold
-// and come back as typed: a ";", which ends the value on its card, and the
-// units key (letter case ignored), which sets the deck's units for its run
-// wherever it stands on a 00 card (cards::IsMetricDeck).
-inline constexpr std::string_view kKeyValueRefusedCharacters = ";";
-inline constexpr std::string_view kKeyValueRefusedText = kUnitsKey;
+// Why a text of the Description form would not come back from the deck as
+// it was typed, or nothing when it would. "Units:" (letter case ignored) sets
+// the units of the deck's run wherever it stands on a 00 card
+// (cards::IsMetricDeck), so neither a key value nor a description line may
+// hold it. A key value may not hold a ";", which ends it on its card; a
+// description line may not begin with a key (blanks before it passed over),
+// or the reader takes it for a key card.
+std::optional<std::string> KeyValueRefusal(std::string_view value);
+std::optional<FieldFault> DescriptionLineFault(std::string_view line);
 
 // A 00 card after the first. A key card is one whose text, after leading
 // blanks, begins with a key. A key of a box counts only where a key can
@@ -40,7 +45,9 @@ inline constexpr std::string_view kKeyValueRefusedText = kUnitsKey;
 void ReadDescriptionCard(DeckModel& deck, std::string_view card, MessageSink& sink);
 
 // The first card, the units, project, designer and location cards, and one
-// card per description line (one card "00" when there is none).
+// card per description line (one card "00" when there is none). A
+// description line with a DescriptionLineFault is not written: the failure
+// names it.
 WrittenCards WriteDescriptionCards(const DeckModel& deck);
 
 }  // namespace quillon::editor

@@ -100,11 +100,18 @@ WrittenCard WriteGirderLineCard(const DeckModel& deck, int row) {
     out.Character("LineType", CodeOf(line.lineType, Digit, ' '));
     out.Number("InitialOffset", "Initial Offset", line.initialOffset);
     const bool segmented = line.lineType.Is(GirderLine::kSegmented);
+    // An offset type the card needs and no item gives would be read back as
+    // invalid: the row is not written until one is chosen.
+    const auto needs = [&](const Choice& type, std::string_view label) {
+        if (!type.chosen && !type.keptCode) out.Fail(label, "", FieldFault::NotChosen);
+    };
+    if (!segmented) needs(line.initialOffsetType, "Initial Offset Type");
     out.Character("InitialOffsetType", segmented && !line.initialOffsetType.keptCode
                                            ? Digit(kSegmentedOffsetCode)
                                            : CodeOf(line.initialOffsetType, OffsetTypeCode, '0'));
     out.Number("TerminalOffset", "Terminal Offset", line.terminalOffset);
     const bool flared = line.lineType.Is(GirderLine::kFlaredGirderLine);
+    if (flared) needs(line.terminalOffsetType, "Terminal Offset Type");
     out.Character("TerminalOffsetType", flared || line.terminalOffsetType.keptCode
                                             ? CodeOf(line.terminalOffsetType, OffsetTypeCode, '0')
                                             : ' ');

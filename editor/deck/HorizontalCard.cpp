@@ -14,6 +14,13 @@ constexpr int kRadiusDecimals = 2;
 
 }  // namespace
 
+bool IsNoDegreeOfCurve(std::string_view text) {
+    const WrittenField field =
+        FormatAngleField(text, kCard["Horizontal.Degree degrees"].Width(),
+                         kCard["Horizontal.Degree seconds"].Decimals(cards::DeckUnits::Feet));
+    return field.ok() && field.text.find_first_not_of(" 0") == std::string::npos;
+}
+
 void ReadHorizontalCard(DeckModel& deck, std::string_view card, MessageSink&) {
     deck.ticks.horizontal = true;
     Horizontal& form = deck.horizontal;
@@ -45,7 +52,10 @@ WrittenCard WriteHorizontalCard(const DeckModel& deck) {
     out.Character("CurveDirection", form.direction == Side::Left ? 'L' : 'R');
     out.Angle("Horizontal.Delta", "Combined Delta", form.delta);
     out.Number("Horizontal.PIStation", "PI Station", form.piStation);
-    if (!deck.metric) out.Angle("Horizontal.Degree", "Degree", form.degreeOfCurve);
+    if (!deck.metric)
+        out.Angle("Horizontal.Degree", "Degree", form.degreeOfCurve);
+    else if (!IsNoDegreeOfCurve(form.degreeOfCurve))
+        out.Fail("Degree", form.degreeOfCurve, FieldFault::NoMetricColumns);
     out.Number("Horizontal.InSpiral", "In Spiral Length", form.inSpiralLength);
     out.Number("Horizontal.OutSpiral", "Out Spiral Length", form.outSpiralLength);
     out.Number("Horizontal.ProfOffset", "Profile Offset", form.profileOffset);

@@ -16,6 +16,12 @@ namespace quillon::editor {
 void ReadHorizontalCard(DeckModel& deck, std::string_view card, MessageSink& sink);
 
 // The 01 card, 80 columns; the radius is written with its point punched.
+// In a metric deck a degree of curve other than none or zero is not written:
+// its card has no columns for it.
 WrittenCard WriteHorizontalCard(const DeckModel& deck);
+
+// A degree of curve that the card of a metric deck loses nothing of: an
+// empty or blank text, or an angle of zero.
+bool IsNoDegreeOfCurve(std::string_view text);
 
 }  // namespace quillon::editor

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QRadioButton;
 class QWidget;
 
@@ -36,18 +39,30 @@ QFrame* MakeSeparator(Qt::Orientation orientation, QWidget* parent);
 
 // A single-line text box named `name`, at least `twips` wide, taking only
 // characters a deck can hold and at most `maxLength` of them (-1: any
-// number); `fixedPitch` boxes use the fixed-pitch font.
+// number); `fixedPitch` boxes use the fixed-pitch font. A key press or paste
+// that the box refuses shows why beside the box.
 QLineEdit* MakeTextBox(const QString& name, int twips, QWidget* parent, int maxLength = -1,
                        bool fixedPitch = false);
-// The box refuses the characters of `characters`, and any edit that would
-// make its text hold one of `texts` (letter case ignored), as they are typed
-// or pasted, as it refuses the characters a deck cannot hold.
-void RefuseInput(QLineEdit* box, const QString& characters, const QStringList& texts = {});
+// Why the box would refuse `text` (a typed or pasted edit, whole), or
+// nothing; it may put `text` in the form the box takes (a letter in capitals).
+using InputRule = std::function<std::optional<QString>(QString& text)>;
+// The box refuses, beside the characters a deck cannot hold, every edit that
+// `rule` refuses, and shows the rule's why.
+void RefuseInput(QLineEdit* box, InputRule rule);
+// Why a box refuses a character beyond the single-byte set.
+inline constexpr const char* kSingleByteOnly = "A deck holds single-byte characters only.";
+// Shows why an edit of `box` was refused, beside it at `at` (the box's
+// coordinates).
+void ShowRefusal(QWidget* box, const QPoint& at, const QString& why);
+// The box is wide enough to show `text` whole.
+void WideEnoughFor(QLineEdit* box, const QString& text);
 // Sets the box's text to `bytes` where it differs (the cursor stays put otherwise).
 void ShowText(QLineEdit* box, std::string_view bytes);
 
 // A non-editable drop-down named `name` with `items`, showing `prompt`
-// (may be empty) while nothing is chosen; nothing is chosen at start.
+// (may be empty) while nothing is chosen; nothing is chosen at start. The
+// mouse wheel changes it only while it has the keyboard focus that a click,
+// Tab or a key gave it; otherwise the wheel scrolls what holds it.
 QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QString& prompt,
                         int twips, QWidget* parent);
 // Shows `choice` in the drop-down without raising its signals: the chosen

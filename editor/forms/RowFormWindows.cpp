@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "cards/CardLayouts.hpp"
+#include "editor/deck/BentLineCards.hpp"
 #include "editor/deck/GirderLineType.hpp"
 #include "editor/deck/RowEditing.hpp"
 
@@ -31,6 +32,33 @@ CellBinding EnabledWhen(CellBinding binding, Rows& rows, Enabled enabled) {
 }
 
 int Width(const cards::CardLayout& card, const char* field) { return card.Find(field).Width(); }
+
+// `binding` with its text boxes wide enough to show `widest` whole.
+CellBinding ShowingWhole(CellBinding binding, const QString& widest) {
+    binding.make = [make = binding.make, widest](int row) {
+        QWidget* cell = make(row);
+        WideEnoughFor(static_cast<QLineEdit*>(cell), widest);
+        return cell;
+    };
+    return binding;
+}
+
+// `binding` with its text boxes refusing what `rule` refuses.
+CellBinding Refusing(CellBinding binding, InputRule rule) {
+    binding.make = [make = binding.make, rule](int row) {
+        QWidget* cell = make(row);
+        RefuseInput(static_cast<QLineEdit*>(cell), rule);
+        return cell;
+    };
+    return binding;
+}
+
+// The skew direction takes "L" or "R", a small letter put in capitals.
+std::optional<QString> SkewDirectionRule(QString& text) {
+    text = text.toUpper();
+    if (text.isEmpty() || IsSkewDirection(FromControlText(text))) return std::nullopt;
+    return QStringLiteral("The skew direction is L (left) or R (right).");
+}
 
 }  // namespace
 
@@ -172,9 +200,11 @@ std::vector<CellBinding> BentLineForm::Columns() {
         ChoiceColumn(this, rows, "Combo1", 1332, &BentLineRow::distanceType,
                      ItemTexts(BentLine::kDistanceTypes),
                      ToControlText(BentLine::kDistanceTypePrompt)),
-        TextColumn(this, rows, "Text7", 252, &BentLineRow::skewDirection,
-                   Width(card, "SkewDirection")),
-        TextColumn(this, rows, "Text2", 1092, &BentLineRow::skewAngle),
+        Refusing(TextColumn(this, rows, "Text7", 252, &BentLineRow::skewDirection,
+                            Width(card, "SkewDirection")),
+                 SkewDirectionRule),
+        ShowingWhole(TextColumn(this, rows, "Text2", 1092, &BentLineRow::skewAngle),
+                     ToControlText(WidestAngleText(card, "BentSkew"))),
         ChoiceColumn(this, rows, "Combo2", 1092, &BentLineRow::skewType,
                      ItemTexts(BentLine::kSkewTypes), ToControlText(BentLine::kSkewTypePrompt)),
         TextColumn(this, rows, "Text3", 1212, &BentLineRow::fractionalPoints),

@@ -206,12 +206,6 @@ QWidget* RowTable::Cell(int column, int row) const {
     return cells_[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
-int RowTable::ColumnOf(const QString& name) const {
-    for (size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].name == name) return static_cast<int>(c);
-    return -1;
-}
-
 void RowTable::ScrollToTop() { scroll_->verticalScrollBar()->setValue(0); }
 
 void RowTable::FollowInTabOrder(QWidget* before) {

@@ -44,7 +44,6 @@ public:
     void SetRowCount(int rows);
     int RowCount() const { return static_cast<int>(cells_.size()); }
     QWidget* Cell(int column, int row) const;
-    int ColumnOf(const QString& name) const;
     // The headings over the columns, as the form gave them.
     const std::vector<Heading>& Headings() const { return headings_; }
     QScrollArea* ScrollArea() const { return scroll_; }

@@ -16,6 +16,7 @@
 
 #include "cards/CardLayouts.hpp"
 #include "editor/deck/DescriptionCards.hpp"
+#include "editor/deck/HorizontalCard.hpp"
 #include "editor/deck/UnitsChoice.hpp"
 #include "editor/forms/FormControls.hpp"
 
@@ -88,8 +89,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     // A ";" ends a key value on its card, and "Units:" on any 00 card sets the
     // deck's units for its run: the key boxes take neither.
     for (QLineEdit* key : {projectNumber, designer, subaccount, detailer, location})
-        RefuseInput(key, ToControlText(kKeyValueRefusedCharacters),
-                    {ToControlText(kKeyValueRefusedText)});
+        RefuseInput(key, [](QString& text) -> std::optional<QString> {
+            const std::optional<std::string> why = KeyValueRefusal(FromControlText(text));
+            if (!why) return std::nullopt;
+            return ToControlText(*why);
+        });
     AddField(grid, 1, 0, "Project Number:", projectNumber, true);
     AddField(grid, 1, 2, "Designer:", designer, true);
     AddField(grid, 2, 0, "Subaccount:", subaccount, true);
@@ -153,6 +157,8 @@ void DescriptionForm::TypedDescription() {
         QTextCursor cursor = generalDescription_->textCursor();
         cursor.setPosition(cursorAt);
         generalDescription_->setTextCursor(cursor);
+        ShowRefusal(generalDescription_, generalDescription_->cursorRect().bottomLeft(),
+                    kSingleByteOnly);
         text = kept;
     }
     std::vector<std::string> lines = SplitTypedLines(FromControlText(text));
@@ -207,6 +213,10 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     QLineEdit* profileOffset = BoundTextBox("ProfOffset", form.profileOffset, 1452);
     QLineEdit* back = BoundTextBox("Back", form.backStation, 1452);
     QLineEdit* ahead = BoundTextBox("Ahead", form.aheadStation, 1452);
+    WideEnoughFor(
+        delta, ToControlText(WidestAngleText(cards::kHorizontalAlignmentCard, "Horizontal.Delta")));
+    WideEnoughFor(degree_, ToControlText(WidestAngleText(cards::kHorizontalAlignmentCard,
+                                                         "Horizontal.Degree")));
     AddField(grid, 1, 0, "Combined Delta:", delta);
     AddField(grid, 1, 2, "PI Station:", piStation);
     degreeLabel_ = AddField(grid, 2, 0, MakeLabel("Degree:", this, "Label5"), degree_);
@@ -242,8 +252,11 @@ void HorizontalForm::Refresh() {
 }
 
 void HorizontalForm::ShowUnits() {
-    degree_->setEnabled(!deck_.metric);
-    degreeLabel_->setEnabled(!deck_.metric);
+    // A degree of curve left from a deck in feet stays open to be cleared:
+    // the card of a metric deck cannot hold it.
+    const bool takesEdits = !deck_.metric || !IsNoDegreeOfCurve(deck_.horizontal.degreeOfCurve);
+    degree_->setEnabled(takesEdits);
+    degreeLabel_->setEnabled(takesEdits);
 }
 
 // Vertical ------------------------------------------------------------------
@@ -332,6 +345,8 @@ std::vector<QWidget*> RefLineForm::AddSkewFields(QVBoxLayout* layout) {
     direction->addStretch(1);
     skew->addLayout(direction, 0, 0, 1, 2);
     QLineEdit* skewAngle = BoundTextBox("SkewAngle", form.skewAngle, 1452);
+    WideEnoughFor(skewAngle,
+                  ToControlText(WidestAngleText(cards::kReferenceLineCard, "RefLine.SkewAngle")));
     AddField(skew, 0, 2, "Angle:", skewAngle);
     QComboBox* skewWithRespectTo = BoundDropDown(
         "SkewRespTo", ItemTexts(RefLine::kSkewWithRespectToItems), form.skewWithRespectTo, 1332);

@@ -151,6 +151,10 @@ MainWindow::MainWindow(EditorSession& session, MainWindowServices services, QWid
     output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     output_->setPlainText(QString::fromLatin1(kViewerStartText.data()));
+    // A viewer: what is typed never changes the listing that Print prints and
+    // Copy copies; the keyboard still moves through it and selects.
+    output_->setReadOnly(true);
+    output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setCentralWidget(output_);
 
     BuildMenus();

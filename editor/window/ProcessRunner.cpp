@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -52,6 +53,45 @@ std::string WhyNotStarted(const ProgramCall& call, const QProcess& process) {
 
 }  // namespace
 
+ProcessRunner::ProcessRunner(QWidget* owner) : owner_(owner) {
+    closeTimer_.setSingleShot(true);
+    closeTimer_.setInterval(0);
+    QObject::connect(&closeTimer_, &QTimer::timeout, [this] { CloseWaitWindow(); });
+}
+
+ProcessRunner::~ProcessRunner() { delete waitWindow_.data(); }
+
+QProgressDialog& ProcessRunner::ShowWaitWindow(const QString& name) {
+    closeTimer_.stop();
+    const QString label = QStringLiteral("Running %1...").arg(name);
+    // A window cancelled or closed by the person is not used again.
+    if (waitWindow_ != nullptr && waitWindow_->isVisible() && !waitWindow_->wasCanceled()) {
+        waitWindow_->setLabelText(label);
+        return *waitWindow_;
+    }
+    delete waitWindow_.data();
+    activeBefore_ = QApplication::activeWindow();
+    waitWindow_ = new QProgressDialog(label, QStringLiteral("Cancel"), 0, 0, owner_);
+    waitWindow_->setObjectName(QStringLiteral("RunningDialog"));
+    waitWindow_->setWindowTitle(QStringLiteral("KRAL_Quillon"));
+    waitWindow_->setWindowModality(Qt::ApplicationModal);
+    waitWindow_->setMinimumDuration(0);
+    waitWindow_->setAutoClose(false);
+    waitWindow_->setAutoReset(false);
+    waitWindow_->show();
+    return *waitWindow_;
+}
+
+void ProcessRunner::CloseWaitWindow() {
+    closeTimer_.stop();
+    if (waitWindow_ == nullptr) return;
+    delete waitWindow_.data();
+    if (QApplication::activeModalWidget() != nullptr) return;
+    QWidget* back = activeBefore_ != nullptr && activeBefore_->isVisible() ? activeBefore_.data()
+                                                                           : owner_.data();
+    if (back != nullptr && back->isVisible()) back->activateWindow();
+}
+
 ProgramOutcome ProcessRunner::RunAndWait(const ProgramCall& call) {
     QProcess process;
     SetUp(process, call, true);
@@ -60,27 +100,23 @@ ProgramOutcome ProcessRunner::RunAndWait(const ProgramCall& call) {
         return {ProgramOutcome::Ending::NotStarted, 0, WhyNotStarted(call, process), {}};
     }
 
-    const QString name = QString::fromStdString(call.program.filename().string());
-    QProgressDialog dialog(QStringLiteral("Running %1...").arg(name), QStringLiteral("Cancel"), 0,
-                           0, owner_);
-    dialog.setObjectName(QStringLiteral("RunningDialog"));
-    dialog.setWindowTitle(QStringLiteral("KRAL_Quillon"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(0);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    waitDialog_ = &dialog;
-
+    QProgressDialog& dialog =
+        ShowWaitWindow(QString::fromStdString(call.program.filename().string()));
+    waiting_ = true;
     bool cancelled = false;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
-        cancelled = true;
-        loop.quit();
-    });
-    dialog.show();
+    const QMetaObject::Connection cancel =
+        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+            cancelled = true;
+            loop.quit();
+        });
     if (process.state() != QProcess::NotRunning) loop.exec();
-    waitDialog_ = nullptr;
+    QObject::disconnect(cancel);
+    waiting_ = false;
+    // The window goes when the editor next turns to its events, unless the
+    // next program of the command comes first and takes it over.
+    closeTimer_.start();
 
     if (cancelled && process.state() != QProcess::NotRunning) {
         process.kill();

@@ -1,21 +1,22 @@
 #include "editor/window/RunForms.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "editor/forms/FormControls.hpp"
+
 namespace quillon::editor {
 
 namespace {
-
-// Widths are the forms' twips at 15 a pixel (96 dots per inch).
-int Pixels(int twips) { return twips / 15; }
 
 QLineEdit* TextBox(const QString& name, int twipsWidth) {
     auto* box = new QLineEdit;
@@ -57,7 +58,34 @@ QPushButton* RunForm::MakeOkButton(int twipsWidth) {
 }
 
 void RunForm::OnOk() {
-    if (onOk_ && onOk_() == RunFormAfterOk::Close) close();
+    if (onOk_ && onOk_() == RunFormAfterOk::Close) CloseToOwner();
+}
+
+void RunForm::CloseToOwner() {
+    // The window that owns the form takes the keyboard back, unless a modal
+    // window stands (the wait window hands it back when it goes).
+    QWidget* owner = parentWidget();
+    if (close() && owner != nullptr && QApplication::activeModalWidget() == nullptr)
+        owner->activateWindow();
+}
+
+// Enter and Escape that no control of the form took (a text box passes them
+// on; the OK button takes Enter itself).
+void RunForm::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                okButton_->click();
+                return;
+            case Qt::Key_Escape:
+                CloseToOwner();
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RunForm::closeEvent(QCloseEvent* event) {
@@ -127,15 +155,11 @@ ProjectCoordFields ProjectCoordForm::Fields() const {
 }
 
 StickForm::StickForm(QWidget* owner)
-    : RunForm(QStringLiteral("Stick"), QStringLiteral("Stick Figure"), owner),
-      outputType_(new QComboBox) {
-    outputType_->setObjectName(QStringLiteral("cmbOutType"));
-    outputType_->setMinimumWidth(Pixels(1452));
-    for (std::string_view item : kStickOutputTypes) {
-        outputType_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
-    }
-    outputType_->setPlaceholderText(QString::fromLatin1(kStickPlaceholder.data()));
-    outputType_->setCurrentIndex(-1);
+    : RunForm(QStringLiteral("Stick"), QStringLiteral("Stick Figure"), owner) {
+    QStringList items;
+    for (std::string_view item : kStickOutputTypes) items << ToControlText(item);
+    outputType_ = MakeDropDown(QStringLiteral("cmbOutType"), items,
+                               ToControlText(kStickPlaceholder), 1452, nullptr);
 
     auto* row = new QHBoxLayout;
     row->addWidget(Label(QStringLiteral("Select Output Type:"), outputType_));

@@ -1,7 +1,8 @@
 // The three run forms of File > Run: Project Coordinates, Stick Figure and
 // Camber. Each is a modeless top-level window with an OK button; the window
 // that owns it says what OK does (CompanionRuns.hpp) and whether the form then
-// closes. A closed form is gone: the next one starts with empty fields.
+// closes. A closed form is gone: the next one starts with empty fields. As in
+// any dialog, Enter is OK and Escape is Cancel: the form closes, nothing runs.
 #pragma once
 
 #include <QWidget>
@@ -30,9 +31,12 @@ protected:
     RunForm(const QString& name, const QString& caption, QWidget* owner);
     QPushButton* MakeOkButton(int twipsWidth);
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnOk();
+    // Closes the form, its owner taking the keyboard back.
+    void CloseToOwner();
 
     QPushButton* okButton_ = nullptr;
     std::function<RunFormAfterOk()> onOk_;
@@ -65,7 +69,7 @@ public:
     int ChosenItem() const;
 
 private:
-    QComboBox* outputType_;
+    QComboBox* outputType_ = nullptr;
 };
 
 class CamberForm : public RunForm {

@@ -1,8 +1,7 @@
 // The alignment of one Problem: its decoded cards, the horizontal alignment
 // with its station equation, the vertical profile, the cross-slope break
-// table, the valid data limits and the frame the position kernels leave. A
-// fresh one (AlignmentState{}) starts every Problem, so nothing of one
-// Problem carries into the next.
+// table and the valid data limits. A fresh one (AlignmentState{}) starts
+// every Problem, so nothing of one Problem carries into the next.
 //
 // Stationing: the horizontal alignment is the one record of the TS station
 // and of the station equation; Stationing() is the view of it that the
@@ -17,7 +16,6 @@
 #include "engine/alignment/AlignmentCards.hpp"
 #include "engine/alignment/CrossSlopeTable.hpp"
 #include "engine/alignment/VerticalProfile.hpp"
-#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/run/StationEquation.hpp"
 #include "engine/run/Stationing.hpp"
@@ -30,7 +28,6 @@ struct AlignmentState {
     VerticalProfile profile;
     CrossSlopeBreakTable crossSlope;
     ValidDataLimits limits;
-    geometry::AlignmentFrame frame;
 
     engine::Stationing Stationing() const {
         engine::Stationing view;

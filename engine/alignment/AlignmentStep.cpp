@@ -25,7 +25,6 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kReferenceLineCard = 4;
 constexpr size_t kMostOverrideRows = 15;
 constexpr double kOverrideSpacing = 1.0;  // feet: rows closer than this are one row
 
@@ -87,7 +86,7 @@ StepEnd ReadOverrideRows(EngineRun& run, AlignmentState& alignment) {
     for (;;) {
         const std::optional<int> type = ReadNextCard(run);
         if (!type) return StepEnd::AtDeckEnd;
-        if (*type == kReferenceLineCard) return StepEnd::AtNextCard;
+        if (*type == cards::kReferenceLineCard.type) return StepEnd::AtNextCard;
         if (IsParabolic(cards.crossSlope.crownType) ||
             cards.overrides.size() >= kMostOverrideRows) {
             RecordIgnoredLine(run.state);
@@ -112,15 +111,15 @@ StepEnd ProcessAlignmentCards(EngineRun& run, AlignmentState& alignment) {
     bool described = false;
     bool horizontalFailed = false;
     std::optional<int> type = ReadNextCard(run);
-    while (type == 0 || type == 1) {
-        if (type == 0) {
+    while (type == cards::kDescriptionCard.type || type == cards::kHorizontalAlignmentCard.type) {
+        if (type == cards::kDescriptionCard.type) {
             if (!described) WriteDescriptionHeading(run);
             described = true;
             WriteDescriptionLine(run);
         } else {
             horizontalFailed = ReportFieldFailure(
-                run, ReadHorizontalAlignmentCard(state.cardImage, alignment.cards.horizontal), 1,
-                22);
+                run, ReadHorizontalAlignmentCard(state.cardImage, alignment.cards.horizontal),
+                cards::kHorizontalAlignmentCard.type, 22);
         }
         type = ReadNextCard(run);
     }
@@ -128,11 +127,12 @@ StepEnd ProcessAlignmentCards(EngineRun& run, AlignmentState& alignment) {
 
     // The card order lets only the 02 card and then an 03 card through here.
     const bool verticalFailed = ReportProfileCardFailure(
-        run, alignment, ReadVerticalAlignmentCard(state.cardImage, alignment.cards.vertical), 2,
-        22);
+        run, alignment, ReadVerticalAlignmentCard(state.cardImage, alignment.cards.vertical),
+        cards::kVerticalAlignmentCard.type, 22);
     if (!ReadNextCard(run)) return StepEnd::AtDeckEnd;
     const bool crossSlopeFailed = ReportProfileCardFailure(
-        run, alignment, ReadCrossSlopeCard(state.cardImage, alignment.cards.crossSlope), 3, 21);
+        run, alignment, ReadCrossSlopeCard(state.cardImage, alignment.cards.crossSlope),
+        cards::kCrossSlopeCard.type, 21);
     if (ReadOverrideRows(run, alignment) == StepEnd::AtDeckEnd) return StepEnd::AtDeckEnd;
     SetUpCrossSlopeTable(alignment.cards.crossSlope, alignment.cards.overrides,
                          alignment.crossSlope);

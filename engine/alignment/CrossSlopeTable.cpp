@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/alignment/ElevationListing.hpp"
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -43,7 +46,7 @@ void ResolveOverrides(EngineRun& run, const Stationing& stationing, CrossSlopeBr
     if (t.overridesResolved) return;
     t.overridesResolved = true;
     for (CrossSlopeOverrideRow& row : t.overrides)
-        row.station = StationToDistance(run, stationing, row.station, 3);
+        row.station = StationToDistance(run, stationing, row.station, cards::kCrossSlopeCard.type);
 }
 
 void TakeOverride(CrossSlopeBreakTable& t) {
@@ -157,6 +160,158 @@ void SetCurveEndSlopes(std::vector<CrossSlopeRow>& rows) {
     }
 }
 
+// The superelevation of a curve needs transitions when the rate changes
+// the normal cross slope by this much (a fraction) or more: the rate plus
+// the slope, and, where the curve's crown factor F is above 0, the rate less
+// the slope.
+constexpr double kLeastSuperelevationChange = 0.00008;
+// A crown fraction of a crowned section below this is not given: the crown
+// is taken out over the whole transition.
+constexpr double kLeastCrownFraction = 0.02;
+// A crown fraction below the first or above the second takes out the crown
+// at a transition end, so the transition has no point in between where the
+// crown is out.
+constexpr double kLeastPartOfTheCrown = 0.0001;
+constexpr double kMostPartOfTheCrown = 0.9999;
+
+bool NeedsTransitions(double s, double e, double F) {
+    return s + e >= kLeastSuperelevationChange && (F <= 0.0 || e - s >= kLeastSuperelevationChange);
+}
+
+// The part of a transition over which the crown is taken out.
+double CrownFraction(const CrossSlopeCard& card, double s, double e) {
+    double c = 1.0;
+    if (IsCrowned(card.crownType) && card.crownWidth >= kLeastCrownFraction) c = card.crownWidth;
+    if (s < e) {
+        c = s * c / e;
+        if (TakesOutCrownFirst(card.crownType) && card.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
+    }
+    return c;
+}
+
+bool TakesOutPartOfTheCrown(double c) {
+    return c >= kLeastPartOfTheCrown && c <= kMostPartOfTheCrown;
+}
+
+// The transition lengths of a curve without spirals (feet): one given
+// serves both.
+struct TransitionLengths {
+    double in = 0.0;
+    double out = 0.0;
+    explicit TransitionLengths(const CrossSlopeCard& card) {
+        out = card.outTransLength;
+        in = card.inTransLength;
+        if (out <= 0.0) out = std::fabs(in);
+        if (in <= 0.0) in = out;
+    }
+};
+
+// What the steps of a curve's superelevation share.
+struct CurveTransitions {
+    EngineRun& run;
+    const Stationing& stationing;
+    const geometry::HorizontalAlignment& h;
+    CrossSlopeBreakTable& t;
+    TransitionLengths lengths;
+    CrossSlopeRow onTangent;  // row 1, as the curve found it
+
+    void Add(double station, double left, double right) const {
+        AddCrossSlopePoint(run, stationing, t, station, left, right);
+    }
+};
+
+// Where a transition meets the full superelevation (the end of the
+// entering one, the start of the leaving one) and its length (feet).
+struct TransitionSpan {
+    double at = 0.0;
+    double length = 0.0;
+};
+
+// The entering transition's points: along the entering spiral, or, without
+// one, over the transition length given, its part on the tangent. No span
+// when that length is too short (boxed, the Problem fatal).
+std::optional<TransitionSpan> AddEnteringTransition(const CurveTransitions& curve) {
+    const CrossSlopeCard& card = curve.t.card;
+    const geometry::HorizontalAlignment& h = curve.h;
+    const double s = card.crossSlope;
+    const double f = h.f;
+    const double c = curve.t.crownFraction;
+    double start = 0.0, inLength = h.ls1;
+    if (h.ls1 <= kNoSpiral) {
+        if (curve.lengths.in < 1.0) {
+            TransitionBox(curve.run, false);
+            return std::nullopt;
+        }
+        start = -(card.inTransPer * curve.lengths.in);
+        inLength = curve.lengths.in;
+    }
+    if (TakesOutCrownFirst(card.crownType)) {
+        curve.Add(start - inLength * c, -s, -s);
+        if (TakesOutPartOfTheCrown(c)) curve.Add(start + inLength * c, s * f, -s * f);
+    } else {
+        curve.Add(start + c * curve.t.crownFactor * inLength, curve.onTangent.left,
+                  curve.onTangent.right);
+    }
+    return TransitionSpan{start, inLength};
+}
+
+// The leaving transition's end and length: along the leaving spiral, or,
+// without one, over the transition length given. None when that length is
+// too short (boxed, the Problem fatal).
+std::optional<TransitionSpan> LeavingTransitionSpan(const CurveTransitions& curve) {
+    const CrossSlopeCard& card = curve.t.card;
+    const geometry::HorizontalAlignment& h = curve.h;
+    double end = h.length, outLength = h.ls2;
+    if (h.ls2 <= kNoSpiral) {
+        if (curve.lengths.out < 1.0) {
+            TransitionBox(curve.run, false);
+            return std::nullopt;
+        }
+        end = card.outTransPer * curve.lengths.out + h.csDistance;
+        outLength = curve.lengths.out;
+    }
+    return TransitionSpan{end, outLength};
+}
+
+// The full superelevation between the transitions: its two ends, one point
+// where they meet, or (when they lap) the end of the entering transition
+// boxed. False when they lap.
+bool AddFullSuperelevation(const CurveTransitions& curve, TransitionSpan entering,
+                           TransitionSpan leaving) {
+    const double es = curve.t.fullSuper;
+    const double a = leaving.at - leaving.length;
+    const double b = entering.at + entering.length;
+    const int order = geometry::CompareWithTolerance(a, b, kOverrideReach);
+    if (order < 0) {
+        TransitionBox(curve.run, true);
+        curve.Add(b, es, -es);
+        return false;
+    }
+    if (order == 0) {
+        curve.Add((a + b) / 2.0, es, -es);
+    } else {
+        curve.Add(b, es, -es);
+        curve.Add(a, es, -es);
+    }
+    return true;
+}
+
+// The leaving transition's points, the entering one's in reverse.
+void AddLeavingTransition(const CurveTransitions& curve, TransitionSpan leaving) {
+    const CrossSlopeCard& card = curve.t.card;
+    const double s = card.crossSlope;
+    const double f = curve.h.f;
+    const double c = curve.t.crownFraction;
+    const double end = leaving.at, outLength = leaving.length;
+    if (TakesOutCrownFirst(card.crownType)) {
+        if (TakesOutPartOfTheCrown(c)) curve.Add(end - outLength * c, s * f, -s * f);
+        curve.Add(end + outLength * c, -s, -s);
+    } else {
+        curve.Add(end - c * curve.t.crownFactor * outLength, curve.onTangent.left,
+                  curve.onTangent.right);
+    }
+}
+
 }  // namespace
 
 void SetUpCrossSlopeTable(const CrossSlopeCard& card,
@@ -203,78 +358,17 @@ bool AddCurveSuperelevation(EngineRun& run, const Stationing& stationing,
     const double e = card.superRate;
     t.superRateText = e == 0.0 ? " 0.0  " : "0" + ff::FormatF(e, 5, 4);
     const double s = card.crossSlope;
-    if (!(s + e >= 0.00008 && (F <= 0.0 || e - s >= 0.00008))) return false;
+    if (!NeedsTransitions(s, e, F)) return false;
 
     t.fullSuper = e * f;
-    const double es = t.fullSuper;
-    // One transition length given serves both transitions.
-    double outTransLength = card.outTransLength;
-    double inTransLength = card.inTransLength;
-    if (outTransLength <= 0.0) outTransLength = std::fabs(inTransLength);
-    if (inTransLength <= 0.0) inTransLength = outTransLength;
-
-    double c = 1.0;
-    if (IsCrowned(card.crownType) && card.crownWidth >= 0.02) c = card.crownWidth;
-    if (s < e) {
-        c = s * c / e;
-        if (TakesOutCrownFirst(card.crownType) && card.pivotOffset > 1.0) c = e * c / (2.0 * e - s);
-    }
-    t.crownFraction = c;
-    const bool removesCrown = TakesOutCrownFirst(card.crownType);
-    const bool partCrown = c >= 0.0001 && c <= 0.9999;
-    const CrossSlopeRow onTangent = t.rows[0];
-
-    // Entering transition.
-    double start = 0.0, inLength = h.ls1;
-    if (h.ls1 <= kNoSpiral) {
-        if (inTransLength < 1.0) {
-            TransitionBox(run, false);
-            return true;
-        }
-        start = -(card.inTransPer * inTransLength);
-        inLength = inTransLength;
-    }
-    if (removesCrown) {
-        AddCrossSlopePoint(run, stationing, t, start - inLength * c, -s, -s);
-        if (partCrown) AddCrossSlopePoint(run, stationing, t, start + inLength * c, s * f, -s * f);
-    } else {
-        AddCrossSlopePoint(run, stationing, t, start + c * F * inLength, onTangent.left,
-                           onTangent.right);
-    }
-
-    // Full superelevation.
-    double end = h.length, outLength = h.ls2;
-    if (h.ls2 <= kNoSpiral) {
-        if (outTransLength < 1.0) {
-            TransitionBox(run, false);
-            return false;
-        }
-        end = card.outTransPer * outTransLength + h.csDistance;
-        outLength = outTransLength;
-    }
-    const double a = end - outLength;
-    const double b = start + inLength;
-    const int order = geometry::CompareWithTolerance(a, b, kOverrideReach);
-    if (order < 0) {
-        TransitionBox(run, true);
-        AddCrossSlopePoint(run, stationing, t, b, es, -es);
-        return false;
-    }
-    if (order == 0) {
-        AddCrossSlopePoint(run, stationing, t, (a + b) / 2.0, es, -es);
-    } else {
-        AddCrossSlopePoint(run, stationing, t, b, es, -es);
-        AddCrossSlopePoint(run, stationing, t, a, es, -es);
-    }
-
-    // Leaving transition.
-    if (removesCrown) {
-        if (partCrown) AddCrossSlopePoint(run, stationing, t, end - outLength * c, s * f, -s * f);
-        AddCrossSlopePoint(run, stationing, t, end + outLength * c, -s, -s);
-    } else {
-        AddCrossSlopePoint(run, stationing, t, end - c * F * outLength, onTangent.left,
-                           onTangent.right);
-    }
+    t.crownFraction = CrownFraction(card, s, e);
+    const CurveTransitions curve{run, stationing, h, t, TransitionLengths(card), t.rows[0]};
+    const std::optional<TransitionSpan> entering = AddEnteringTransition(curve);
+    if (!entering) return true;
+    const std::optional<TransitionSpan> leaving = LeavingTransitionSpan(curve);
+    if (!leaving) return false;
+    if (!AddFullSuperelevation(curve, *entering, *leaving)) return false;
+    AddLeavingTransition(curve, *leaving);
     return false;
 }
 

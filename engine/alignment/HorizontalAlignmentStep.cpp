@@ -16,8 +16,6 @@ using geometry::HorizontalAlignment;
 
 namespace {
 
-constexpr int kHorizontalCard = 1;
-constexpr int kReferenceLineCard = 4;
 constexpr int kTitleBlanks = 22;
 // The ST side of a moved equation lies this far (feet) past the ST.
 constexpr double kPastTheST = 0.0000001;
@@ -48,7 +46,8 @@ void EnterStationEquation(EngineRun& run, AlignmentState& alignment) {
     if (!card.present || !card.equationRead) return;
     const EnteredEquation entered = MakeStationEquation(run.state, card.back, card.ahead);
     if (entered.entry == EquationEntry::Invalid) {
-        WriteFatalCardBox(run, kHorizontalCard, kTitleBlanks, "INVALID STATION EQUATION", 21);
+        WriteFatalCardBox(run, cards::kHorizontalAlignmentCard.type, kTitleBlanks,
+                          "INVALID STATION EQUATION", 21);
         run.state.runErrorFlag = true;
         alignment.limits.valid = false;
         return;
@@ -68,7 +67,7 @@ double ReferenceLineStation(EngineRun& run, const AlignmentState& alignment) {
     auto read =
         cards::Number(run.state.cardImage, cards::kReferenceLineCard["RefLine.ReferenceStation"]);
     return ResolveStation(run, alignment.Stationing(), read.ok() ? read.value : 0.0,
-                          kReferenceLineCard);
+                          cards::kReferenceLineCard.type);
 }
 
 // The curve lines, with the superelevation points of the curve after the
@@ -133,7 +132,7 @@ void BuildHorizontalAlignment(EngineRun& run, AlignmentState& alignment, bool ca
         if (error == geometry::CurveError::None) {
             computed = true;
         } else {
-            WriteFatalCardBox(run, kHorizontalCard, kTitleBlanks,
+            WriteFatalCardBox(run, cards::kHorizontalAlignmentCard.type, kTitleBlanks,
                               geometry::CurveErrorMessage(error), MessageBlanks(error));
             run.state.fatalFlag = true;
             assumed = true;

@@ -27,31 +27,36 @@ double SideEnd(const CrossSlopeRow& row, CrossSlopeSide side) {
     return side == CrossSlopeSide::Right ? row.endRight : row.endLeft;
 }
 
+// The elevation (feet) and cross slope (fraction) of a section of the roadway.
+struct SectionPoint {
+    double elevation = 0.0;
+    double slope = 0.0;
+};
+
 // A section of the break table: the elevation and slope at offset x (feet,
 // >= 0) on `side`, given the profile elevation there.
-void BreakTableSection(const CrossSlopeBreakTable& table, double profile, double station,
-                       CrossSlopeSide side, double x, double& elevation, double& slope) {
+SectionPoint BreakTableSection(const CrossSlopeBreakTable& table, double profile, double station,
+                               CrossSlopeSide side, double x) {
     const auto& rows = table.rows;
     const CrossSlopeSide pivotSide = table.pivotLeft ? CrossSlopeSide::Left : CrossSlopeSide::Right;
     const double w = table.card.pivotOffset;
     if (rows.size() <= 1) {
-        slope = rows.empty() ? 0.0 : Side(rows[0], side);
-        elevation = profile + x * slope;
-        return;
+        const double slope = rows.empty() ? 0.0 : Side(rows[0], side);
+        return {profile + x * slope, slope};
     }
     const double base = profile + table.pivotDrop;
     const CrossSlopeRow& last = rows.back();
     if (station >= last.station + last.vcLength) {
-        slope = Side(last, side);
-        elevation = base - w * Side(last, pivotSide) + x * slope;
-        return;
+        const double slope = Side(last, side);
+        return {base - w * Side(last, pivotSide) + x * slope, slope};
     }
     double sR = CrossSlopeAt(table, station, CrossSlopeSide::Right);
     double sL =
         IsOneWay(table.card.crownType) ? -sR : CrossSlopeAt(table, station, CrossSlopeSide::Left);
-    slope = side == CrossSlopeSide::Right ? sR : sL;
-    elevation = base + (x - w) * slope;
+    const double slope = side == CrossSlopeSide::Right ? sR : sL;
+    double elevation = base + (x - w) * slope;
     if (side != pivotSide) elevation += (2.0 * slope - sL - sR) * w;
+    return {elevation, slope};
 }
 
 // How a section of the break table lists its slope at offset x (feet, >= 0).
@@ -108,10 +113,10 @@ double CrossSlopeAt(const CrossSlopeBreakTable& table, double s, CrossSlopeSide 
     return (1.0 - f) * Side(before, side) + f * Side(row, side);
 }
 
-RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair point) {
+RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::StationOffset at) {
     RoadwaySurface surface;
-    const double q = point.real();
-    const double s = point.imag();
+    const double q = at.offset;
+    const double s = at.station;
     const ValidDataLimits& limits = alignment.limits;
     if (!(s >= limits.begin && s <= limits.end)) return surface;
     surface.withinLimits = true;
@@ -124,7 +129,9 @@ RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair 
     double elevation = 0.0;
     double slope = 0.0;
     if (!IsParabolic(table.card.crownType)) {
-        BreakTableSection(table, grade, s, side, x, elevation, slope);
+        const SectionPoint section = BreakTableSection(table, grade, s, side, x);
+        elevation = section.elevation;
+        slope = section.slope;
         surface.slopeListing = BreakTableSlopeListing(table.card.crownType, x, slope);
     } else {
         const ParabolicCrown& c = table.crown;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/alignment/AlignmentState.hpp"
-#include "engine/geometry/Pair.hpp"
+#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/run/RunState.hpp"
 
 namespace quillon::engine {
@@ -46,12 +46,11 @@ struct RoadwaySurface {
     SlopeListing slopeListing = SlopeListing::None;
 };
 
-// The surface at point = (offset from the horizontal control, station), as a
-// pair (real part offset, imaginary part station, feet), from the
-// alignment's vertical profile, cross slopes (break table or parabolic
+// The surface at a station-offset of the horizontal control (feet), from
+// the alignment's vertical profile, cross slopes (break table or parabolic
 // crown), profile offset and valid data limits. A point within 0.0002 of
 // the profile control line or of the crown edge is on it.
-RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::Pair point);
+RoadwaySurface RoadwaySurfaceAt(const AlignmentState& alignment, geometry::StationOffset at);
 
 // The surface's elevation raised by `shift` (feet: a girder line's elevation
 // shift, or 0); 0 outside the limits, where no shift applies.

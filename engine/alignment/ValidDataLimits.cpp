@@ -3,6 +3,7 @@
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
 #include "engine/alignment/ElevationListing.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -11,8 +12,6 @@ namespace quillon::engine {
 namespace ff = quillon::fixedform;
 
 namespace {
-
-constexpr int kReferenceLineCard = 4;
 
 void SetLimitText(const RunState& state, const Stationing& stationing, double station,
                   std::string (&text)[2], std::string (&label)[2]) {
@@ -60,7 +59,7 @@ void ReadValidDataLimits(EngineRun& run, const Stationing& stationing, ValidData
     if (begin.ok() && end.ok()) {
         if (!cards::IsBlank(card, beginField)) {
             const double station =
-                StationToDistance(run, stationing, begin.value, kReferenceLineCard);
+                StationToDistance(run, stationing, begin.value, cards::kReferenceLineCard.type);
             if (station + kLimitSlack >= limits.begin) {
                 limits.begin = station;
                 SetLimitText(run.state, stationing, station, limits.beginText, limits.beginLabel);
@@ -68,7 +67,7 @@ void ReadValidDataLimits(EngineRun& run, const Stationing& stationing, ValidData
         }
         if (!cards::IsBlank(card, endField)) {
             const double station =
-                StationToDistance(run, stationing, end.value, kReferenceLineCard);
+                StationToDistance(run, stationing, end.value, cards::kReferenceLineCard.type);
             if (station - kLimitSlack <= limits.end) {
                 limits.end = station;
                 SetLimitText(run.state, stationing, station, limits.endText, limits.endLabel);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/alignment/ElevationListing.hpp"
 #include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "fixedform/RecordWriter.hpp"
 
 namespace quillon::engine {
@@ -250,14 +252,16 @@ bool ReadPIs(EngineRun& run, const VerticalAlignmentCard& card, const Stationing
              ValidDataLimits& limits, VerticalProfile& p) {
     if (card.pi1Given) {
         VerticalPI first;
-        first.station = StationToDistance(run, stationing, card.piSta1, 2);
+        first.station =
+            StationToDistance(run, stationing, card.piSta1, cards::kVerticalAlignmentCard.type);
         first.lengthBefore = card.inLength1;
         first.lengthAfter = card.outLength1;
         p.pis.push_back(first);
         p.baseElevation = card.piElev1;
     }
     VerticalPI second;
-    second.station = StationToDistance(run, stationing, card.piSta2, 2);
+    second.station =
+        StationToDistance(run, stationing, card.piSta2, cards::kVerticalAlignmentCard.type);
     second.lengthBefore = card.inLength2;
     second.lengthAfter = card.outLength2;
     if (card.pi1Given) {

@@ -47,7 +47,7 @@ std::vector<double> ApproachOffsets(const RoadApproachCard& card) {
     std::array<double, kApproachOffsets> keys = card.offsets;
     std::array<int, kApproachOffsets> tags{};
     for (size_t i = 0; i < kApproachOffsets; ++i) tags[i] = static_cast<int>(i);
-    geometry::SortWithTags(static_cast<int>(kApproachOffsets), keys, tags);
+    geometry::SortWithTags(keys, tags);
     std::vector<double> taken;
     for (size_t i = 0; i < kApproachOffsets; ++i) {
         if (!card.offsetGiven[static_cast<size_t>(tags[i])]) continue;

@@ -6,17 +6,18 @@
 
 #include <algorithm>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/alignment/HorizontalAlignmentListing.hpp"
 #include "engine/approaches/ApproachCard.hpp"
 #include "engine/approaches/ApproachStations.hpp"
 #include "engine/approaches/ApproachTable.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 
 namespace quillon::engine {
 
 namespace {
 
-constexpr int kApproachCard = 8;
 constexpr double kLowestStation = 1.0;  // feet: stations below are not given
 constexpr int kMostRowsNotListed = 3;
 
@@ -26,7 +27,7 @@ void ReportCardFailure(EngineRun& run, const FieldFailure& failure) {
     constexpr int kBoxTextWidth = 65;
     const std::string message = FieldFailureText(failure);
     const int messageBlanks = std::max(0, (kBoxTextWidth - static_cast<int>(message.size())) / 2);
-    WriteFatalCardBox(run, kApproachCard, kTitleBlanks, message, messageBlanks);
+    WriteFatalCardBox(run, cards::kRoadApproachCard.type, kTitleBlanks, message, messageBlanks);
     run.state.runErrorFlag = true;
 }
 
@@ -36,20 +37,21 @@ bool ListsOfCard(EngineRun& run, const Stationing& stationing, const RoadApproac
     const double begin = BeginStationUp(card.begStr);
     const bool endGiven = card.endStr >= kLowestStation;
     if (begin > kLowestStation) {
-        const double back = StationToDistance(run, stationing, begin, kApproachCard) - span.length;
+        const double back =
+            StationToDistance(run, stationing, begin, cards::kRoadApproachCard.type) - span.length;
         if (!endGiven) {
             lists = {back, 0.0, span.rows, true};
             return true;
         }
-        const double ahead =
-            StationToDistance(run, stationing, EndStationDown(card.endStr), kApproachCard);
+        const double ahead = StationToDistance(run, stationing, EndStationDown(card.endStr),
+                                               cards::kRoadApproachCard.type);
         lists = ArrangeTwoLists(back, ahead, span);
         return true;
     }
     if (!endGiven) return false;
     // The one list starts at the end of the structure.
-    const double end =
-        StationToDistance(run, stationing, EndStationDown(card.endStr), kApproachCard);
+    const double end = StationToDistance(run, stationing, EndStationDown(card.endStr),
+                                         cards::kRoadApproachCard.type);
     lists = {end, 0.0, span.rows, true};
     return true;
 }

@@ -95,9 +95,9 @@ SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
         girder == ' ' ? ff::PadRight("(BLANK)", 10) : ff::PadRight(std::string(1, girder), 10);
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         const BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (!bentLine || bent.deadLoadLetter != bentLine) continue;
+        if (!bentLine || bent.designation.deadLoadLetter != bentLine) continue;
         if (!texts.BentMatched()) {
-            texts.name = ff::PadRight(bent.description, 10);
+            texts.name = ff::PadRight(bent.designation.description, 10);
             texts.others = kBlankTen;
         } else {
             texts.others = kAndOthers;
@@ -282,8 +282,8 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     const bool hasGirders = girders.Count() > 0;
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (!bent.deadLoadLetter) continue;
-        const CardCharacter bentLine = *bent.deadLoadLetter;
+        if (!bent.designation.deadLoadLetter) continue;
+        const CardCharacter bentLine = *bent.designation.deadLoadLetter;
         bool girderAsks = false;
         for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);
@@ -292,14 +292,14 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
             if (HasSet(records, {line.deadLoadLetter, bentLine}) ||
                 !HasSetForGirder(records, line.deadLoadLetter))
                 continue;
-            WriteBox(
-                run, 6,
-                {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
-                               ff::PadRight(line.description[1], 10),
-                           15),
-                 InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"),
-                 InnerLine("SPAN BEGINNING AT BENT LINE:  " + ff::PadRight(bent.description, 10),
-                           12)});
+            WriteBox(run, 6,
+                     {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
+                                    ff::PadRight(line.description[1], 10),
+                                15),
+                      InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"),
+                      InnerLine("SPAN BEGINNING AT BENT LINE:  " +
+                                    ff::PadRight(bent.designation.description, 10),
+                                12)});
         }
         if (girderAsks) continue;
         bool found = false;
@@ -307,10 +307,10 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
             if (r.serves && r.serves->bentLine == bentLine && (!hasGirders || !r.serves->girder))
                 found = true;
         if (found) continue;
-        bent.deadLoadLetter.reset();
+        bent.designation.deadLoadLetter.reset();
         WriteBox(
             run, 6,
-            {InnerLine("BENT LINE:  " + ff::PadRight(bent.description, 10), 21),
+            {InnerLine("BENT LINE:  " + ff::PadRight(bent.designation.description, 10), 21),
              InnerLine("NO 07 CARD FOUND WITH MATCHING CHARACTER"), InnerLine("COL 44 IGNORED")});
     }
 }

@@ -20,16 +20,23 @@ constexpr double kMostInflectionMiddle = 1.9;
 constexpr double kLeastCubicInflection = 0.7;  // cubic: its inflection point
 constexpr double kMostCubicInflection = 2.3;
 
+// Puts a fit's coefficients into c; a failed fit leaves c as it was.
+bool TakeCoefficients(const std::optional<geometry::Polynomial>& fitted, std::array<double, 5>& c) {
+    if (!fitted) return false;
+    std::copy(fitted->begin(), fitted->end(), c.begin());
+    return true;
+}
+
 // Second-degree test, and the straight line refitted when it fails.
-void SecondDegreeTest(geometry::NormalEquations& normal, DeflectionFit& fit, double tolerance,
-                      int& npts) {
+void SecondDegreeTest(const geometry::NormalEquations& normal, DeflectionFit& fit,
+                      double tolerance) {
     if (std::fabs(fit.c[2]) > tolerance) {
         fit.degree = FitDegree::Quadratic;
         return;
     }
     fit.c[1] = fit.c[2] = 0.0;
-    fit.degree =
-        geometry::RefitPolynomial(normal, 1, fit.c, npts) ? FitDegree::Straight : FitDegree::None;
+    fit.degree = TakeCoefficients(geometry::RefitPolynomial(normal, 1), fit.c) ? FitDegree::Straight
+                                                                               : FitDegree::None;
 }
 
 bool QuarticShapeHolds(const std::array<double, 5>& c, double tolerance) {
@@ -118,30 +125,31 @@ DeflectionFit FitDeflections(DeflectionPoints& gathered, double tolerance) {
     DeflectionFit fit;
     std::array<double, 5>& c = fit.c;
     std::vector<geometry::FitPoint>& points = gathered.points;
-    geometry::NormalEquations normal;
-    int npts = static_cast<int>(points.size());
     if (gathered.given >= 5) {
-        geometry::FitPolynomial(normal, 4, c, npts, points);
+        const geometry::PolynomialFit quartic = geometry::FitPolynomial(4, points);
+        const geometry::NormalEquations& normal = quartic.normal;
+        TakeCoefficients(quartic.coefficients, c);
         if (QuarticShapeHolds(c, tolerance)) {
             fit.degree = FitDegree::Quartic;
             return fit;
         }
         c[3] = c[4] = 0.0;
-        geometry::RefitPolynomial(normal, 3, c, npts);
+        TakeCoefficients(geometry::RefitPolynomial(normal, 3), c);
         if (CubicShapeHolds(c, tolerance)) {
             fit.degree = FitDegree::Cubic;
             return fit;
         }
         c[2] = c[3] = 0.0;
-        geometry::RefitPolynomial(normal, 2, c, npts);
-        SecondDegreeTest(normal, fit, tolerance, npts);
+        TakeCoefficients(geometry::RefitPolynomial(normal, 2), c);
+        SecondDegreeTest(normal, fit, tolerance);
         return fit;
     }
     fit.notEnoughValues = true;
     if (gathered.given >= 3) {
         fit.secondDegreeTry = true;
-        geometry::FitPolynomial(normal, 2, c, npts, points);
-        SecondDegreeTest(normal, fit, tolerance, npts);
+        const geometry::PolynomialFit quadratic = geometry::FitPolynomial(2, points);
+        TakeCoefficients(quadratic.coefficients, c);
+        SecondDegreeTest(quadratic.normal, fit, tolerance);
     } else if (gathered.given == 2 && !points.empty()) {
         const geometry::FitPoint& a = points.front();
         const geometry::FitPoint& b = points.back();

@@ -7,34 +7,30 @@
 
 namespace quillon::geometry {
 
-Pair PointAtChordDistance(const HorizontalAlignment& h, AlignmentFrame& frame, double q, double c,
-                          Pair from, KernelStatus& status) {
-    if (status.failed) return Pair(0.0, 0.0);
-    if (!std::isfinite(q) || !std::isfinite(c)) {
-        status.failed = true;
-        return Pair(0.0, 0.0);
-    }
-    const Pair at = StationOffsetOfPoint(h, frame, from, status);
-    if (status.failed) return Pair(0.0, 0.0);
+std::optional<AlignmentPoint> PointAtChordDistance(const HorizontalAlignment& h, double q, double c,
+                                                   Pair from) {
+    if (!std::isfinite(q) || !std::isfinite(c)) return std::nullopt;
+    const std::optional<StationAndAngle> located = StationOffsetOfPoint(h, from);
+    if (!located) return std::nullopt;
+    const StationOffset at = located->at;
     const double chord = std::abs(c);
-    const double dq = q - at.real();
+    const double dq = q - at.offset;
     if (std::abs(dq) >= std::max(0.999 * chord, chord - kChordMatch))
-        return PointAtStationOffset(h, frame, Pair(q, at.imag()), status);
+        return PointAtStationOffset(h, {q, at.station});
 
     // The chord's length along the station, for the wanted chord.
     const double along = std::sqrt(c * c - dq * dq);
     const double sign = c < 0.0 ? -1.0 : 1.0;
-    double s = at.imag() + sign * along;
+    double s = at.station + sign * along;
     for (int round = 0; round <= kMostChordRounds; ++round) {
-        const Pair p = PointAtStationOffset(h, frame, Pair(q, s), status);
-        if (status.failed) return Pair(0.0, 0.0);
-        const double reached = std::abs(p - from);
+        const std::optional<AlignmentPoint> p = PointAtStationOffset(h, {q, s});
+        if (!p) return std::nullopt;
+        const double reached = std::abs(p->point - from);
         if (!std::isfinite(reached)) break;
         if (std::abs(reached - chord) <= kChordMatch) return p;
         s += sign * (along - std::sqrt(std::max(reached * reached - dq * dq, 0.0)));
     }
-    status.failed = true;
-    return Pair(0.0, 0.0);
+    return std::nullopt;
 }
 
 }  // namespace quillon::geometry

@@ -5,6 +5,8 @@
 // Units: feet; stations internal (feet from the TS); offsets right positive.
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/geometry/Pair.hpp"
@@ -24,10 +26,10 @@ inline constexpr int kMostChordRounds = 40;
 // station step is sqrt(c^2 - dq^2) (with the sign of c); on a tangent that is
 // the answer, on the curve system the station is corrected by the difference
 // of the same square root for the wanted and the reached chord, at most 40
-// rounds, until the chord matches within 2e-8. Fails (status set, (0, 0))
-// when it does not match by then, or when a position kernel fails. Leaves
-// the frame at the point found.
-Pair PointAtChordDistance(const HorizontalAlignment& h, AlignmentFrame& frame, double q, double c,
-                          Pair from, KernelStatus& status);
+// rounds, until the chord matches within 2e-8. The point found comes with
+// its station-offset and the frame there. No value when it does not match
+// by then, or when Q cannot be located.
+[[nodiscard]] std::optional<AlignmentPoint> PointAtChordDistance(const HorizontalAlignment& h,
+                                                                 double q, double c, Pair from);
 
 }  // namespace quillon::geometry

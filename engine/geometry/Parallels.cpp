@@ -11,23 +11,17 @@ namespace quillon::geometry {
 
 namespace {
 
-constexpr double kNoParallelPart = 1e-30;  // largest |w| of a parallel pair
-constexpr double kNoLine = 1e-37;          // smallest Dot2(F, F) of a line
-constexpr double kTinyFoot = 1e-30;        // squared foot length of a parallel through the origin
+constexpr double kNoLine = 1e-37;    // smallest Dot2(F, F) of a line
+constexpr double kTinyFoot = 1e-30;  // squared foot length of a parallel through the origin
 constexpr double kFootOfOrigin = 1e-15;
 constexpr int kMostCrossings = 41;
 constexpr double kSettled = 5e-26;         // squared move relative to the squared distance
 constexpr double kLastMoveAllowed = 2e-8;  // squared feet
 constexpr double kShortest = 2e-8;         // feet: shorter distances or offsets count as 0
 
-Pair Failed(KernelStatus& status) {
-    status.failed = true;
-    return Pair(0.0, 0.0);
-}
-
-// The parallel at (q, w) of the frame's tangent, foot form.
-Pair ParallelOfFrame(const AlignmentFrame& frame, Pair qw) {
-    Pair q = qw * frame.normal + frame.tangent;
+// The parallel at offset q of the frame's tangent, foot form.
+Pair ParallelOfFrame(const AlignmentFrame& frame, double offset) {
+    Pair q = Pair(offset, 0.0) * frame.normal + frame.tangent;
     if (Dot2(q, q) < kTinyFoot) q = kFootOfOrigin * frame.normal;
     return q;
 }
@@ -60,39 +54,45 @@ bool SpiralDistance(double ls, double theta, double q, double w, double& u) {
 
 }  // namespace
 
-Pair IntersectLineWithParallel(const HorizontalAlignment& h, AlignmentFrame& frame, Pair foot,
-                               Pair qw, KernelStatus& status) {
-    if (!(std::abs(qw.imag()) <= kNoParallelPart)) status.failed = true;
-    if (status.failed) return Pair(0.0, 0.0);
-    if (!(Dot2(foot, foot) >= kNoLine) || !IsFinite(foot) || !IsFinite(qw)) return Failed(status);
+std::optional<ParallelCrossing> IntersectLineWithParallel(const HorizontalAlignment& h,
+                                                          const AlignmentFrame& start, Pair foot,
+                                                          double q) {
+    if (!(Dot2(foot, foot) >= kNoLine) || !IsFinite(foot) || !std::isfinite(q)) return std::nullopt;
 
-    Pair r = IntersectLines(foot, ParallelOfFrame(frame, qw), status);
-    if (status.failed) return Pair(0.0, 0.0);
-    StationOffsetOfPoint(h, frame, r, status);
+    std::optional<Pair> r = IntersectLines(foot, ParallelOfFrame(start, q));
+    if (!r) return std::nullopt;
+    const std::optional<StationAndAngle> first = StationOffsetOfPoint(h, *r);
+    if (!first) return std::nullopt;
+    double lastPhi = first->phi;
+    AlignmentFrame frame;
     double e = 0.0;
     int k = 1;
     for (;; ++k) {
-        Pair kept = r;
-        LocatePointFromLast(h, frame, r, status);
-        r = IntersectLines(foot, ParallelOfFrame(frame, qw), status);
-        if (status.failed) return Pair(0.0, 0.0);
-        e = std::norm(kept - r);
-        if (!std::isfinite(e)) return Failed(status);
-        if (!(k < kMostCrossings && e / std::norm(r) > kSettled)) break;
+        Pair kept = *r;
+        const std::optional<AlignmentPoint> located = LocatePointFrom(h, kept, lastPhi);
+        if (!located) return std::nullopt;
+        frame = located->frame;
+        lastPhi = frame.phi;
+        r = IntersectLines(foot, ParallelOfFrame(frame, q));
+        if (!r) return std::nullopt;
+        e = std::norm(kept - *r);
+        if (!std::isfinite(e)) return std::nullopt;
+        if (!(k < kMostCrossings && e / std::norm(*r) > kSettled)) break;
     }
-    if (k == kMostCrossings && e > kLastMoveAllowed) return Failed(status);
-    return r;
+    if (k == kMostCrossings && e > kLastMoveAllowed) return std::nullopt;
+    return ParallelCrossing{*r, frame};
 }
 
-Pair IntersectLineWithParallelSkew(const HorizontalAlignment& h, AlignmentFrame& frame, Pair foot,
-                                   Pair qw, double& skew, KernelStatus& status) {
-    Pair r = IntersectLineWithParallel(h, frame, foot, qw, status);
-    if (status.failed) return r;
-    StationOffsetOfPoint(h, frame, r, status);
-    if (status.failed) return Pair(0.0, 0.0);
-    skew = angles::WithinQuarterTurn(std::atan2(h.f * foot.imag(), -h.f * foot.real()) +
-                                     h.f * angles::kHalfPi - frame.phi);
-    return r;
+std::optional<SkewCrossing> IntersectLineWithParallelSkew(const HorizontalAlignment& h,
+                                                          const AlignmentFrame& start, Pair foot,
+                                                          double q) {
+    const std::optional<ParallelCrossing> crossing = IntersectLineWithParallel(h, start, foot, q);
+    if (!crossing) return std::nullopt;
+    const std::optional<StationAndAngle> at = StationOffsetOfPoint(h, crossing->point);
+    if (!at) return std::nullopt;
+    const double skew = angles::WithinQuarterTurn(
+        std::atan2(h.f * foot.imag(), -h.f * foot.real()) + h.f * angles::kHalfPi - at->phi);
+    return SkewCrossing{crossing->point, at->at, at->phi, skew};
 }
 
 double ParallelLength(const HorizontalAlignment& h, double a, double q, double b) {
@@ -106,21 +106,14 @@ double ParallelLength(const HorizontalAlignment& h, double a, double q, double b
     return straight < 0.0 ? -along : along;
 }
 
-double StationAlongParallel(const HorizontalAlignment& h, double s, double q, double d,
-                            KernelStatus& status) {
-    if (status.failed) return 0.0;
-    if (!std::isfinite(s) || !std::isfinite(q) || !std::isfinite(d)) {
-        status.failed = true;
-        return 0.0;
-    }
+std::optional<double> StationAlongParallel(const HorizontalAlignment& h, double s, double q,
+                                           double d) {
+    if (!std::isfinite(s) || !std::isfinite(q) || !std::isfinite(d)) return std::nullopt;
     double reached = s + d;
     if (!h.curveFlag || !(std::min(s, reached) < h.length) || !(std::max(s, reached) > 0.0) ||
         std::abs(q) < kShortest || std::abs(d) < kShortest)
         return reached;
-    if (h.f * q >= std::abs(h.radius)) {
-        status.failed = true;
-        return 0.0;
-    }
+    if (h.f * q >= std::abs(h.radius)) return std::nullopt;
 
     const double r = h.radius;
     const double arcOnParallel = (r - q) * (h.delta - h.theta1 - h.theta2);
@@ -149,8 +142,7 @@ double StationAlongParallel(const HorizontalAlignment& h, double s, double q, do
             if (SpiralDistance(h.ls1, h.theta1, q, fromTs, u)) return u;
         }
     }
-    status.failed = true;
-    return 0.0;
+    return std::nullopt;
 }
 
 }  // namespace quillon::geometry

@@ -12,11 +12,6 @@ namespace {
 
 constexpr long kMostSolverWork = 32001;
 
-bool Fail(int& npts) {
-    npts = 0;
-    return false;
-}
-
 // Distinct x values among the points, counted up to `enough`.
 int DistinctX(std::span<const FitPoint> points, int enough) {
     std::array<double, kNormalSize> seen{};
@@ -33,25 +28,32 @@ double& M(NormalEquations& normal, int j, int l) {
     return normal.m[static_cast<std::size_t>((j - 1) + (l - 1) * kNormalSize)];
 }
 
-bool SolveNormal(const NormalEquations& normal, int d, std::span<double> c) {
-    return SolveLinearSystem(d + 1, normal.m, kNormalSize, c, 1, normal.b, kNormalSize, 1).Solved();
+std::optional<Polynomial> SolveNormal(const NormalEquations& normal, int d) {
+    LinearSolve solve =
+        SolveLinearSystem({normal.m, d + 1, d + 1, kNormalSize}, {normal.b, d + 1, 1, kNormalSize});
+    if (!solve.Solved()) return std::nullopt;
+    return std::move(solve.x);
 }
 
 }  // namespace
 
-LinearSolve SolveLinearSystem(int n, std::span<const double> a, int ldA, std::span<double> x,
-                              int ldX, std::span<const double> b, int ldB, int m) {
-    constexpr LinearSolve kRefused{SolveStatus::Refused, 0.0};
-    constexpr LinearSolve kSingular{SolveStatus::Singular, 0.0};
+LinearSolve SolveLinearSystem(const MatrixView& matrixA, const MatrixView& matrixB) {
+    const LinearSolve kRefused{SolveStatus::Refused, 0.0, {}};
+    const LinearSolve kSingular{SolveStatus::Singular, 0.0, {}};
+    const int n = matrixA.rows;
+    const int m = matrixB.columns;
+    const int ldA = matrixA.stride;
+    const int ldB = matrixB.stride;
     if (n <= 1 || m <= 0 || n > ldA) return kRefused;
-    if (m > 1 && (n > ldX || n > ldB)) return kRefused;
+    if (matrixA.columns != n || matrixB.rows != n || n > ldB) return kRefused;
     if (static_cast<long>(ldA + m) * n >= kMostSolverWork) return kRefused;
     auto needs = [n](int ld, int columns) {
         return static_cast<std::size_t>(columns - 1) * static_cast<std::size_t>(ld) +
                static_cast<std::size_t>(n);
     };
-    if (a.size() < needs(ldA, n) || b.size() < needs(ldB, m) || x.size() < needs(ldX, m))
-        return kRefused;
+    const std::span<const double> a = matrixA.values;
+    const std::span<const double> b = matrixB.values;
+    if (a.size() < needs(ldA, n) || b.size() < needs(ldB, m)) return kRefused;
 
     // Work matrix [A | B], row-major; column k of it holds unknown `unknown[k]`.
     const std::size_t rows = static_cast<std::size_t>(n);
@@ -109,43 +111,37 @@ LinearSolve SolveLinearSystem(int n, std::span<const double> a, int ldA, std::sp
     }
     for (double v : solution)
         if (!std::isfinite(v)) return kSingular;
+    std::vector<double> x(rows * static_cast<std::size_t>(m));
     for (std::size_t r = 0; r < static_cast<std::size_t>(m); ++r)
-        for (std::size_t k = 0; k < rows; ++k)
-            x[unknown[k] + r * static_cast<std::size_t>(ldX)] = solution[r * rows + k];
-    return {SolveStatus::Solved, det};
+        for (std::size_t k = 0; k < rows; ++k) x[unknown[k] + r * rows] = solution[r * rows + k];
+    return {SolveStatus::Solved, det, std::move(x)};
 }
 
-bool FitPolynomial(NormalEquations& normal, int d, std::span<double> c, int& npts,
-                   std::span<FitPoint> points) {
-    normal.degree = -1;
-    if (d < 1 || d > kMostFitDegree || d >= npts ||
-        static_cast<std::size_t>(npts) > points.size() ||
-        c.size() < static_cast<std::size_t>(d + 1))
-        return Fail(npts);
-    std::span<FitPoint> used = points.first(static_cast<std::size_t>(npts));
-    for (const FitPoint& p : used)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Fail(npts);
+PolynomialFit FitPolynomial(int d, std::span<FitPoint> points) {
+    PolynomialFit fit;
+    NormalEquations& normal = fit.normal;
+    if (d < 1 || d > kMostFitDegree || static_cast<std::size_t>(d) >= points.size()) return fit;
+    for (const FitPoint& p : points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return fit;
 
     normal.degree = d;
-    normal.distinctX = DistinctX(used, d + 1);
-    normal.m.fill(0.0);
-    normal.b.fill(0.0);
-    M(normal, 1, 1) = npts;
+    normal.distinctX = DistinctX(points, d + 1);
+    M(normal, 1, 1) = static_cast<double>(points.size());
     double sumY = 0.0;
-    for (FitPoint& p : used) {
+    for (FitPoint& p : points) {
         sumY += p.y;
         p.work = 1.0;
     }
     normal.b[0] = sumY;
     for (int k = 1; k <= 2 * d; ++k) {
         double s = 0.0;
-        for (FitPoint& p : used) {
+        for (FitPoint& p : points) {
             p.work *= p.x;
             s += p.work;
         }
         if (k <= d) {
             double sum = 0.0;
-            for (FitPoint& p : used) {
+            for (FitPoint& p : points) {
                 p.y *= p.x;
                 sum += p.y;
             }
@@ -155,17 +151,13 @@ bool FitPolynomial(NormalEquations& normal, int d, std::span<double> c, int& npt
             M(normal, j, k + 2 - j) = s;
     }
 
-    if (normal.distinctX < d + 1) return Fail(npts);
-    if (!SolveNormal(normal, d, c)) return Fail(npts);
-    return true;
+    if (normal.distinctX >= d + 1) fit.coefficients = SolveNormal(normal, d);
+    return fit;
 }
 
-bool RefitPolynomial(const NormalEquations& normal, int d, std::span<double> c, int& npts) {
-    if (d < 1 || d >= normal.degree || c.size() < static_cast<std::size_t>(d + 1) ||
-        normal.distinctX < d + 1)
-        return Fail(npts);
-    if (!SolveNormal(normal, d, c)) return Fail(npts);
-    return true;
+std::optional<Polynomial> RefitPolynomial(const NormalEquations& normal, int d) {
+    if (d < 1 || d >= normal.degree || normal.distinctX < d + 1) return std::nullopt;
+    return SolveNormal(normal, d);
 }
 
 }  // namespace quillon::geometry

@@ -13,40 +13,25 @@ constexpr int kMostSpiralPasses = 100;
 constexpr double kTinyFoot = 1e-30;  // squared foot length of a tangent through the origin
 constexpr double kFootOfOrigin = 1e-15;
 
-Pair Failed(KernelStatus& status) {
-    status.failed = true;
-    return Pair(0.0, 0.0);
-}
-
 // cexp(-i*phi): the unit normal to the right of a tangent at deflection phi.
 Pair RightNormal(double phi) { return Pair(std::cos(phi), -std::sin(phi)); }
 
-void SetBackTangentFrame(AlignmentFrame& frame) {
-    frame.phi = 0.0;
-    frame.normal = Pair(1.0, 0.0);
-    frame.tangent = Pair(0.0, 0.0);
+AlignmentFrame BackTangentFrame() { return {0.0, Pair(1.0, 0.0), Pair(0.0, 0.0)}; }
+
+AlignmentFrame AheadTangentFrame(const HorizontalAlignment& h) {
+    return {h.delta, h.aheadNormal, h.aheadFoot};
 }
 
-void SetAheadTangentFrame(const HorizontalAlignment& h, AlignmentFrame& frame) {
-    frame.phi = h.delta;
-    frame.normal = h.aheadNormal;
-    frame.tangent = h.aheadFoot;
-}
-
-// The frame at curve point P whose tangent deflects by phi.
 // The frame at tangent angle phi through curve point p, given n =
 // RightNormal(phi) where the caller has it already.
-void SetCurveFrame(const HorizontalAlignment& h, double phi, Pair n, Pair p,
-                   AlignmentFrame& frame) {
+AlignmentFrame CurveFrame(const HorizontalAlignment& h, double phi, Pair n, Pair p) {
     Pair t = Dot2(p, n) * n;
     if (Dot2(t, t) < kTinyFoot) t = -(h.f * kFootOfOrigin) * n;
-    frame.phi = phi;
-    frame.normal = n;
-    frame.tangent = t;
+    return {phi, n, t};
 }
 
-void SetCurveFrame(const HorizontalAlignment& h, double phi, Pair p, AlignmentFrame& frame) {
-    SetCurveFrame(h, phi, RightNormal(phi), p, frame);
+AlignmentFrame CurveFrame(const HorizontalAlignment& h, double phi, Pair p) {
+    return CurveFrame(h, phi, RightNormal(phi), p);
 }
 
 // The point at distance l from a clothoid's tangent end where its tangent
@@ -93,108 +78,123 @@ bool FootOnSpiral(const HorizontalAlignment& h, Pair z, double theta, double ls,
     return std::isfinite(foot.l) && std::isfinite(foot.offset);
 }
 
-Pair OnEnteringSpiral(const HorizontalAlignment& h, AlignmentFrame& frame, Pair z, LocateMode mode,
-                      KernelStatus& status) {
+// How much of the frame a located point gets: the whole frame, or only the
+// tangent angle (frame.phi) off the tangents.
+enum class FrameWanted { Whole, AngleOnly };
+
+// Where a spiral iteration starts: from the point's own guess, or from a
+// given tangent angle when it lies on the spiral.
+struct SpiralStart {
+    bool warm = false;
+    double phi = 0.0;
+};
+
+using Located = std::optional<AlignmentPoint>;
+
+Located Found(Pair z, double offset, double station, const AlignmentFrame& frame) {
+    return AlignmentPoint{z, {offset, station}, frame};
+}
+
+Located OnEnteringSpiral(const HorizontalAlignment& h, Pair z, SpiralStart start,
+                         FrameWanted wanted) {
     SpiralFoot foot;
-    if (!FootOnSpiral(h, z, h.theta1, h.ls1, h.rs1, mode == LocateMode::Warm, frame.phi, foot))
-        return Failed(status);
-    if (mode == LocateMode::StationOnly)
-        frame.phi = foot.phi;
-    else
-        SetCurveFrame(h, foot.phi, ClothoidPoint(foot.l, foot.phi), frame);
-    return Pair(foot.offset, foot.l);
+    if (!FootOnSpiral(h, z, h.theta1, h.ls1, h.rs1, start.warm, start.phi, foot))
+        return std::nullopt;
+    const AlignmentFrame frame = wanted == FrameWanted::AngleOnly
+                                     ? AlignmentFrame{foot.phi, {}, {}}
+                                     : CurveFrame(h, foot.phi, ClothoidPoint(foot.l, foot.phi));
+    return Found(z, foot.offset, foot.l, frame);
 }
 
 // The leaving spiral is the entering one seen from the ST backwards: in the
 // ST frame mirrored in its x axis.
-Pair OnLeavingSpiral(const HorizontalAlignment& h, AlignmentFrame& frame, Pair zst, LocateMode mode,
-                     KernelStatus& status) {
+Located OnLeavingSpiral(const HorizontalAlignment& h, Pair z, Pair zst, SpiralStart start,
+                        FrameWanted wanted) {
     SpiralFoot foot;
     Pair mirrored = std::conj(zst);
-    if (!FootOnSpiral(h, mirrored, h.theta2, h.ls2, h.rs2, mode == LocateMode::Warm,
-                      h.delta - frame.phi, foot))
-        return Failed(status);
+    if (!FootOnSpiral(h, mirrored, h.theta2, h.ls2, h.rs2, start.warm, h.delta - start.phi, foot))
+        return std::nullopt;
     double phi = h.delta - foot.phi;
-    if (mode == LocateMode::StationOnly) {
-        frame.phi = phi;
-    } else {
+    AlignmentFrame frame{phi, {}, {}};
+    if (wanted == FrameWanted::Whole) {
         Pair pst = std::conj(ClothoidPoint(foot.l, foot.phi));
-        SetCurveFrame(h, phi, (pst - h.stOffset) / h.stFromHc, frame);
+        frame = CurveFrame(h, phi, (pst - h.stOffset) / h.stFromHc);
     }
-    return Pair(foot.offset, h.length - foot.l);
+    return Found(z, foot.offset, h.length - foot.l, frame);
 }
 
-Pair OnCircle(const HorizontalAlignment& h, AlignmentFrame& frame, Pair z, LocateMode mode) {
+Located OnCircle(const HorizontalAlignment& h, Pair z, FrameWanted wanted) {
     Pair d = z - h.centre;
     double phi = std::atan2(h.f * d.imag(), -h.f * d.real());
     double offset = h.radius - h.f * std::abs(d);
     double station = (phi - h.theta1) * h.radius + h.ls1;
-    if (mode == LocateMode::StationOnly) {
-        frame.phi = phi;
-    } else {
+    AlignmentFrame frame{phi, {}, {}};
+    if (wanted == FrameWanted::Whole) {
         const Pair n = RightNormal(phi);
-        SetCurveFrame(h, phi, n, h.centre - h.radius * n, frame);
+        frame = CurveFrame(h, phi, n, h.centre - h.radius * n);
     }
-    return Pair(offset, station);
+    return Found(z, offset, station, frame);
+}
+
+Located Locate(const HorizontalAlignment& h, Pair z, SpiralStart start, FrameWanted wanted) {
+    if (!IsFinite(z)) return std::nullopt;
+    if (Dot2(z - h.bisector, h.bisector) <= 0.0) {  // the back half
+        if (!h.curveFlag || z.imag() <= 0.0)
+            return Found(z, z.real(), z.imag(), BackTangentFrame());
+        if (Dot2(z - h.scRadial, h.scRadial) < 0.0) return OnEnteringSpiral(h, z, start, wanted);
+    }
+    Pair zst = z * h.stFromHc + h.stOffset;
+    if (!h.curveFlag || zst.imag() >= 0.0)
+        return Found(z, zst.real(), h.length + zst.imag(), AheadTangentFrame(h));
+    if (Dot2(zst - h.csRadial, h.csRadial) < 0.0) return OnLeavingSpiral(h, z, zst, start, wanted);
+    if (Dot2(z - h.scRadial, h.scRadial) < 0.0) return OnEnteringSpiral(h, z, start, wanted);
+    return OnCircle(h, z, wanted);
 }
 
 }  // namespace
 
-Pair PointAtStationOffset(const HorizontalAlignment& h, AlignmentFrame& frame, Pair qs,
-                          KernelStatus& status) {
-    if (status.failed) return Pair(0.0, 0.0);
-    if (!IsFinite(qs)) return Failed(status);
-    double q = qs.real();
-    double s = qs.imag();
-    if (!h.curveFlag || s <= 0.0) {
-        SetBackTangentFrame(frame);
-        return qs;
-    }
+std::optional<AlignmentPoint> PointAtStationOffset(const HorizontalAlignment& h, StationOffset at) {
+    if (!IsFinite(at)) return std::nullopt;
+    const double q = at.offset;
+    const double s = at.station;
+    if (!h.curveFlag || s <= 0.0) return AlignmentPoint{Pair(q, s), at, BackTangentFrame()};
     if (s < h.ls1) {
         double phi = (s / h.ls1) * (s / h.ls1) * h.theta1;
         Pair p = ClothoidPoint(s, phi);
-        SetCurveFrame(h, phi, p, frame);
-        return p + q * frame.normal;
+        const AlignmentFrame frame = CurveFrame(h, phi, p);
+        return AlignmentPoint{p + q * frame.normal, at, frame};
     }
     if (s <= h.length - h.ls2) {
         double phi = (s - h.ls1) / h.radius + h.theta1;
         Pair n = RightNormal(phi);
-        SetCurveFrame(h, phi, n, h.centre - h.radius * n, frame);
-        return h.centre + (q - h.radius) * n;
+        return AlignmentPoint{h.centre + (q - h.radius) * n, at,
+                              CurveFrame(h, phi, n, h.centre - h.radius * n)};
     }
     if (s < h.length) {
         double u = s - h.length;  // negative: back from the ST
         double phiSt = (u / h.ls2) * (u / h.ls2) * h.theta2;
         Pair pst(-u * SpiralYOverL(phiSt), u * SpiralXOverL(phiSt));
         Pair p = (pst - h.stOffset) / h.stFromHc;
-        SetCurveFrame(h, h.delta - phiSt, p, frame);
-        return p + q * frame.normal;
+        const AlignmentFrame frame = CurveFrame(h, h.delta - phiSt, p);
+        return AlignmentPoint{p + q * frame.normal, at, frame};
     }
-    SetAheadTangentFrame(h, frame);
-    return (Pair(q, s - h.length) - h.stOffset) / h.stFromHc;
+    return AlignmentPoint{(Pair(q, s - h.length) - h.stOffset) / h.stFromHc, at,
+                          AheadTangentFrame(h)};
 }
 
-Pair LocatePoint(const HorizontalAlignment& h, AlignmentFrame& frame, Pair z, KernelStatus& status,
-                 LocateMode mode) {
-    if (status.failed) return Pair(0.0, 0.0);
-    if (!IsFinite(z)) return Failed(status);
-    if (Dot2(z - h.bisector, h.bisector) <= 0.0) {  // the back half
-        if (!h.curveFlag || z.imag() <= 0.0) {
-            SetBackTangentFrame(frame);
-            return z;
-        }
-        if (Dot2(z - h.scRadial, h.scRadial) < 0.0)
-            return OnEnteringSpiral(h, frame, z, mode, status);
-    }
-    Pair zst = z * h.stFromHc + h.stOffset;
-    if (!h.curveFlag || zst.imag() >= 0.0) {
-        SetAheadTangentFrame(h, frame);
-        return Pair(zst.real(), h.length + zst.imag());
-    }
-    if (Dot2(zst - h.csRadial, h.csRadial) < 0.0)
-        return OnLeavingSpiral(h, frame, zst, mode, status);
-    if (Dot2(z - h.scRadial, h.scRadial) < 0.0) return OnEnteringSpiral(h, frame, z, mode, status);
-    return OnCircle(h, frame, z, mode);
+std::optional<AlignmentPoint> LocatePoint(const HorizontalAlignment& h, Pair z) {
+    return Locate(h, z, {}, FrameWanted::Whole);
+}
+
+std::optional<AlignmentPoint> LocatePointFrom(const HorizontalAlignment& h, Pair z,
+                                              double startPhi) {
+    return Locate(h, z, {true, startPhi}, FrameWanted::Whole);
+}
+
+std::optional<StationAndAngle> StationOffsetOfPoint(const HorizontalAlignment& h, Pair z) {
+    const Located found = Locate(h, z, {}, FrameWanted::AngleOnly);
+    if (!found) return std::nullopt;
+    return StationAndAngle{found->at, found->frame.phi};
 }
 
 }  // namespace quillon::geometry

@@ -6,9 +6,8 @@
 
 namespace quillon::geometry {
 
-void SortWithTags(int n, std::span<double> keys, std::span<int> tags) {
-    std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
-    count = std::min({count, keys.size(), tags.size()});
+void SortWithTags(std::span<double> keys, std::span<int> tags) {
+    const std::size_t count = std::min(keys.size(), tags.size());
     // Keys in order already move nothing below (a pair is swapped only where
     // the later key is smaller): the usual case of a girder line's stations.
     if (std::is_sorted(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count))) return;

@@ -11,9 +11,9 @@
 
 namespace quillon::geometry {
 
-// Sorts the first n keys ascending, moving each tag with its key. n is cut to
-// the shorter of the two spans; n below 2 leaves them as they are. A NaN key
-// never moves past another key.
-void SortWithTags(int n, std::span<double> keys, std::span<int> tags);
+// Sorts the keys ascending, moving each tag with its key (tags[i] belongs to
+// keys[i]); a longer span's extra entries stay where they are. Fewer than
+// two keys make no pass. A NaN key never moves past another key.
+void SortWithTags(std::span<double> keys, std::span<int> tags);
 
 }  // namespace quillon::geometry

@@ -10,17 +10,10 @@ namespace {
 
 constexpr double kShortestFoot = 1e-15;
 
-Pair Failed(KernelStatus& status) {
-    status.failed = true;
-    return Pair(0.0, 0.0);
-}
-
 }  // namespace
 
-Pair TangentPointOnCurve(const HorizontalAlignment& h, Pair foot, KernelStatus& status) {
-    if (status.failed) return Pair(0.0, 0.0);
-    if (!h.curveFlag || !IsFinite(foot) || !(std::abs(foot) >= kShortestFoot))
-        return Failed(status);
+std::optional<StationOffset> TangentPointOnCurve(const HorizontalAlignment& h, Pair foot) {
+    if (!h.curveFlag || !IsFinite(foot) || !(std::abs(foot) >= kShortestFoot)) return std::nullopt;
 
     // The right normal of a tangent at deflection phi is (cos phi, -sin phi):
     // its angle is -phi. F's normal gives phi up to a half turn; the
@@ -28,7 +21,7 @@ Pair TangentPointOnCurve(const HorizontalAlignment& h, Pair foot, KernelStatus& 
     double turned = std::fmod(-h.f * std::arg(foot), angles::kPi);
     if (turned < 0.0) turned += angles::kPi;
     const double absDelta = std::abs(h.delta);
-    if (!(turned > kTangentEndAngle && turned < absDelta - kTangentEndAngle)) return Failed(status);
+    if (!(turned > kTangentEndAngle && turned < absDelta - kTangentEndAngle)) return std::nullopt;
     const double phi = h.f * turned;
     const Pair normal(std::cos(phi), -std::sin(phi));
 
@@ -49,8 +42,8 @@ Pair TangentPointOnCurve(const HorizontalAlignment& h, Pair foot, KernelStatus& 
         station = h.length - l;
     }
     const double offset = Dot2(foot - point, normal);
-    if (!std::isfinite(offset) || !std::isfinite(station)) return Failed(status);
-    return Pair(offset, station);
+    if (!std::isfinite(offset) || !std::isfinite(station)) return std::nullopt;
+    return StationOffset{offset, station};
 }
 
 }  // namespace quillon::geometry

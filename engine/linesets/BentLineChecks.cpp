@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
 #include "engine/run/TextHelpers.hpp"
@@ -11,11 +12,8 @@ namespace quillon::engine {
 
 namespace {
 
-constexpr int kReferenceLineCard = 4;
-constexpr int kBentLineCard = 6;
-
 void WriteBentFatal(EngineRun& run, const std::string& message, const BentLine& bent) {
-    WritePlainFatal(run, {message + " -- " + BentLineName(bent)}, kBentLineCard);
+    WritePlainFatal(run, {message + " -- " + BentLineName(bent)}, cards::kBentLineCard.type);
 }
 
 void WriteChordEndIgnored(EngineRun& run, BentLine& bent) {
@@ -85,7 +83,7 @@ void TakeChordEnd(EngineRun& run, LineSetState& lineSet, BentChoices& choices, i
 // the reference line. False when the line set is fatal.
 bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices, int k) {
     const BentLine& bent = lineSet.bents.Slot(k);
-    if (lineSet.girders.typeCounts.flared == 0 || choices.flaredBents >= 2 ||
+    if (!lineSet.girders.flaredRead || choices.flaredBents >= 2 ||
         !bent.options.flaredGirderOffsets || AtReferenceLine(bent))
         return true;
     if (!FromReferenceLine(bent.distanceType)) {
@@ -106,13 +104,16 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 // from breaking the segmented girder lines; a dead-load letter needs
 // fractional points.
 void SetBentFlags(BentLine& bent) {
-    bent.suppressed =
-        bent.fractionalPointKind == FractionalPointKind::None && bent.options.suppressListing;
-    if (bent.selection.kind == SelectionKind::NoGirderLine)
-        bent.fractionalPointKind = FractionalPointKind::None;
-    bent.noBreak = bent.suppressed || bent.selection.kind != SelectionKind::AllGirderLines ||
+    bent.designation.suppressed =
+        bent.designation.fractionalPointKind == FractionalPointKind::None &&
+        bent.options.suppressListing;
+    if (bent.designation.selection.kind == SelectionKind::NoGirderLine)
+        bent.designation.fractionalPointKind = FractionalPointKind::None;
+    bent.noBreak = bent.designation.suppressed ||
+                   bent.designation.selection.kind != SelectionKind::AllGirderLines ||
                    !bent.options.breakGirderLines;
-    if (!HasFractionalPoints(bent.fractionalPointKind)) bent.deadLoadLetter.reset();
+    if (!HasFractionalPoints(bent.designation.fractionalPointKind))
+        bent.designation.deadLoadLetter.reset();
 }
 
 // The checks of slot k, in the order their messages appear: its skew type
@@ -167,9 +168,10 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         return false;
     }
     SetBentFlags(bent);
-    const bool hangsOk = bent.hangsOn.punched ? FromSecondaryReference(bent.distanceType) &&
-                                                    bent.hangsOn.letter != bent.definesLetter
-                                              : FromReferenceLine(bent.distanceType);
+    const bool hangsOk = bent.hangsOn.punched
+                             ? FromSecondaryReference(bent.distanceType) &&
+                                   bent.hangsOn.letter != bent.designation.definesLetter
+                             : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);
         return false;
@@ -210,14 +212,15 @@ bool CheckChordDefinition(EngineRun& run, const AlignmentState& alignment,
     WritePlainFatal(run,
                     {"EITHER  (1) 04 CARD HAS ERROR IN COL 24 OR 26",
                      "    OR  (2) NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 41"},
-                    kReferenceLineCard);
+                    cards::kReferenceLineCard.type);
     return false;
 }
 
 bool CheckFlaredOffsetBents(EngineRun& run, LineSetState& lineSet) {
-    if (lineSet.girders.typeCounts.flared == 0) return true;
+    if (!lineSet.girders.flaredRead) return true;
     if (lineSet.flaredInitialBent == 0) {
-        WritePlainFatal(run, {"NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 40"}, kBentLineCard);
+        WritePlainFatal(run, {"NOT ENOUGH 06 CARDS HAVE PUNCH IN COL 40"},
+                        cards::kBentLineCard.type);
         return false;
     }
     if (lineSet.flaredTerminalBent == 0) lineSet.flaredTerminalBent = 1;

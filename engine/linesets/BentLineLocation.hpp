@@ -9,7 +9,8 @@
 // lengths feet, stations internal.
 #pragma once
 
-#include "engine/geometry/AlignmentFrame.hpp"
+#include <optional>
+
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineSetState.hpp"
@@ -61,24 +62,32 @@ inline Pair PointOfLayoutCoordinates(const LayoutLine& layout, Pair w) {
     return (w - layout.a) / layout.dir;
 }
 
-// Locates bent line `slot` (2 on) of the line set: does nothing when
-// `status` has failed already. Base point by DistanceType: OnLayoutLine the
-// layout point (0, distance); OnBackTangent and OnAheadTangent the reference
-// line's crossing with that tangent moved `distance` along it;
-// NormalToReference the reference line's foot moved `distance` along its
-// oriented normal; the others the control's point at the reference station
-// + distance. Direction by SkewType: Default parallel to the reference line
-// (for a distance not along a line, or default-skew option not 1; otherwise
-// it becomes FromControl with the reference line's skew used); FromControl
-// the control's normal at the base point, FromLayoutLine the layout line's
-// normal, FromBackTangent and FromAheadTangent the tangent's normal, each
-// turned by the skew. Marks the
-// tangents it uses in TangentsUsed. Stores the line, its skew and crossing,
-// its station and orientation sign in the slot; `station` and `point` are
-// the crossing's station and point. A crossing at kFarthestCrossing or
-// farther fails. Leaves the frame at the crossing.
-void LocateBentLine(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
-                    LineSetState& lineSet, int slot, geometry::KernelStatus& status,
-                    double& station, Pair& point);
+// Where a located bent line crosses the control: its internal station, its
+// point (HC frame) and the tangent angle of the control there (radians).
+struct BentLineCrossing {
+    double station = 0.0;
+    Pair point{0.0, 0.0};
+    double phi = 0.0;
+};
+
+// Locates bent line `slot` (2 on) of the line set. Base point by
+// DistanceType: OnLayoutLine the layout point (0, distance); OnBackTangent
+// and OnAheadTangent the reference line's crossing with that tangent moved
+// `distance` along it; NormalToReference the reference line's foot moved
+// `distance` along its oriented normal; the others the control's point at
+// the reference station + distance. Direction by SkewType: Default parallel
+// to the reference line (for a distance not along a line, or default-skew
+// option not 1; otherwise it becomes FromControl with the reference line's
+// skew used); FromControl the control's normal at the base point,
+// FromLayoutLine the layout line's normal, FromBackTangent and
+// FromAheadTangent the tangent's normal, each turned by the skew. The
+// crossing with the control starts from the control's frame at the base
+// point. Marks the tangents it uses in TangentsUsed. Stores the line, its
+// skew and crossing, its station and orientation sign in the slot. No value
+// when a construction fails or the crossing lies at kFarthestCrossing or
+// farther; the slot then keeps its line, and its skew used is its skew
+// once a direction was found.
+[[nodiscard]] std::optional<BentLineCrossing> LocateBentLine(const geometry::HorizontalAlignment& h,
+                                                             LineSetState& lineSet, int slot);
 
 }  // namespace quillon::engine

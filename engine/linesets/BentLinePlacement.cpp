@@ -34,7 +34,7 @@ struct SuppressList {
         if (!started) Start();
         if (slot == 1) return;  // named in the heading
         run.listing.WritePageHeading(1, 1);
-        WriteSuppressedName(run, lineSet.bents.Slot(slot).description);
+        WriteSuppressedName(run, lineSet.bents.Slot(slot).designation.description);
     }
     void Start() {
         started = true;
@@ -45,7 +45,8 @@ struct SuppressList {
         else
             WriteSuppressTitle(run);
         WriteSuppressHeading(run, " BENT ");
-        if (lineSet.bents.Slot(1).suppressed) WriteSuppressedName(run, kReferenceLineName);
+        if (lineSet.bents.Slot(1).designation.suppressed)
+            WriteSuppressedName(run, kReferenceLineName);
         run.listing.WritePageHeading(0, kSuppressHeadingLines);
     }
 };
@@ -56,12 +57,10 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
                    BentLinePlacement& placement, int k) {
     BentLine& bent = lineSet.bents.Slot(k);
     lineSet.bentLineOrder.push_back({k, 0.0});
-    geometry::KernelStatus status;
-    double station = 0.0;
-    Pair crossing;
-    LocateBentLine(alignment.horizontal, alignment.frame, lineSet, k, status, station, crossing);
-    const Pair onLayout = geometry::IntersectLines(bent.foot, lineSet.layout.foot, status);
-    if (status.failed) {
+    const auto located = LocateBentLine(alignment.horizontal, lineSet, k);
+    const std::optional<Pair> onLayout =
+        located ? geometry::IntersectLines(bent.foot, lineSet.layout.foot) : std::nullopt;
+    if (!onLayout) {
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- " + BentLineName(bent)},
                          {"DOES NOT INTERSECT HORIZ CONTROL OR LAYOUT LINE"}},
@@ -69,12 +68,12 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
         lineSet.bentLineOrder.pop_back();
-        bent.definesLetter.reset();
+        bent.designation.definesLetter.reset();
         placement.failedSlots.push_back(k);
         return false;
     }
-    lineSet.bentLineOrder.back().station = station;
-    bent.layoutPoint = onLayout;
+    lineSet.bentLineOrder.back().station = located->station;
+    bent.layoutPoint = *onLayout;
     return true;
 }
 
@@ -83,9 +82,10 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
 void MergeIntoReference(LineSetState& lineSet, int other) {
     BentLine& reference = lineSet.bents.Slot(1);
     const BentLine& bent = lineSet.bents.Slot(other);
-    static_cast<BentLineDesignation&>(reference) = bent;
+    reference.designation = bent.designation;
     reference.noBreak = reference.noBreak && bent.noBreak;
-    if (DefinesOwnLetter(lineSet, other)) lineSet.letterOwners.at(*bent.definesLetter).slot = 1;
+    if (DefinesOwnLetter(lineSet, other))
+        lineSet.letterOwners.at(*bent.designation.definesLetter).slot = 1;
 }
 
 // The neighbour of slot 1 in the sorted order that is the same line.
@@ -122,7 +122,7 @@ void SortBentLineOrder(std::vector<BentOrderEntry>& order) {
         stations.push_back(entry.station);
         slots.push_back(entry.slot);
     }
-    geometry::SortWithTags(static_cast<int>(order.size()), stations, slots);
+    geometry::SortWithTags(stations, slots);
     for (size_t i = 0; i < order.size(); ++i) order[i] = {slots[i], stations[i]};
 }
 
@@ -138,16 +138,16 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
     lineSet.bentLineOrder = {{1, reference.station}};
 
     SuppressList suppressed{run, lineSet, suppressedListed};
-    if (reference.suppressed) suppressed.Add(1);
+    if (reference.designation.suppressed) suppressed.Add(1);
     for (int k = 2; k <= last; ++k) {
         BentLine& bent = bents.Slot(k);
         const bool fromLetter = FromSecondaryReference(bent.distanceType);
         if (!fromLetter && PlaceBentLine(run, alignment, lineSet, placement, k) &&
-            bent.definesLetter) {
+            bent.designation.definesLetter) {
             int appended = 0;
             CheckSecondaryReferences(run, alignment, lineSet, k, appended, last);
         }
-        if (bent.suppressed && !placement.Failed(k)) suppressed.Add(k);
+        if (bent.designation.suppressed && !placement.Failed(k)) suppressed.Add(k);
     }
 
     if (alignment.horizontal.horizontalTangent) lineSet.tangentsUsed = 0;
@@ -176,7 +176,7 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
     std::vector<BoxText> names;
     for (int k = 2; k <= bents.Count(); ++k)
         if (!inOrder(k) && !placement.Failed(k) && k != placement.merged)
-            names.push_back({bents.Slot(k).description, kNameBlanks});
+            names.push_back({bents.Slot(k).designation.description, kNameBlanks});
     const int waiting = static_cast<int>(names.size());
     if (waiting > 0) {
         std::vector<BoxText> lines{
@@ -192,22 +192,23 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
     for (const auto& [letter, owner] : lineSet.letterOwners) {
         if (owner.placed) continue;
         BentLine& bent = bents.Slot(owner.slot);
-        if (bent.definesLetter != letter) continue;
+        if (bent.designation.definesLetter != letter) continue;
         run.listing.WritePageHeading(kLineBoxRoom, kLineBoxRoom);
         WriteBoxLines(run,
                       {{BentLineName(bent)},
                        {"IMPROPER USE OF SECONDARY REFERENCE LINE"},
                        {"COL 45 IGNORED"}},
                       "(B23)", CodePlace::ClosingLine);
-        bent.definesLetter.reset();
+        bent.designation.definesLetter.reset();
     }
 
     if (lineSet.bentLineOrder.empty()) return;
     BentLine& lastBent = bents.Slot(lineSet.bentLineOrder.back().slot);
     // No points lie beyond the last bent line.
-    lastBent.fractionalPointKind = HasFractionalPoints(lastBent.fractionalPointKind)
-                                       ? FractionalPointKind::Single
-                                       : FractionalPointKind::SpanEnd;
+    lastBent.designation.fractionalPointKind =
+        HasFractionalPoints(lastBent.designation.fractionalPointKind)
+            ? FractionalPointKind::Single
+            : FractionalPointKind::SpanEnd;
 }
 
 }  // namespace quillon::engine

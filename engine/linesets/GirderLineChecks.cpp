@@ -156,11 +156,17 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
                       const LineSetReadFailures& failures) {
     GirderLineTable& girders = lineSet.girders;
     const int stored = girders.Stored();
-    girders.typeCounts = {};
+    girders.segmentedRead = false;
+    girders.flaredRead = false;
+    girders.offsetVariesWithSuperRead = false;
     for (int i = 1; i <= stored; ++i) {
         GirderLine& line = girders.Line(i);
-        const bool readable = !failures.OfGirderLine(i).failed;
-        if (readable) girders.typeCounts.Add(line.lineType);
+        if (!failures.OfGirderLine(i).failed) {
+            girders.segmentedRead |= line.lineType == GirderLineType::Segmented;
+            girders.flaredRead |= line.lineType == GirderLineType::Flared;
+            girders.offsetVariesWithSuperRead |=
+                line.lineType == GirderLineType::OffsetVariesWithSuper;
+        }
         if (ShiftPunchedInInches(line.lineType)) line.elevationShift /= 12.0;
     }
 
@@ -178,7 +184,7 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
         CheckGirderLine(run, lineSet, kept, i);
     }
 
-    bool type4Processing = girders.typeCounts.offsetVariesWithSuper > 0;
+    bool type4Processing = girders.offsetVariesWithSuperRead;
     if (type4Processing && !IsOneWay(alignment.cards.crossSlope.crownType)) {
         WriteLineSetBox(run,
                         {{"FATAL ERROR -- 05 CARDS"},
@@ -196,7 +202,7 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
     }
     lineSet.constantOffsetLine = std::nullopt;
     if (type4Processing) lineSet.constantOffsetLine = ConstantOffsetLine{kept.constantOffset};
-    if (girders.typeCounts.segmented == 0) lineSet.baseGirderLine = 0;
+    if (!girders.segmentedRead) lineSet.baseGirderLine = 0;
 }
 
 }  // namespace quillon::engine

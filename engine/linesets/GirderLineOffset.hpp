@@ -8,7 +8,8 @@
 // with the layout line.
 #pragma once
 
-#include "engine/geometry/AlignmentFrame.hpp"
+#include <optional>
+
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineSetState.hpp"
@@ -22,11 +23,10 @@ namespace quillon::engine {
 //   NormalFromLayoutLine ("Norm. from LOL"): the reference line's crossing
 //     with the parallel of the layout line at layout X = distance;
 //   BentFromLayoutLine ("Bent from LOL") and any other: P + distance u.
-// For types other than NormalFromControl the offset of that point is measured; a kernel
-// failure sets `status` (the result is then 0).
-double ControlOffsetOfGirderLine(const geometry::HorizontalAlignment& h,
-                                 geometry::AlignmentFrame& frame, const LineSetState& lineSet,
-                                 double distance, OffsetType offsetType,
-                                 geometry::KernelStatus& status);
+// For types other than NormalFromControl the offset of that point is
+// measured; no value when a construction fails.
+[[nodiscard]] std::optional<double> ControlOffsetOfGirderLine(
+    const geometry::HorizontalAlignment& h, const LineSetState& lineSet, double distance,
+    OffsetType offsetType);
 
 }  // namespace quillon::engine

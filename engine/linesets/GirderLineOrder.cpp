@@ -90,7 +90,7 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 // column-43 selection.
 bool SelectsABentLine(const LineSetState& lineSet, const CardCharacter& request) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k)
-        if (Names(lineSet.bents.Slot(k).selection, request)) return true;
+        if (Names(lineSet.bents.Slot(k).designation.selection, request)) return true;
     return false;
 }
 

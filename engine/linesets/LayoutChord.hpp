@@ -5,17 +5,18 @@
 // line's offset. The names of the bent lines it is built on are listed.
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LayoutLineWork.hpp"
 
 namespace quillon::engine {
 
-// The chord into `chord`; false when it cannot be built (a bent line or
-// reference line that waits for the layout line itself, a failed
-// construction): the layout line is then recursively defined. A chord girder
-// line's initial offset along the reference line becomes its offset from the
-// control.
-bool BuildChord(LayoutLineWork& layout, Pair& chord);
+// The chord; no value when it cannot be built (a bent line or reference
+// line that waits for the layout line itself, a failed construction): the
+// layout line is then recursively defined. A chord girder line's initial
+// offset along the reference line becomes its offset from the control.
+std::optional<Pair> BuildChord(LayoutLineWork& layout);
 
 // Locates both flared offset bent lines, the initial one before the terminal
 // one in station (forChord: with the chord's restrictions); false when one

@@ -1,6 +1,7 @@
 #include "engine/linesets/LayoutLine.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/geometry/Lines.hpp"
 #include "engine/geometry/StationOffset.hpp"
@@ -12,8 +13,6 @@
 #include "engine/linesets/LineSetMessages.hpp"
 
 namespace quillon::engine {
-
-using geometry::KernelStatus;
 
 namespace {
 
@@ -51,7 +50,7 @@ void SetUpReferenceSlot(LineSetState& lineSet) {
     BentLineDesignation designation;
     designation.description = kReferenceLineName;
     designation.suppressed = reference.options.suppressed;
-    static_cast<BentLineDesignation&>(slot) = designation;
+    slot.designation = designation;
     slot.noBreak = !reference.options.breaksSegmentedLines;
     slot.options = {};
     slot.hangsOn = {};
@@ -89,15 +88,15 @@ double LayoutY(const LayoutLineWork& layout, Pair z) {
 // Lists the reference line on the layout line; the next line set may reuse
 // it.
 bool ListReference(LayoutLineWork& layout, Pair p) {
-    const Pair at = geometry::StationOffsetOfPoint(layout.h, layout.frame, p, layout.status);
-    if (layout.status.failed) {
+    const std::optional<geometry::StationOffset> at = layout.Locate(p);
+    if (!at) {
         WriteIllConditioned(layout.run);
         return false;
     }
     const ReferenceLine& reference = layout.Reference();
     WriteReferenceOnLayoutLine(layout.run,
-                               MakeStationText(layout.run.state, layout.stationing, at.imag()),
-                               at.real(), reference.transX, reference.transY);
+                               MakeStationText(layout.run.state, layout.stationing, at->station),
+                               at->offset, reference.transX, reference.transY);
     layout.lineSet.sameReferenceAllowed = true;
     return true;
 }
@@ -110,19 +109,19 @@ bool OnTangent(LayoutLineWork& layout, bool back) {
     reference.layoutLineIs = back ? LayoutLineIs::BackTangent : LayoutLineIs::AheadTangent;
     line.foot = back ? Pair(0.0, 0.0) : layout.h.aheadFoot;
     line.dir = back ? Pair(1.0, 0.0) : layout.h.stFromHc;
-    const Pair p = geometry::IntersectLines(reference.foot, line.foot, layout.status);
-    if (layout.status.failed) {
+    const std::optional<Pair> p = geometry::IntersectLines(reference.foot, line.foot);
+    if (!p) {
         WriteIllConditioned(layout.run);
         return false;
     }
-    line.a = -p * line.dir;
+    line.a = -*p * line.dir;
     if (back && layout.Straight())
         WriteLayoutDefinition(layout.run,
                               "LAYOUT LINE DEFINED TO BE COINCIDENT WITH HORIZONTAL CONTROL");
     else
         WriteLayoutDefinition(layout.run, std::string("LAYOUT LINE DEFINED AS ") +
                                               (back ? " BACK " : "AHEAD ") + "TANGENT");
-    return ListReference(layout, p);
+    return ListReference(layout, *p);
 }
 
 // A reference line whose direction was left to the layout line runs along
@@ -131,11 +130,13 @@ bool BuildReferenceAlongChord(LayoutLineWork& layout, Pair chord) {
     ReferenceLine& reference = layout.Reference();
     const Pair along = chord.imag() == 0.0 ? Pair(1.0, 0.0) : chord;
     const Pair direction = TurnedBySkew(along, reference.skew);
-    reference.foot =
-        geometry::LineThroughPointAndDirection(reference.point, direction, layout.status);
-    layout.At(0.0, reference.station);
-    if (layout.status.failed) return false;
-    const double phi = layout.frame.phi;
+    const std::optional<Pair> foot =
+        geometry::LineThroughPointAndDirection(reference.point, direction);
+    if (!foot) return false;
+    reference.foot = *foot;
+    const auto onControl = layout.At(0.0, reference.station);
+    if (!onControl) return false;
+    const double phi = onControl->frame.phi;
     reference.skewUsed = SkewOfDirection(layout.h, direction, phi);
     reference.sigma = OrientationSigma(layout.h, reference.foot, phi, reference.skewUsed);
     PlaceReferenceSlot(layout.lineSet);
@@ -155,39 +156,57 @@ void ListTangentCrossings(LayoutLineWork& layout) {
     const Pair chord = layout.lineSet.layout.foot;
     const geometry::HorizontalAlignment& h = layout.h;
     std::vector<LayoutCrossing> crossings;
-    KernelStatus back;
-    const Pair onBack = geometry::IntersectLines(chord, Pair(0.0, 0.0), back);
+    const std::optional<Pair> onBack = geometry::IntersectLines(chord, Pair(0.0, 0.0));
     if (layout.Straight()) {
-        if (!back.failed)
+        if (onBack)
             crossings.push_back(
                 {"LAYOUT LINE INTERSECTS HORIZONTAL CONTROL AT",
-                 MakeStationText(layout.run.state, layout.stationing, onBack.imag()),
-                 AxisSkew(layout, 0.0), LayoutY(layout, onBack)});
+                 MakeStationText(layout.run.state, layout.stationing, onBack->imag()),
+                 AxisSkew(layout, 0.0), LayoutY(layout, *onBack)});
         WriteLayoutCrossings(layout.run, false, crossings);
         return;
     }
-    if (!back.failed)
+    if (onBack)
         crossings.push_back({"LAYOUT LINE INTERSECTS  BACK TANGENT AT",
-                             TangentStationText(layout, onBack.imag(), onBack.imag() >= 0.0),
-                             AxisSkew(layout, 0.0), LayoutY(layout, onBack)});
-    KernelStatus ahead;
-    const Pair onAhead = geometry::IntersectLines(chord, h.aheadFoot, ahead);
-    if (!ahead.failed) {
-        const Pair st = onAhead * h.stFromHc + h.stOffset;
+                             TangentStationText(layout, onBack->imag(), onBack->imag() >= 0.0),
+                             AxisSkew(layout, 0.0), LayoutY(layout, *onBack)});
+    if (const std::optional<Pair> onAhead = geometry::IntersectLines(chord, h.aheadFoot)) {
+        const Pair st = *onAhead * h.stFromHc + h.stOffset;
         crossings.push_back({"AHEAD TANGENT AT",
                              TangentStationText(layout, h.length + st.imag(), st.imag() < 0.0),
-                             AxisSkew(layout, h.delta), LayoutY(layout, onAhead)});
+                             AxisSkew(layout, h.delta), LayoutY(layout, *onAhead)});
     }
     WriteLayoutCrossings(layout.run, true, crossings);
 }
 
+// Whether the layout line's orientation probes were located. When one was
+// not, every position the chord's description asks for after it is taken as
+// the origin, and every crossing's angle as the last one found: the listing
+// goes on so, and the reference line then cannot be listed on the layout
+// line.
+enum class Probes { Located, NotLocated };
+
+// A position for the chord's description: the point at a station-offset
+// and the tangent angle there.
+struct DescribedPosition {
+    Pair point{0.0, 0.0};
+    double phi = 0.0;
+};
+
+DescribedPosition DescribedAt(LayoutLineWork& layout, Probes probes, double offset,
+                              double station) {
+    if (probes == Probes::Located)
+        if (const auto found = layout.At(offset, station)) return {found->point, found->frame.phi};
+    return {Pair(0.0, 0.0), layout.LastAngle()};
+}
+
 // Lists a chord that has a tangent point on the curve: the layout line
 // touches the control, or a parallel of it, which it may cut twice.
-void ListTangentPoint(LayoutLineWork& layout, Pair qs) {
+void ListTangentPoint(LayoutLineWork& layout, geometry::StationOffset touching, Probes probes) {
     const geometry::HorizontalAlignment& h = layout.h;
-    const double q = qs.real();
-    const double s = qs.imag();
-    const double y = LayoutY(layout, layout.At(q, s));
+    const double q = touching.offset;
+    const double s = touching.station;
+    const double y = LayoutY(layout, DescribedAt(layout, probes, q, s).point);
     if (std::abs(q) <= kTouchesControl) {
         WriteTangentToControl(layout.run, layout.stationing, s, y);
         return;
@@ -201,24 +220,22 @@ void ListTangentPoint(LayoutLineWork& layout, Pair qs) {
     const double arc = std::abs(h.radius * std::acos(ratio));
     std::vector<LayoutCrossing> crossings;
     for (double station : {s - arc, s + arc}) {
-        const Pair z = layout.At(0.0, station);
+        const DescribedPosition z = DescribedAt(layout, probes, 0.0, station);
         crossings.push_back(
             {crossings.empty() ? "LAYOUT LINE INTERSECTS HORIZONTAL CONTROL AT" : "",
-             MakeStationText(layout.run.state, layout.stationing, station),
-             AxisSkew(layout, layout.frame.phi), LayoutY(layout, z)});
+             MakeStationText(layout.run.state, layout.stationing, station), AxisSkew(layout, z.phi),
+             LayoutY(layout, z.point)});
     }
     WriteLayoutCrossings(layout.run, false, crossings);
 }
 
 // Lists how the chord lies against the control.
-Outcome DescribeChord(LayoutLineWork& layout, Pair p) {
+Outcome DescribeChord(LayoutLineWork& layout, Pair p, Probes probes) {
     const geometry::HorizontalAlignment& h = layout.h;
     LayoutLine& line = layout.lineSet.layout;
     const Pair chord = line.foot;
-    KernelStatus found;
-    const Pair qs = geometry::TangentPointOnCurve(h, chord, found);
-    if (!found.failed) {
-        ListTangentPoint(layout, qs);
+    if (const auto touching = geometry::TangentPointOnCurve(h, chord)) {
+        ListTangentPoint(layout, *touching, probes);
         return Outcome::Listed;
     }
     if (std::abs(chord.imag()) <= kParallelToTangent) {
@@ -253,35 +270,33 @@ bool ChordLayout(LayoutLineWork& layout) {
     LineSetState& lineSet = layout.lineSet;
     ReferenceLine& reference = layout.Reference();
     const geometry::HorizontalAlignment& h = layout.h;
-    Pair chord;
-    if (!BuildChord(layout, chord) ||
-        (reference.fromLayoutLine && !BuildReferenceAlongChord(layout, chord))) {
+    const std::optional<Pair> built = BuildChord(layout);
+    if (!built || (reference.fromLayoutLine && !BuildReferenceAlongChord(layout, *built))) {
         WriteRecursion(layout.run);
         return false;
     }
+    const Pair chord = *built;
     if (std::abs(chord) < kNoChord) return OnTangent(layout, true);
     if (std::norm(chord - h.aheadFoot) < kOnAheadTangentFoot) return OnTangent(layout, false);
 
     LayoutLine& line = lineSet.layout;
     line.foot = chord;
     line.dir = Pair(-chord.real(), chord.imag()) / std::abs(chord);
-    const Pair p = geometry::IntersectLines(reference.foot, chord, layout.status);
-    if (layout.status.failed) {
+    const std::optional<Pair> crossing = geometry::IntersectLines(reference.foot, chord);
+    if (!crossing) {
         WriteIllConditioned(layout.run);
         return false;
     }
+    const Pair p = *crossing;
     line.a = -p * line.dir;
-    // Y grows with station.
-    const double below =
-        geometry::StationOffsetOfPoint(h, layout.frame,
-                                       PointOfLayoutCoordinates(line, Pair(0.0, -kLayoutProbe)),
-                                       layout.status)
-            .imag();
-    const double above =
-        geometry::StationOffsetOfPoint(
-            h, layout.frame, PointOfLayoutCoordinates(line, Pair(0.0, kLayoutProbe)), layout.status)
-            .imag();
-    if (!(above > below)) {
+    // Y grows with station. A probe that cannot be located counts at
+    // station 0, and so does the probe after it.
+    const auto below = layout.Locate(PointOfLayoutCoordinates(line, Pair(0.0, -kLayoutProbe)));
+    const auto above = below
+                           ? layout.Locate(PointOfLayoutCoordinates(line, Pair(0.0, kLayoutProbe)))
+                           : std::nullopt;
+    const Probes probes = below && above ? Probes::Located : Probes::NotLocated;
+    if (!((above ? above->station : 0.0) > (below ? below->station : 0.0))) {
         line.dir = -line.dir;
         line.a = -line.a;
     }
@@ -295,7 +310,12 @@ bool ChordLayout(LayoutLineWork& layout) {
         WriteLayoutDefinition(layout.run,
                               "LAYOUT LINE DEFINED AS CHORD ON HORIZONTAL CONTROL LINE");
     }
-    switch (DescribeChord(layout, p)) {
+    const Outcome outcome = DescribeChord(layout, p, probes);
+    if (probes == Probes::NotLocated) {
+        WriteIllConditioned(layout.run);
+        return false;
+    }
+    switch (outcome) {
         case Outcome::BackTangent:
             return OnTangent(layout, true);
         case Outcome::AheadTangent:
@@ -313,13 +333,15 @@ bool LocateFlaredOffsetBents(LayoutLineWork& layout) {
     if (lineSet.flaredInitialBent == 0 || lineSet.flaredBentsLocated) return true;
     if (LocateFlaredPair(layout, false)) {
         layout.run.listing.WritePageHeading(5, 5);
-        WriteFlaredBentNames(layout.run, lineSet.bents.Slot(lineSet.flaredInitialBent).description,
-                             lineSet.bents.Slot(lineSet.flaredTerminalBent).description);
+        WriteFlaredBentNames(
+            layout.run, lineSet.bents.Slot(lineSet.flaredInitialBent).designation.description,
+            lineSet.bents.Slot(lineSet.flaredTerminalBent).designation.description);
         return true;
     }
     layout.run.listing.WritePageHeading(12, 12);
-    WriteFlaredBentNames(layout.run, lineSet.bents.Slot(lineSet.flaredInitialBent).description,
-                         lineSet.bents.Slot(lineSet.flaredTerminalBent).description);
+    WriteFlaredBentNames(layout.run,
+                         lineSet.bents.Slot(lineSet.flaredInitialBent).designation.description,
+                         lineSet.bents.Slot(lineSet.flaredTerminalBent).designation.description);
     WriteBoxLines(layout.run, {{"FATAL ERROR"},
                                {"INTERSECTION OF INITIAL OR TERMINAL BENT"},
                                {"WITH HORIZONTAL CONTROL OR WITH LAYOUT LINE"},
@@ -330,9 +352,23 @@ bool LocateFlaredOffsetBents(LayoutLineWork& layout) {
 
 }  // namespace
 
+double LayoutLineWork::LastAngle() const {
+    if (lastAngle) return *lastAngle;
+    // The reference line was placed last: at its station on the control, or
+    // crossing the control from a tangent's extension.
+    const ReferenceLine& reference = lineSet.reference;
+    if (reference.staOn == StationOn::Control) {
+        if (const auto onControl = geometry::PointAtStationOffset(h, {0.0, reference.station}))
+            return onControl->frame.phi;
+    } else if (const auto crossing = geometry::StationOffsetOfPoint(h, reference.point)) {
+        return crossing->phi;
+    }
+    return 0.0;
+}
+
 void ProcessLayoutLine(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
     LayoutLineWork layout{
-        run, alignment, lineSet, alignment.horizontal, alignment.frame, alignment.Stationing(), {}};
+        run, alignment, lineSet, alignment.horizontal, alignment.Stationing(), std::nullopt};
     SetUpReferenceSlot(lineSet);
     if (!lineSet.reusing) {
         ReferenceLine& reference = lineSet.reference;

@@ -209,21 +209,21 @@ FieldFailure ReadBentLineCard(std::string_view card, BentLine& out) {
     out.skew = ReadSkew(card, kBentSkew, failure);
     out.skewType = CodeOf(ReadIntegerField(card, kSkewType, failure), kSkewTypeByDigit);
     const double fractionalPoints = ReadNumberField(card, kFractionalPoints, failure);
-    out.fractionalPoints = std::abs(fractionalPoints);
-    out.fractionalPointKind = FractionalPointKindOf(
+    out.designation.fractionalPoints = std::abs(fractionalPoints);
+    out.designation.fractionalPointKind = FractionalPointKindOf(
         fractionalPoints, cards::IsBlank(card, k06["FractionalPoints decimals"]));
-    out.description = cards::Text(card, k06["BentDescription"]);
+    out.designation.description = cards::Text(card, k06["BentDescription"]);
     out.options.breakGirderLines = Punched(card, k06["BreakGirderLines"]);
     out.options.flaredGirderOffsets = Punched(card, k06["FlaredGirderOffsets"]);
     out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
     out.options.suppressListing = Punched(card, k06["SuppressListing"]);
-    out.selection = SelectionOf(At(card, k06["SelIntersect"]));
-    out.deadLoadLetter = LetterOf(At(card, k06["DeadLoadFlag"]));
-    out.definesLetter = LetterOf(At(card, k06["SecondaryRef defines"]));
+    out.designation.selection = SelectionOf(At(card, k06["SelIntersect"]));
+    out.designation.deadLoadLetter = LetterOf(At(card, k06["DeadLoadFlag"]));
+    out.designation.definesLetter = LetterOf(At(card, k06["SecondaryRef defines"]));
     const char hangsOn = At(card, k06["SecondaryRef hangs on"]);
     out.hangsOn.punched = hangsOn != ' ';
     out.hangsOn.letter = LetterOf(hangsOn);
-    out.bentTypeCode = BentTypeCodeOf(At(card, k06["BentTypeCode"]));
+    out.designation.bentTypeCode = BentTypeCodeOf(At(card, k06["BentTypeCode"]));
     return failure;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
@@ -20,17 +21,13 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kGirderLineCard = 5;
-constexpr int kBentLineCard = 6;
-constexpr int kDeadLoadCard = 7;
-
 // Reads the 05 cards, up to the first card of another type (none at the end
 // of the deck).
 std::optional<int> ReadGirderLineCards(EngineRun& run, LineSetState& lineSet,
                                        LineSetReadFailures& failures) {
     RunState& state = run.state;
     std::optional<int> type = state.currentCardType;
-    while (type == kGirderLineCard) {
+    while (type == cards::kGirderLineCard.type) {
         if (lineSet.girders.Stored() < kMostGirderLines) {
             GirderLine line;
             failures.girders.push_back(ReadGirderLineCard(state.cardImage, line));
@@ -57,7 +54,7 @@ void WriteSkewConflict(EngineRun& run, const BentLine& bent) {
 // distance type is boxed and dropped); a zero distance on a tangent marks
 // the tangent used and puts the bent line on the control.
 void SettleBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentLine& bent) {
-    if (bent.description[0] == '*') bent.description[0] = ' ';
+    if (bent.designation.description[0] == '*') bent.designation.description[0] = ' ';
     if (straight && (bent.distanceType == DistanceType::OnBackTangent ||
                      bent.distanceType == DistanceType::OnAheadTangent))
         bent.distanceType = DistanceType::OnControl;
@@ -84,7 +81,7 @@ std::optional<int> ReadBentLineCards(EngineRun& run, const AlignmentState& align
     RunState& state = run.state;
     const bool straight = alignment.horizontal.horizontalTangent;
     std::optional<int> type = state.currentCardType;
-    while (type == kBentLineCard) {
+    while (type == cards::kBentLineCard.type) {
         if (lineSet.bents.Count() <= kMostBentLines) {
             BentLine bent;
             const FieldFailure failure = ReadBentLineCard(state.cardImage, bent);
@@ -182,7 +179,7 @@ std::optional<int> ReadDeadLoadCards(EngineRun& run, LineSetState& lineSet) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     DeadLoadReading reading;
     std::optional<int> type = state.currentCardType;
-    while (type == kDeadLoadCard) {
+    while (type == cards::kDeadLoadCard.type) {
         if (static_cast<int>(records.size()) < kMostDeadLoadCards)
             StoreDeadLoadCard(run, lineSet, reading);
         else
@@ -218,8 +215,9 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
 
     std::optional<int> type = ReadGirderLineCards(run, lineSet, failures);
     if (!type) return StepEnd::AtDeckEnd;  // the deck ended where 06 cards were expected
-    if (type == kBentLineCard) type = ReadBentLineCards(run, alignment, lineSet, failures);
-    if (type == kDeadLoadCard) type = ReadDeadLoadCards(run, lineSet);
+    if (type == cards::kBentLineCard.type)
+        type = ReadBentLineCards(run, alignment, lineSet, failures);
+    if (type == cards::kDeadLoadCard.type) type = ReadDeadLoadCards(run, lineSet);
     const StepEnd end = type ? StepEnd::AtNextCard : StepEnd::AtDeckEnd;
 
     CheckGirderLines(run, alignment, lineSet, failures);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/linesets/LayoutLine.hpp"
 #include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/linesets/LineSetCards.hpp"
@@ -12,8 +13,6 @@
 namespace quillon::engine {
 
 namespace {
-
-constexpr int kReferenceLineCard = 4;
 
 // A 04 card follows the line set. It lends columns 25 and 27-29 to the line set
 // that may reuse this reference line; with 3 in column 14 (and a layout line
@@ -44,7 +43,7 @@ StepEnd ProcessLineSet(EngineRun& run, AlignmentState& alignment, LineSetState& 
         end = ReadLineSetCards(run, alignment, lineSet);
         if (end == StepEnd::AtDeckEnd && CardsStillExpected(state)) return end;
         if (!state.fatalFlag) ProcessLayoutLine(run, alignment, lineSet);
-        if (end == StepEnd::AtNextCard && state.currentCardType == kReferenceLineCard) {
+        if (end == StepEnd::AtNextCard && state.currentCardType == cards::kReferenceLineCard.type) {
             end = LookAtNextReferenceCard(run, lineSet);
             if (end == StepEnd::AtDeckEnd) return end;
             if (state.fatalFlag) {
@@ -72,7 +71,7 @@ StepEnd ProcessLineSet(EngineRun& run, AlignmentState& alignment, LineSetState& 
         state.runErrorFlag = true;
         state.fatalFlag = earlierFatal;
     }
-    for (BentLine& bent : lineSet.bents.slots) bent.deadLoadLetter.reset();
+    for (BentLine& bent : lineSet.bents.slots) bent.designation.deadLoadLetter.reset();
     return end;
 }
 

@@ -69,7 +69,7 @@ std::string GirderLineName(const GirderLine& line) {
 }
 
 std::string BentLineName(const BentLine& bent) {
-    return "BENT LINE:  " + ff::PadRight(bent.description, 10);
+    return "BENT LINE:  " + ff::PadRight(bent.designation.description, 10);
 }
 
 }  // namespace quillon::engine

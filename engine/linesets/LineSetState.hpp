@@ -253,38 +253,6 @@ struct GirderLine {
     int xPointRequest = 0;       // set by the segmented girder lines
 };
 
-// The stored lines of each GirderLineType whose cards read.
-struct GirderLineTypeCounts {
-    int parallelToControl = 0;
-    int segmented = 0;
-    int parallelToLayout = 0;
-    int flared = 0;
-    int offsetVariesWithSuper = 0;
-
-    void Add(GirderLineType type) {
-        switch (type) {
-            case GirderLineType::ParallelToControl:
-                ++parallelToControl;
-                break;
-            case GirderLineType::Segmented:
-                ++segmented;
-                break;
-            case GirderLineType::ParallelToLayout:
-                ++parallelToLayout;
-                break;
-            case GirderLineType::Flared:
-                ++flared;
-                break;
-            case GirderLineType::OffsetVariesWithSuper:
-                ++offsetVariesWithSuper;
-                break;
-            case GirderLineType::OutOfRange:
-                break;
-        }
-    }
-    bool operator==(const GirderLineTypeCounts&) const = default;
-};
-
 // The girder lines of a line set in deck order, at most 99. A fault cuts
 // the lines in use to the first or to none; the lines cut off are kept
 // after them, as choices made before the cut (the chord girder line, the
@@ -292,7 +260,11 @@ struct GirderLineTypeCounts {
 struct GirderLineTable {
     std::vector<GirderLine> lines;     // the lines in use
     std::vector<GirderLine> cutLines;  // the stored lines that follow them
-    GirderLineTypeCounts typeCounts;
+    // Whether a readable card of the line set gives a line of the type; taken
+    // from the stored lines before any is cut.
+    bool segmentedRead = false;
+    bool flaredRead = false;
+    bool offsetVariesWithSuperRead = false;
 
     int Count() const { return static_cast<int>(lines.size()); }
     int Stored() const { return Count() + static_cast<int>(cutLines.size()); }
@@ -357,7 +329,9 @@ struct BentLineDesignation {
     bool suppressed = false;  // no-listing flag
 };
 
-struct BentLine : BentLineDesignation {
+struct BentLine {
+    // What names it and what it asks for.
+    BentLineDesignation designation;
     double distance = 0.0;  // BentDistance, feet
     DistanceType distanceType = DistanceType::OnControl;
     SkewType skewType = SkewType::Default;

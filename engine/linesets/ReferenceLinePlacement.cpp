@@ -1,20 +1,21 @@
 // Placing the reference line of a line set from its 04 card.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/geometry/Parallels.hpp"
 #include "engine/geometry/StationOffset.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/linesets/LineSetCardChecks.hpp"
 #include "engine/linesets/LineSetMessages.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 
 namespace quillon::engine {
 
 namespace {
-
-constexpr int kReferenceLineCard = 4;
 
 // The internal distance of a deck station given on a tangent's extension
 // into the curve system: the station less the TS station and the shift of
@@ -74,7 +75,7 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
         WritePlainFatal(run,
                         {"COL 14, 24, 25 OR 26 OUT OF RANGE (OR LAYOUT"
                          " LINE NOT FOUND ON PREVIOUS SECTION)"},
-                        kReferenceLineCard);
+                        cards::kReferenceLineCard.type);
         return false;
     }
     if (reference.skewRespTo == SkewType::FromLayoutLine &&
@@ -88,23 +89,23 @@ void AddMark(LineSetState& lineSet, int mark) {
     lineSet.reference.tangentMarks |= mark;
 }
 
-}  // namespace
+// Where the reference point was put.
+struct ReferencePoint {
+    bool onExtension = false;  // on a tangent's extension beyond the curves
+    double phi = 0.0;          // the control's tangent angle there, when on the control (else 0)
+    // Whether the point on the control was found (a station that is not a
+    // number has none): the line is then ill-conditioned.
+    bool found = true;
+};
 
-bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
-                        const FieldFailure& failure) {
-    if (failure.failed) {
-        WritePlainFatal(run, {FieldFailureText(failure)}, kReferenceLineCard);
-        return false;
-    }
-    if (!SettleReferenceCodes(run, alignment, lineSet)) return false;
+// The reference point: on a tangent's extension beyond the curves, else at
+// its station on the control. None, after the fatal line, when a point on an
+// extension is skewed from the control.
+std::optional<ReferencePoint> PlaceReferencePoint(EngineRun& run, AlignmentState& alignment,
+                                                  LineSetState& lineSet) {
     ReferenceLine& reference = lineSet.reference;
     const geometry::HorizontalAlignment& h = alignment.horizontal;
-    geometry::AlignmentFrame& frame = alignment.frame;
-    geometry::KernelStatus status;
-
-    // The reference point: on a tangent's extension beyond the curves, else
-    // at its station on the control.
-    bool onExtension = false;
+    ReferencePoint placed;
     if (reference.staOn == StationOn::BackTangent || reference.staOn == StationOn::AheadTangent) {
         const double distance =
             DistanceOnTangentExtension(alignment.Stationing(), reference.cardStation);
@@ -112,72 +113,112 @@ bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState&
         AddMark(lineSet, back ? kBackTangentMark : kAheadTangentMark);
         if (back && distance > 0.0) {
             reference.point = Pair(0.0, distance);
-            onExtension = true;
+            placed.onExtension = true;
         } else if (!back && distance < h.length) {
             reference.point = (Pair(0.0, distance - h.length) - h.stOffset) / h.stFromHc;
-            onExtension = true;
+            placed.onExtension = true;
         }
-        if (onExtension && reference.skewRespTo == SkewType::FromControl) {
-            WritePlainFatal(run, {"COL 14 CONFLICTS WITH COL 24"}, kReferenceLineCard);
-            return false;
+        if (placed.onExtension && reference.skewRespTo == SkewType::FromControl) {
+            WritePlainFatal(run, {"COL 14 CONFLICTS WITH COL 24"}, cards::kReferenceLineCard.type);
+            return std::nullopt;
         }
-        if (!onExtension) reference.staOn = StationOn::Control;
+        if (!placed.onExtension) reference.staOn = StationOn::Control;
     }
-    double phi = 0.0;
     if (reference.staOn == StationOn::Control) {
         reference.station = StationToDistance(run, alignment.Stationing(), reference.cardStation,
-                                              kReferenceLineCard);
-        reference.point =
-            geometry::PointAtStationOffset(h, frame, Pair(0.0, reference.station), status);
-        phi = frame.phi;
+                                              cards::kReferenceLineCard.type);
+        const auto onControl = geometry::PointAtStationOffset(h, {0.0, reference.station});
+        placed.found = onControl.has_value();
+        if (onControl) {
+            reference.point = onControl->point;
+            placed.phi = onControl->frame.phi;
+        }
     }
+    return placed;
+}
 
-    // Its direction from its skew. One skewed from the layout line is left
-    // to the layout line, so its point must be a station on the control.
-    Pair direction;
-    switch (reference.skewRespTo) {
-        case SkewType::FromControl:
-            direction = TurnedBySkew(geometry::UnitAt(-phi), reference.skew);
-            reference.skewUsed = reference.skew;
-            break;
-        case SkewType::FromLayoutLine:
-            if (reference.staOn != StationOn::Control) {
-                WriteReferenceRecursion(run);
-                return false;
-            }
-            if (status.failed) {
-                WriteReferenceIllConditioned(run);
-                return false;
-            }
-            reference.fromLayoutLine = true;
-            return true;
-        case SkewType::FromBackTangent:
-            direction = TurnedBySkew(Pair(1.0, 0.0), reference.skew);
-            AddMark(lineSet, kBackTangentMark);
-            break;
-        default:
-            direction = TurnedBySkew(h.aheadNormal, reference.skew);
-            AddMark(lineSet, kAheadTangentMark);
-            break;
+// A reference line skewed from the layout line is left to the layout line,
+// so its point must be a station on the control. False after the fatal box.
+bool LeaveToLayoutLine(EngineRun& run, ReferenceLine& reference, ReferencePoint placed) {
+    if (reference.staOn != StationOn::Control) {
+        WriteReferenceRecursion(run);
+        return false;
     }
-    reference.foot = geometry::LineThroughPointAndDirection(reference.point, direction, status);
-    if (onExtension) {
-        geometry::LocatePoint(h, frame, reference.point, status);
-        reference.point = geometry::IntersectLineWithParallelSkew(
-            h, frame, reference.foot, Pair(0.0, 0.0), reference.skewUsed, status);
-        reference.station =
-            geometry::StationOffsetOfPoint(h, frame, reference.point, status).imag();
-        phi = frame.phi;
-        if (!(std::abs(reference.station) < kFarthestCrossing)) status.failed = true;
-    } else if (reference.skewRespTo != SkewType::FromControl) {
-        reference.skewUsed = SkewOfDirection(h, direction, phi);
-    }
-    if (status.failed) {
+    if (!placed.found) {
         WriteReferenceIllConditioned(run);
         return false;
     }
+    reference.fromLayoutLine = true;
+    return true;
+}
+
+// The reference line's direction from its skew (from the control at the
+// point, or from a tangent), marking the tangent it uses.
+Pair ReferenceDirection(const geometry::HorizontalAlignment& h, LineSetState& lineSet, double phi) {
+    ReferenceLine& reference = lineSet.reference;
+    switch (reference.skewRespTo) {
+        case SkewType::FromControl:
+            reference.skewUsed = reference.skew;
+            return TurnedBySkew(geometry::UnitAt(-phi), reference.skew);
+        case SkewType::FromBackTangent:
+            AddMark(lineSet, kBackTangentMark);
+            return TurnedBySkew(Pair(1.0, 0.0), reference.skew);
+        default:
+            AddMark(lineSet, kAheadTangentMark);
+            return TurnedBySkew(h.aheadNormal, reference.skew);
+    }
+}
+
+// The reference line through its point in `direction`: a point on an
+// extension moves to where the line crosses the control, whose station it
+// takes. False after the fatal box when a step fails.
+bool DrawReferenceLine(EngineRun& run, const geometry::HorizontalAlignment& h,
+                       ReferenceLine& reference, Pair direction, ReferencePoint placed) {
+    const std::optional<Pair> foot =
+        placed.found ? geometry::LineThroughPointAndDirection(reference.point, direction)
+                     : std::nullopt;
+    if (!foot) {
+        WriteReferenceIllConditioned(run);
+        return false;
+    }
+    reference.foot = *foot;
+    double phi = placed.phi;
+    if (placed.onExtension) {
+        const auto start = geometry::LocatePoint(h, reference.point);
+        const auto crossing =
+            start ? geometry::IntersectLineWithParallelSkew(h, start->frame, *foot, 0.0)
+                  : std::nullopt;
+        if (!crossing || !(std::abs(crossing->at.station) < kFarthestCrossing)) {
+            WriteReferenceIllConditioned(run);
+            return false;
+        }
+        reference.point = crossing->point;
+        reference.skewUsed = crossing->skew;
+        reference.station = crossing->at.station;
+        phi = crossing->phi;
+    } else if (reference.skewRespTo != SkewType::FromControl) {
+        reference.skewUsed = SkewOfDirection(h, direction, phi);
+    }
     reference.sigma = OrientationSigma(h, reference.foot, phi, reference.skewUsed);
     return true;
+}
+
+}  // namespace
+
+bool PlaceReferenceLine(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
+                        const FieldFailure& failure) {
+    if (failure.failed) {
+        WritePlainFatal(run, {FieldFailureText(failure)}, cards::kReferenceLineCard.type);
+        return false;
+    }
+    if (!SettleReferenceCodes(run, alignment, lineSet)) return false;
+    ReferenceLine& reference = lineSet.reference;
+    const std::optional<ReferencePoint> placed = PlaceReferencePoint(run, alignment, lineSet);
+    if (!placed) return false;
+    if (reference.skewRespTo == SkewType::FromLayoutLine)
+        return LeaveToLayoutLine(run, reference, *placed);
+    const Pair direction = ReferenceDirection(alignment.horizontal, lineSet, placed->phi);
+    return DrawReferenceLine(run, alignment.horizontal, reference, direction, *placed);
 }
 
 }  // namespace quillon::engine

@@ -33,32 +33,29 @@ void WriteLetterDefinedTwice(EngineRun& run, const BentLine& bent) {
 // the control from the parent's station.
 bool PlaceOnParent(AlignmentState& alignment, LineSetState& lineSet, const BentLine& parent,
                    int slot) {
-    geometry::KernelStatus status;
-    geometry::PointAtStationOffset(alignment.horizontal, alignment.frame, Pair(0.0, parent.station),
-                                   status);
+    const auto onParent =
+        geometry::PointAtStationOffset(alignment.horizontal, {0.0, parent.station});
+    if (!onParent) return false;
     const Pair foot =
         ParallelAtDistance(parent.foot, parent.sigma, lineSet.bents.Slot(slot).distance);
-    return PutBentLineOn(alignment.horizontal, alignment.frame, lineSet, slot, foot);
+    return PutBentLineOn(alignment.horizontal, onParent->frame, lineSet, slot, foot);
 }
 
 }  // namespace
 
-bool PutBentLineOn(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
+bool PutBentLineOn(const geometry::HorizontalAlignment& h, const geometry::AlignmentFrame& start,
                    LineSetState& lineSet, int slot, Pair foot) {
-    geometry::KernelStatus status;
-    const Pair layoutPoint = geometry::IntersectLines(foot, lineSet.layout.foot, status);
-    double skew = 0.0;
-    const Pair crossing =
-        geometry::IntersectLineWithParallelSkew(h, frame, foot, Pair(0.0, 0.0), skew, status);
-    const double station = geometry::StationOffsetOfPoint(h, frame, crossing, status).imag();
-    if (status.failed) return false;
+    const std::optional<Pair> layoutPoint = geometry::IntersectLines(foot, lineSet.layout.foot);
+    if (!layoutPoint) return false;
+    const auto crossing = geometry::IntersectLineWithParallelSkew(h, start, foot, 0.0);
+    if (!crossing) return false;
     BentLine& bent = lineSet.bents.Slot(slot);
     bent.foot = foot;
-    bent.layoutPoint = layoutPoint;
-    bent.crossing = crossing;
-    bent.skewUsed = skew;
-    bent.station = station;
-    bent.sigma = OrientationSigma(h, foot, frame.phi, skew);
+    bent.layoutPoint = *layoutPoint;
+    bent.crossing = crossing->point;
+    bent.skewUsed = crossing->skew;
+    bent.station = crossing->at.station;
+    bent.sigma = OrientationSigma(h, foot, crossing->phi, crossing->skew);
     return true;
 }
 
@@ -69,7 +66,7 @@ Pair ParallelAtDistance(Pair foot, double sigma, double distance) {
 }
 
 bool DefinesOwnLetter(const LineSetState& lineSet, int slot) {
-    const Letter& letter = lineSet.bents.Slot(slot).definesLetter;
+    const Letter& letter = lineSet.bents.Slot(slot).designation.definesLetter;
     if (!letter) return false;
     const auto owner = lineSet.letterOwners.find(*letter);
     return owner != lineSet.letterOwners.end() && owner->second.slot == slot;
@@ -78,12 +75,12 @@ bool DefinesOwnLetter(const LineSetState& lineSet, int slot) {
 bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
                               int defining, int& appended, int lastSlot) {
     BentLine& first = lineSet.bents.Slot(defining);
-    if (!first.definesLetter) return true;
-    const CardCharacter letter = *first.definesLetter;
+    if (!first.designation.definesLetter) return true;
+    const CardCharacter letter = *first.designation.definesLetter;
     LetterOwners& owners = lineSet.letterOwners;
     if (owners.try_emplace(letter, LetterOwner{defining}).first->second.slot != defining) {
         WriteLetterDefinedTwice(run, first);
-        first.definesLetter.reset();
+        first.designation.definesLetter.reset();
         return true;
     }
     bool unbroken = true;
@@ -91,7 +88,7 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
     while (!level.empty()) {
         std::vector<int> nextLevel;
         for (const int parentSlot : level) {
-            const Letter code = lineSet.bents.Slot(parentSlot).definesLetter;
+            const Letter code = lineSet.bents.Slot(parentSlot).designation.definesLetter;
             for (int j = 2; j <= lastSlot; ++j) {
                 BentLine& bent = lineSet.bents.Slot(j);
                 if (bent.distanceType != DistanceType::NormalOffset || !bent.hangsOn.WaitsOn(code))
@@ -105,12 +102,12 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
                 owners.at(*code).placed = true;
                 bent.hangsOn.placement = HangingPlacement::Placed;
                 unbroken = unbroken && bent.noBreak;
-                if (!bent.definesLetter) continue;
-                if (owners.try_emplace(*bent.definesLetter, LetterOwner{j}).second) {
+                if (!bent.designation.definesLetter) continue;
+                if (owners.try_emplace(*bent.designation.definesLetter, LetterOwner{j}).second) {
                     nextLevel.push_back(j);
                 } else {
                     WriteLetterDefinedTwice(run, bent);
-                    bent.definesLetter.reset();
+                    bent.designation.definesLetter.reset();
                 }
             }
         }

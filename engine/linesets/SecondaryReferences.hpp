@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/alignment/AlignmentState.hpp"
+#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/run/EngineRun.hpp"
 
@@ -20,10 +21,10 @@ inline constexpr double kThroughOrigin = 1e-30;
 geometry::Pair ParallelAtDistance(geometry::Pair foot, double sigma, double distance);
 
 // Bent line `slot` on the line `foot` (foot form): its point on the layout
-// line, its crossing with the control (from the frame as the caller left
-// it) with the skew used and station, and its orientation sign. False, and
-// the slot unchanged, when a crossing fails.
-bool PutBentLineOn(const geometry::HorizontalAlignment& h, geometry::AlignmentFrame& frame,
+// line, its crossing with the control (starting from the control's frame
+// `start` near it) with the skew used and station, and its orientation
+// sign. False, and the slot unchanged, when a crossing fails.
+bool PutBentLineOn(const geometry::HorizontalAlignment& h, const geometry::AlignmentFrame& start,
                    LineSetState& lineSet, int slot, geometry::Pair foot);
 
 // Places the bent lines that hang, directly or through others, on the

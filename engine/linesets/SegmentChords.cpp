@@ -51,7 +51,6 @@ struct BreakPass {
     double largestOffset;
 
     const geometry::HorizontalAlignment& Horizontal() const { return alignment.horizontal; }
-    geometry::AlignmentFrame& Frame() { return alignment.frame; }
     bool Curved() const { return !alignment.horizontal.horizontalTangent; }
     double BaseOffset() const { return lineSet.segments.baseChordOffset; }
 
@@ -82,24 +81,23 @@ struct BreakPass {
                         kChordBoxRoom);
     }
 
-    // The chord from the previous break to B, ended by bent line k.
-    void EndChord(int k, Pair b, double skew) {
+    // The chord from the previous break to B (at internal station
+    // `station`), ended by bent line k.
+    void EndChord(int k, Pair b, double station, double skew) {
         BentLine& bent = lineSet.bents.Slot(k);
-        geometry::KernelStatus status;
-        const double station =
-            geometry::StationOffsetOfPoint(Horizontal(), Frame(), b, status).imag();
         const int made = static_cast<int>(lineSet.segments.chords.size());
         if (made >= kChordsBeforeTheTs && !(station > 0.0)) return;
         if (station >= Horizontal().length && ++pastEnd > kPastEndChords) return;
         const Pair along = b - previous;
         SegmentChord chord;
         chord.endSlot = k;
-        chord.foot = geometry::LineThroughPointAndDirection(previous, along, status);
-        if (status.failed) {
+        const std::optional<Pair> foot = geometry::LineThroughPointAndDirection(previous, along);
+        if (!foot) {
             WriteNoChordLine(bent);
             bent.noBreak = true;
             return;
         }
+        chord.foot = *foot;
         chord.sigma = SigmaToTheRight(chord.foot, along);
         const double d = Curved() ? MiddleOrdinate(chord.foot) : 0.0;
         if (lineSet.patternShift && d != 0.0) {
@@ -117,10 +115,9 @@ struct BreakPass {
     // The chord's middle ordinate from the base line: the offset of the
     // chord where the control runs parallel to it.
     double MiddleOrdinate(Pair foot) const {
-        geometry::KernelStatus status;
-        const Pair qs = geometry::TangentPointOnCurve(Horizontal(), foot, status);
-        if (status.failed) return 0.0;
-        const double d = (qs.real() - BaseOffset()) * Horizontal().f;
+        const auto touching = geometry::TangentPointOnCurve(Horizontal(), foot);
+        if (!touching) return 0.0;
+        const double d = (touching->offset - BaseOffset()) * Horizontal().f;
         return d < kNoMiddleOrdinate ? 0.0 : d;
     }
 
@@ -146,14 +143,12 @@ struct BreakPass {
     // first break, parallel to the first break's bent line.
     bool PlaceByChord(int slot) {
         const BentLine& first = lineSet.bents.Slot(lineSet.segments.startSlot);
-        geometry::KernelStatus status;
-        const Pair point =
-            geometry::PointAtChordDistance(Horizontal(), Frame(), BaseOffset(),
-                                           lineSet.bents.Slot(slot).distance, firstPoint, status);
-        const Pair foot =
-            geometry::LineThroughPointAndDirection(point, DirectionOfLine(first.foot), status);
-        if (status.failed || !PutBentLineOn(Horizontal(), Frame(), lineSet, slot, foot))
-            return false;
+        const auto point = geometry::PointAtChordDistance(
+            Horizontal(), BaseOffset(), lineSet.bents.Slot(slot).distance, firstPoint);
+        if (!point) return false;
+        const auto foot =
+            geometry::LineThroughPointAndDirection(point->point, DirectionOfLine(first.foot));
+        if (!foot || !PutBentLineOn(Horizontal(), point->frame, lineSet, slot, *foot)) return false;
         lineSet.bentLineOrder.push_back({slot, lineSet.bents.Slot(slot).station});
         return true;
     }
@@ -194,7 +189,7 @@ struct BreakPass {
             owner->second.placed = true;
             bent.hangsOn.placement = HangingPlacement::Placed;
             placed = true;
-            if (bent.definesLetter) {
+            if (bent.designation.definesLetter) {
                 int appended = 0;
                 CheckSecondaryReferences(run, alignment, lineSet, j, appended, bents.Count());
             }
@@ -212,29 +207,30 @@ struct BreakPass {
             BentLine& bent = lineSet.bents.Slot(k);
             if (DefinesOwnLetter(lineSet, k)) latestReference = position;
             if (bent.noBreak) continue;
-            geometry::KernelStatus status;
-            geometry::PointAtStationOffset(Horizontal(), Frame(),
-                                           Pair(BaseOffset(), order[position].station), status);
-            double skew = 0.0;
-            const Pair b = geometry::IntersectLineWithParallelSkew(
-                Horizontal(), Frame(), bent.foot, Pair(BaseOffset(), 0.0), skew, status);
-            if (status.failed) {
+            const auto start = geometry::PointAtStationOffset(
+                Horizontal(), {BaseOffset(), order[position].station});
+            const auto crossing = start ? geometry::IntersectLineWithParallelSkew(
+                                              Horizontal(), start->frame, bent.foot, BaseOffset())
+                                        : std::nullopt;
+            if (!crossing) {
                 WriteNoChordLine(bent);
                 bent.noBreak = true;
                 continue;
             }
+            const Pair b = crossing->point;
+            const double skew = crossing->skew;
             if (!started) {
                 started = true;
                 lineSet.segments.startSlot = k;
                 firstPoint = b;
             } else {
-                EndChord(k, b, skew);
+                EndChord(k, b, crossing->at.station, skew);
             }
             previous = b;
             previousSkew = skew;
             if (!lineSet.segments.chords.empty() &&
-                bent.fractionalPointKind == FractionalPointKind::None)
-                bent.fractionalPointKind = FractionalPointKind::SpanEnd;
+                bent.designation.fractionalPointKind == FractionalPointKind::None)
+                bent.designation.fractionalPointKind = FractionalPointKind::SpanEnd;
             if (PlaceChordDistanceBents()) return true;
         }
         return false;
@@ -276,7 +272,10 @@ void WriteSection(EngineRun& run, const LineSetState& lineSet, SkewVerdict verdi
                   .str());
     out.WriteEmpty();
     auto name = [&](int slot) {
-        return ff::Record().Column(kNameColumn).Text(lineSet.bents.Slot(slot).description).str();
+        return ff::Record()
+            .Column(kNameColumn)
+            .Text(lineSet.bents.Slot(slot).designation.description)
+            .str();
     };
     out.Write(name(segments.startSlot));
     for (const SegmentChord& chord : segments.chords) {
@@ -302,10 +301,9 @@ void SetBaseChordOffset(AlignmentState& alignment, LineSetState& lineSet) {
     const int base = lineSet.baseGirderLine;
     if (base > 0 && base <= lineSet.girders.Count()) {
         GirderLine& line = lineSet.girders.Line(base);
-        geometry::KernelStatus status;
-        offset = ControlOffsetOfGirderLine(alignment.horizontal, alignment.frame, lineSet,
-                                           line.initialOffset, line.initialOffsetType, status);
-        if (status.failed) offset = line.initialOffset;
+        offset = ControlOffsetOfGirderLine(alignment.horizontal, lineSet, line.initialOffset,
+                                           line.initialOffsetType)
+                     .value_or(line.initialOffset);
         line.initialOffset = offset;
         line.initialOffsetType = OffsetType::NormalFromControl;
     }

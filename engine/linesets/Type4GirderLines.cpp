@@ -36,27 +36,30 @@ std::string Squeezed(const std::string& description) {
 }
 
 bool Compared(const BentLine& bent) {
-    return !bent.suppressed && bent.selection.kind != SelectionKind::NoGirderLine;
+    return !bent.designation.suppressed &&
+           bent.designation.selection.kind != SelectionKind::NoGirderLine;
 }
 
 // Whether the description at position i repeats at a later position.
 bool Duplicated(const LineSetState& lineSet, const PositionNumbers& beforeLatestPoints, int i) {
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     const BentLine& bent = AtPosition(lineSet, i);
-    const std::string name = Squeezed(bent.description);
+    const std::string name = Squeezed(bent.designation.description);
     const bool early = beforeLatestPoints.At(i) == 0 && i <= kEarlyPositions &&
-                       !DividesSpan(bent.fractionalPointKind);
+                       !DividesSpan(bent.designation.fractionalPointKind);
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
-        if (!Compared(other) || !SelectionsMeet(bent.selection, other.selection)) continue;
+        if (!Compared(other) ||
+            !SelectionsMeet(bent.designation.selection, other.designation.selection))
+            continue;
         if (early && j >= count - kLateComparisons) {
             bool pointsFollow = false;
             for (int p = j - 1; p <= count - 1; ++p)
-                pointsFollow =
-                    pointsFollow || DividesSpan(AtPosition(lineSet, p).fractionalPointKind);
+                pointsFollow = pointsFollow ||
+                               DividesSpan(AtPosition(lineSet, p).designation.fractionalPointKind);
             if (!pointsFollow) return false;
         }
-        const std::string otherName = Squeezed(other.description);
+        const std::string otherName = Squeezed(other.designation.description);
         if (otherName.size() < kFullName && otherName == name) return true;
     }
     return false;
@@ -67,7 +70,7 @@ void CheckBentDescriptions(EngineRun& run, LineSetState& lineSet,
     const int count = static_cast<int>(lineSet.bentLineOrder.size());
     for (int i = 1; i <= count; ++i) {
         const BentLine& bent = AtPosition(lineSet, i);
-        const bool invalid = Squeezed(bent.description).size() >= kFullName;
+        const bool invalid = Squeezed(bent.designation.description).size() >= kFullName;
         if (!invalid &&
             (!Compared(bent) || i == count || !Duplicated(lineSet, beforeLatestPoints, i)))
             continue;
@@ -100,10 +103,9 @@ double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetSt
         return 0.0;
     }
     GirderLine& line = lineSet.girders.Line(g);
-    geometry::KernelStatus status;
-    double offset = ControlOffsetOfGirderLine(alignment.horizontal, alignment.frame, lineSet,
-                                              line.initialOffset, line.initialOffsetType, status);
-    if (status.failed) offset = line.initialOffset;
+    const double offset = ControlOffsetOfGirderLine(alignment.horizontal, lineSet,
+                                                    line.initialOffset, line.initialOffsetType)
+                              .value_or(line.initialOffset);
     line.initialOffset = offset;
     line.initialOffsetType = OffsetType::NormalFromControl;
     const bool metric = run.state.variant == EngineVariant::Metric;
@@ -187,12 +189,13 @@ PositionNumbers BuildFractionalSpans(LineSetState& lineSet) {
     PositionNumbers beforeLatestPoints{std::vector<int>(static_cast<size_t>(count), 0)};
     int first = -1, last = -1, k = 0;
     for (int i = 1; i <= count; ++i) {
-        const FractionalPointKind kind = AtPosition(lineSet, i).fractionalPointKind;
+        const FractionalPointKind kind = AtPosition(lineSet, i).designation.fractionalPointKind;
         if (HasFractionalPoints(kind)) {
             if (lineSet.constantOffsetLine && i == count) {
                 if (first == -1) first = 1;
                 last = count;
-                if (k > 0 && !DividesSpan(AtPosition(lineSet, k + 1).fractionalPointKind))
+                if (k > 0 &&
+                    !DividesSpan(AtPosition(lineSet, k + 1).designation.fractionalPointKind))
                     last = k + 1;
             }
             for (int p = k + 1; p <= i; ++p) spans.next.At(p) = i;

@@ -40,12 +40,12 @@ Pair AheadDirection(const PointsWork& w) { return Pair(0.0, 1.0) * w.H().aheadNo
 // A bent line's own point (its point on the layout line), a BentOnLayout point.
 void StoreBentOnLayout(PointsWork& w, int position) {
     const BentLine& bent = w.BentAt(position);
-    geometry::KernelStatus status;
-    const Pair qs = geometry::LocatePoint(w.H(), w.Frame(), bent.layoutPoint, status);
+    // A layout point that cannot be located lists at station 0, offset 0.
+    const auto located = geometry::StationOffsetOfPoint(w.H(), bent.layoutPoint);
     PointFound p;
     p.kind = PointKind::BentOnLayout;
     p.position = position;
-    p.offsetStation = qs;
+    p.stationOffset = located ? located->at : geometry::StationOffset{};
     p.point = bent.layoutPoint;
     p.direction = bent.foot * w.lineSet.layout.dir;
     StoreLinePoint(w, p);
@@ -61,15 +61,16 @@ void WriteControlRows(PointsWork& w) {
         const int position = w.lineSet.reference.decreasing ? n + 1 - k : k;
         const BentLine& bent = w.BentAt(position);
         const double s = w.StationAt(position);
-        const Pair qs(0.0, s);
+        const geometry::StationOffset at{0.0, s};
         const SurfaceTexts surface =
-            ListedSurfaceTexts(state, RoadwaySurfaceAt(w.alignment, qs), 0.0);
-        geometry::KernelStatus status;
-        const Pair z = geometry::PointAtStationOffset(w.H(), w.Frame(), qs, status);
+            ListedSurfaceTexts(state, RoadwaySurfaceAt(w.alignment, at), 0.0);
+        // A bent line's station is finite, so it always has its point.
+        const auto onControl = geometry::PointAtStationOffset(w.H(), at);
+        const Pair z = onControl ? onControl->point : Pair(0.0, 0.0);
         const Pair layout = z * w.lineSet.layout.dir + w.lineSet.layout.a;
         if (layoutGroups) StoreBentOnLayout(w, position);
         BentLineRowValues row;
-        row.description = bent.description;
+        row.description = bent.designation.description;
         row.station = MakeStationText(state, w.alignment.Stationing(), s);
         row.elevation = surface.elevation;
         row.fractionalPoints = FractionalPointsText(state, bent);
@@ -93,18 +94,17 @@ void WriteControlRows(PointsWork& w) {
 void StoreTangentCrossings(PointsWork& w, Pair tangent, Pair from, Pair along) {
     for (int k = 1; k <= w.Positions(); ++k) {
         const BentLine& bent = w.BentAt(k);
-        geometry::KernelStatus status;
-        const Pair c = geometry::IntersectLines(bent.foot, tangent, status);
-        if (status.failed) continue;
-        const Pair qs = geometry::LocatePoint(w.H(), w.Frame(), c, status);
-        if (status.failed) continue;
+        const std::optional<Pair> c = geometry::IntersectLines(bent.foot, tangent);
+        if (!c) continue;
+        const auto located = geometry::StationOffsetOfPoint(w.H(), *c);
+        if (!located) continue;
         PointFound p;
         p.kind = PointKind::BentOnTangent;
         p.position = k;
-        p.offsetStation = qs;
-        p.point = c;
+        p.stationOffset = located->at;
+        p.point = *c;
         p.direction = bent.foot * w.lineSet.layout.dir;
-        p.girderLength = geometry::Dot2(c - from, along);
+        p.girderLength = geometry::Dot2(*c - from, along);
         StoreLinePoint(w, p);
     }
 }
@@ -120,32 +120,29 @@ void WriteFurtherGroups(PointsWork& w) {
     const ReferenceLine& reference = w.lineSet.reference;
     const Pair aheadFoot = w.H().aheadFoot;
     WriteBentLineGroupTitle(out, w.tables, BentLineGroup::LayoutLine);
-    geometry::KernelStatus back;
-    const Pair backCrossing = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0), back);
-    if (!back.failed && !w.H().horizontalTangent &&
+    const std::optional<Pair> backCrossing =
+        geometry::IntersectLines(reference.foot, Pair(0.0, 0.0));
+    if (backCrossing && !w.H().horizontalTangent &&
         reference.layoutLineIs == LayoutLineIs::BackTangent) {
-        StoreCurveEnd(w, true, -backCrossing.imag());
+        StoreCurveEnd(w, true, -backCrossing->imag());
         ListSortedLinePoints(w, false);
     } else {
-        geometry::KernelStatus ahead;
-        ahead.failed = reference.layoutLineIs != LayoutLineIs::AheadTangent;
-        const Pair aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot, ahead);
-        if (!ahead.failed) StoreCurveEnd(w, false, StGirderLength(w, aheadCrossing));
+        if (reference.layoutLineIs == LayoutLineIs::AheadTangent)
+            if (const auto aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot))
+                StoreCurveEnd(w, false, StGirderLength(w, *aheadCrossing));
         ListSortedLinePoints(w, false);
-        if (!back.failed && (w.lineSet.tangentsUsed & kBackTangentMark) != 0) {
-            StoreTangentCrossings(w, Pair(0.0, 0.0), backCrossing, Pair(0.0, 1.0));
+        if (backCrossing && (w.lineSet.tangentsUsed & kBackTangentMark) != 0) {
+            StoreTangentCrossings(w, Pair(0.0, 0.0), *backCrossing, Pair(0.0, 1.0));
             WriteBentLineGroupTitle(out, w.tables, BentLineGroup::BackTangent);
-            StoreCurveEnd(w, true, -backCrossing.imag());
+            StoreCurveEnd(w, true, -backCrossing->imag());
             ListSortedLinePoints(w, false);
         }
     }
     if ((w.lineSet.tangentsUsed & kAheadTangentMark) != 0) {
-        geometry::KernelStatus ahead;
-        const Pair aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot, ahead);
-        if (!ahead.failed) {
-            StoreTangentCrossings(w, aheadFoot, aheadCrossing, AheadDirection(w));
+        if (const auto aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot)) {
+            StoreTangentCrossings(w, aheadFoot, *aheadCrossing, AheadDirection(w));
             WriteBentLineGroupTitle(out, w.tables, BentLineGroup::AheadTangent);
-            StoreCurveEnd(w, false, StGirderLength(w, aheadCrossing));
+            StoreCurveEnd(w, false, StGirderLength(w, *aheadCrossing));
             ListSortedLinePoints(w, false);
         }
     }
@@ -154,12 +151,12 @@ void WriteFurtherGroups(PointsWork& w) {
 }  // namespace
 
 std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
-    if (bent.selection.kind == SelectionKind::NoGirderLine) return "  ( * )   ";
+    if (bent.designation.selection.kind == SelectionKind::NoGirderLine) return "  ( * )   ";
     // A bent line for some girder lines only shows its points in parentheses.
-    const bool selected = bent.selection.kind != SelectionKind::AllGirderLines;
+    const bool selected = bent.designation.selection.kind != SelectionKind::AllGirderLines;
     std::string text = selected ? "  (   )   " : std::string(10, ' ');
-    const double v = bent.fractionalPoints;
-    switch (bent.fractionalPointKind) {
+    const double v = bent.designation.fractionalPoints;
+    switch (bent.designation.fractionalPointKind) {
         case FractionalPointKind::Single:
             ReplaceCharacterAt(text, 4, ' ', '1');
             return text;
@@ -173,7 +170,8 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         case FractionalPointKind::SpacingFromBent:
         case FractionalPointKind::SpacingFromNextBent: {
             const double sign =
-                bent.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0 : -1.0;
+                bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0
+                                                                                             : -1.0;
             const double spacing = ListedLength(state, sign * v);
             text = ff::FormatF(spacing, 9, 4) + " ";
             break;

@@ -48,11 +48,12 @@ std::optional<double> WithinSpan(const LineWalk& walk, double g) {
 std::optional<double> AtBentCrossing(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     const BentLine& bent = w.BentAt(position);
-    if (!bent.deadLoadLetter) {
+    if (!bent.designation.deadLoadLetter) {
         const bool insideOpenSpan = span.open != 0 && span.open != position;
         return insideOpenSpan ? WithinSpan(w.walk, g) : CloseSpan(span);
     }
-    const DeadLoadRecord* fit = FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.deadLoadLetter);
+    const DeadLoadRecord* fit =
+        FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.designation.deadLoadLetter);
     if (fit == nullptr) return CloseSpan(span);
     double d = fit->curve[0];
     if (span.open != 0) d = (span.endValue + fit->curve[0]) * 0.5;
@@ -73,8 +74,9 @@ void OpenDeadLoadSpan(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     if (position == span.open) span.open = 0;
     const BentLine& bent = w.BentAt(position);
-    if (!bent.deadLoadLetter) return;
-    const DeadLoadRecord* fit = FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.deadLoadLetter);
+    if (!bent.designation.deadLoadLetter) return;
+    const DeadLoadRecord* fit =
+        FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.designation.deadLoadLetter);
     if (fit == nullptr) {
         span.open = 0;
         return;

@@ -16,62 +16,67 @@
 namespace quillon::engine::girder_walk {
 
 using geometry::Dot2;
-using geometry::KernelStatus;
 
 Crossing GirderWalk::CrossParallel(Pair foot, double stationHint) {
     Crossing c = NewCrossing();
-    KernelStatus status;
-    geometry::PointAtStationOffset(w_.H(), w_.Frame(), Pair(0.0, stationHint), status);
-    c.point = geometry::IntersectLineWithParallelSkew(w_.H(), w_.Frame(), foot,
-                                                      Pair(walk_.lineOffset, 0.0), c.skew, status);
-    c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
-    c.normal = w_.Frame().normal;
-    c.ok = !status.failed && Reachable(c.point);
-    if (c.ok)
-        c.offsetStation = Pair(walk_.lineOffset, c.offsetStation.imag());  // the line's own offset
+    const auto start = geometry::PointAtStationOffset(w_.H(), {0.0, stationHint});
+    if (!start) return c;
+    const auto crossing =
+        geometry::IntersectLineWithParallelSkew(w_.H(), start->frame, foot, walk_.lineOffset);
+    if (!crossing) return c;
+    c.point = crossing->point;
+    c.skew = crossing->skew;
+    const auto located = geometry::LocatePoint(w_.H(), c.point);
+    if (!located) return c;
+    c.stationOffset = located->at;
+    c.normal = located->frame.normal;
+    c.ok = Reachable(c.point);
+    if (c.ok) c.stationOffset = {walk_.lineOffset, located->at.station};  // the line's own offset
     return c;
 }
 
 Crossing GirderWalk::CrossStraight(Pair foot) {
     Crossing c = NewCrossing();
-    KernelStatus status;
-    c.point = geometry::IntersectLines(foot, walk_.foot, status);
-    c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
-    c.normal = w_.Frame().normal;
-    c.ok = !status.failed && Reachable(c.point);
+    const std::optional<Pair> point = geometry::IntersectLines(foot, walk_.foot);
+    if (!point) return c;
+    c.point = *point;
+    const auto located = geometry::LocatePoint(w_.H(), c.point);
+    if (!located) return c;
+    c.stationOffset = located->at;
+    c.normal = located->frame.normal;
+    c.ok = Reachable(c.point);
     return c;
 }
 
 // The type 4 offset rule at the crossing: the offset and the crossing
-// repeated until the station settles. The crossing keeps the elevation shift
-// of its own cross slope: the walk solves the next bent line's crossing
-// before it stores this one.
-bool GirderWalk::SolveType4(Crossing& c, Pair guide, bool fixedStation) {
-    Type4Point point;
-    point.point = c.point;
-    point.elevationShift = c.elevationShift;
-    Pair result, offsetPair;
-    KernelStatus status;
+// repeated until the station settles, the crossing following `crossLine`
+// or, without one, keeping its station. The crossing keeps the elevation
+// shift of its own cross slope: the walk solves the next bent line's
+// crossing before it stores this one.
+bool GirderWalk::SolveType4(Crossing& c, std::optional<Pair> crossLine) {
+    Type4Start start;
+    start.point = c.point;
+    start.elevationShift = c.elevationShift;
+    if (crossLine)
+        start.crossLine = *crossLine;
+    else
+        start.fixedStation = c.stationOffset.station;
     const Type4Solution solution =
-        SolveType4PointOffset(w_.H(), w_.Frame(), w_.alignment.crossSlope, walk_.type4, point,
-                              result, guide, offsetPair, status, fixedStation);
+        SolveType4PointOffset(w_.H(), w_.alignment.crossSlope, walk_.type4, start);
     if (solution.outcome == Type4Outcome::NotConverged) WriteNotConverged();
-    if (status.failed) return false;
-    c.point = point.point;
-    c.offsetStation = Pair(point.offset, result.imag());
-    c.normal = w_.Frame().normal;
-    c.elevationShift = point.elevationShift;
+    if (solution.outcome != Type4Outcome::Settled) return false;
+    c.point = solution.point;
+    c.stationOffset = {solution.offset, solution.at.station};
+    c.normal = solution.normal;
+    c.elevationShift = solution.elevationShift;
     return true;
 }
 
 // The crossing at `position`, computed once when the span before it was
-// walked. Straight lines place theirs from the frame a walk left, and type 4
-// lines change the girder's elevation shift, so they cross again.
+// walked. Straight lines place theirs afresh, and type 4 lines change the
+// girder's elevation shift, so they cross again.
 Crossing GirderWalk::CrossBentOnce(int position) {
-    if (kind_ == Kind::Parallel && kept_.position == position) {
-        w_.Frame() = kept_.frame;
-        return kept_.crossing;
-    }
+    if (kind_ == Kind::Parallel && kept_.position == position) return kept_.crossing;
     return CrossBent(position);
 }
 
@@ -79,14 +84,14 @@ Crossing GirderWalk::CrossBent(int position) {
     const BentLine& bent = w_.BentAt(position);
     if (!Parallel()) return CrossStraight(bent.foot);
     Crossing c = CrossParallel(bent.foot, w_.StationAt(position));
-    if (c.ok && kind_ == Kind::Type4) c.ok = SolveType4(c, bent.foot, false);
+    if (c.ok && kind_ == Kind::Type4) c.ok = SolveType4(c, bent.foot);
     return c;
 }
 
 double GirderWalk::GirderLengthTo(const Crossing& c) const {
     if (Parallel())
         return geometry::ParallelLength(w_.H(), walk_.startStation, walk_.lineOffset,
-                                        c.offsetStation.imag());
+                                        c.stationOffset.station);
     const Pair from = kind_ == Kind::Segmented ? segmentStart_ : walk_.startPoint;
     return lengthBase_ + Dot2(c.point - from, walk_.direction);
 }
@@ -100,7 +105,7 @@ int GirderWalk::NextApplying(int position) const {
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))
-        if (AppliesToLine(w_.BentAt(j).selection, girder_.xTypeRequest)) return j;
+        if (AppliesToLine(w_.BentAt(j).designation.selection, girder_.xTypeRequest)) return j;
     return last;
 }
 
@@ -132,26 +137,29 @@ bool GirderWalk::PlaceStraight(OffsetType offsetType, double distance, int onSlo
     const LayoutLine& layout = w_.lineSet.layout;
     const BentLine& bent = w_.lineSet.bents.Slot(onSlot);
     const Pair along = Pair(0.0, -1.0) * bent.sigma * bent.foot;  // toward positive offsets
-    KernelStatus status;
     foot = Pair(0.0, 0.0);
+    std::optional<Pair> found;
     switch (offsetType) {
         case OffsetType::NormalFromLayoutLine:
             foot = layout.foot + distance / layout.dir;
-            point = geometry::IntersectLines(foot, bent.foot, status);
+            found = geometry::IntersectLines(foot, bent.foot);
             break;
         case OffsetType::BentFromControl:
-            point = bent.crossing + distance * along;
+            found = bent.crossing + distance * along;
             break;
         case OffsetType::NormalFromControl:
-            geometry::PointAtStationOffset(w_.H(), w_.Frame(), Pair(0.0, bent.station), status);
-            point = geometry::IntersectLineWithParallel(w_.H(), w_.Frame(), bent.foot,
-                                                        Pair(distance, 0.0), status);
+            if (const auto start = geometry::PointAtStationOffset(w_.H(), {0.0, bent.station}))
+                if (const auto crossing = geometry::IntersectLineWithParallel(w_.H(), start->frame,
+                                                                              bent.foot, distance))
+                    found = crossing->point;
             break;
         default:
-            point = bent.layoutPoint + distance * along;
+            found = bent.layoutPoint + distance * along;
             break;
     }
-    return !status.failed;
+    if (!found) return false;
+    point = *found;
+    return true;
 }
 
 bool GirderWalk::Place() {
@@ -171,10 +179,11 @@ bool GirderWalk::Place() {
     }
     if (type == GirderLineType::ParallelToControl) {
         kind_ = Kind::Parallel;
-        KernelStatus status;
-        walk_.lineOffset = ControlOffsetOfGirderLine(w_.H(), w_.Frame(), w_.lineSet,
-                                                     girder_.initialOffset, k, status);
-        return !status.failed;
+        const std::optional<double> offset =
+            ControlOffsetOfGirderLine(w_.H(), w_.lineSet, girder_.initialOffset, k);
+        if (!offset) return false;
+        walk_.lineOffset = *offset;
+        return true;
     }
     kind_ = Kind::Straight;
     Pair point, foot;
@@ -193,15 +202,19 @@ bool GirderWalk::Place() {
         foot = Pair(0.0, 0.0);
     }
     // Station increasing along the direction.
-    KernelStatus status;
-    const Pair a = geometry::LocatePoint(w_.H(), w_.Frame(), point, status);
-    const Pair b = geometry::LocatePoint(w_.H(), w_.Frame(), point + walk_.direction, status);
-    if (status.failed) return false;
-    if (b.imag() < a.imag()) walk_.direction = -walk_.direction;
-    walk_.foot = (type == GirderLineType::ParallelToLayout && k == OffsetType::NormalFromLayoutLine)
-                     ? foot
-                     : geometry::LineThroughPointAndDirection(point, walk_.direction, status);
-    return !status.failed;
+    const auto a = geometry::StationOffsetOfPoint(w_.H(), point);
+    if (!a) return false;
+    const auto b = geometry::StationOffsetOfPoint(w_.H(), point + walk_.direction);
+    if (!b) return false;
+    if (b->at.station < a->at.station) walk_.direction = -walk_.direction;
+    if (type == GirderLineType::ParallelToLayout && k == OffsetType::NormalFromLayoutLine) {
+        walk_.foot = foot;
+        return true;
+    }
+    const std::optional<Pair> line = geometry::LineThroughPointAndDirection(point, walk_.direction);
+    if (!line) return false;
+    walk_.foot = *line;
+    return true;
 }
 
 bool GirderWalk::StartFromReference() {
@@ -209,12 +222,12 @@ bool GirderWalk::StartFromReference() {
     Crossing c;
     if (Parallel()) {
         c = CrossParallel(reference.foot, reference.station);
-        if (c.ok && kind_ == Kind::Type4) c.ok = SolveType4(c, reference.foot, false);
+        if (c.ok && kind_ == Kind::Type4) c.ok = SolveType4(c, reference.foot);
     } else {
         c = CrossStraight(reference.foot);
     }
     if (!c.ok) return false;
-    walk_.startStation = c.offsetStation.imag();
+    walk_.startStation = c.stationOffset.station;
     walk_.startPoint = c.point;
     return true;
 }

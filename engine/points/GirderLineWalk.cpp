@@ -23,7 +23,6 @@ namespace quillon::engine {
 namespace girder_walk {
 
 using geometry::Dot2;
-using geometry::KernelStatus;
 
 namespace {
 
@@ -54,7 +53,7 @@ PointFound FractionalPoint(PointKind kind, int position, char letter, long long 
     p.position = position;
     p.letter = letter;
     p.count = count;
-    p.offsetStation = c.offsetStation;
+    p.stationOffset = c.stationOffset;
     p.point = c.point;
     p.elevationShift = c.elevationShift;
     return p;
@@ -68,15 +67,15 @@ void GirderWalk::WriteX(const XRecord& record) {
 }
 
 bool GirderWalk::WritesXZero(int position, double skew, double station) const {
-    return HasFractionalPoints(w_.BentAt(position).fractionalPointKind) &&
+    return HasFractionalPoints(w_.BentAt(position).designation.fractionalPointKind) &&
            position != walk_.spanEndedOn && std::fabs(skew) >= kLeastXSkew && WritesXRecords() &&
            w_.CheckX0() && station >= w_.Limits().begin;
 }
 
 bool GirderWalk::WritesSpanEndX() const {
     const BentLine& end = w_.BentAt(walk_.chained);
-    return WritesXRecords() && !(DividesSpan(end.fractionalPointKind) || !w_.CheckX0() ||
-                                 std::fabs(end.skewUsed) < kLeastXSkew);
+    return WritesXRecords() && !(DividesSpan(end.designation.fractionalPointKind) ||
+                                 !w_.CheckX0() || std::fabs(end.skewUsed) < kLeastXSkew);
 }
 
 // The walk at positions first .. last: each bent-line crossing stored, then
@@ -89,23 +88,23 @@ void GirderWalk::Walk(int first, int last) {
     kept_.position = 0;
     for (int k = first; k <= last && !walk_.full; ++k) {
         const BentLine& bent = w_.BentAt(k);
-        if (!AppliesToLine(bent.selection, girder_.xTypeRequest)) continue;
+        if (!AppliesToLine(bent.designation.selection, girder_.xTypeRequest)) continue;
         const Crossing at = CrossBentOnce(k);
         if (!at.ok) continue;
-        const double s = at.offsetStation.imag();
+        const double s = at.stationOffset.station;
         if (s > limits.end) continue;
-        if (bent.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
+        if (bent.designation.fractionalPointKind != FractionalPointKind::None) walk_.chained = 0;
         Crossing next;
         const bool spanHere = k != positions && (kind_ != Kind::Segmented || k < last);
-        if (spanHere && HasFractionalPoints(bent.fractionalPointKind)) {
+        if (spanHere && HasFractionalPoints(bent.designation.fractionalPointKind)) {
             const int j = NextApplying(k);
             next = CrossBent(j);
-            kept_ = {j, next, w_.Frame()};
+            kept_ = {j, next};
             if (next.ok) {
                 walk_.chained = j;
                 walk_.spanLength = Parallel()
                                        ? geometry::ParallelLength(w_.H(), s, walk_.lineOffset,
-                                                                  next.offsetStation.imag())
+                                                                  next.stationOffset.station)
                                        : std::abs(next.point - at.point);
             }
         }
@@ -115,7 +114,7 @@ void GirderWalk::Walk(int first, int last) {
             PointFound p;
             p.kind = Parallel() ? PointKind::BentOnParallel : PointKind::BentOnStraight;
             p.position = k;
-            p.offsetStation = at.offsetStation;
+            p.stationOffset = at.stationOffset;
             p.point = at.point;
             p.skew = at.skew;
             p.direction = bent.foot * (Pair(0.0, 1.0) / walk_.direction);
@@ -141,9 +140,9 @@ void GirderWalk::Walk(int first, int last) {
             if (WritesXZero(k, at.skew, s))
                 WriteX({0, false, walk_.chained, CrossLineAcrossControl(at.point, at.normal),
                         at.point});
-            if (walk_.chained != 0 && DividesSpan(bent.fractionalPointKind) &&
-                next.offsetStation.imag() >= std::max(s + kOnNextBent, limits.begin))
-                ParallelFractionalPoints(k, at, next.offsetStation.imag());
+            if (walk_.chained != 0 && DividesSpan(bent.designation.fractionalPointKind) &&
+                next.stationOffset.station >= std::max(s + kOnNextBent, limits.begin))
+                ParallelFractionalPoints(k, at, next.stationOffset.station);
         } else {
             StraightFractionalPoints(k, at, next);
         }
@@ -155,24 +154,25 @@ void GirderWalk::Walk(int first, int last) {
 void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, double s2) {
     const BentLine& bent = w_.BentAt(position);
     const ValidDataLimits& limits = w_.Limits();
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const double span = walk_.spanLength;
     char letter = 'D';
     double step = v;
-    if (bent.fractionalPointKind == FractionalPointKind::EqualParts) {
+    if (bent.designation.fractionalPointKind == FractionalPointKind::EqualParts) {
         letter = 'F';
         step = span / v;
-    } else if (bent.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
+    } else if (bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
         letter = 'E';
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
     }
     const double q = walk_.lineOffset;
-    double station = at.offsetStation.imag();
+    double station = at.stationOffset.station;
     for (long long count = 1;; ++count) {
-        KernelStatus status;
-        const double reached = geometry::StationAlongParallel(w_.H(), station, q, step, status);
-        if (status.failed) return;
+        const std::optional<double> along =
+            geometry::StationAlongParallel(w_.H(), station, q, step);
+        if (!along) return;
+        const double reached = *along;
         if (!(reached != station)) {  // a step too small to move (or not a number)
             CutFractionalPointsShort(w_);
             return;
@@ -183,10 +183,13 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         if (station < limits.begin) continue;
         if (station > s2 - kOnNextBent) station = s2;
         Crossing c = NewCrossing();
-        c.offsetStation = Pair(q, station);
-        c.point = geometry::PointAtStationOffset(w_.H(), w_.Frame(), c.offsetStation, status);
-        c.normal = w_.Frame().normal;
-        if (kind_ == Kind::Type4 && !SolveType4(c, c.offsetStation, true)) return;
+        // A finite station-offset always has its point.
+        const auto placed = geometry::PointAtStationOffset(w_.H(), {q, station});
+        if (!placed) return;
+        c.stationOffset = {q, station};
+        c.point = placed->point;
+        c.normal = placed->frame.normal;
+        if (kind_ == Kind::Type4 && !SolveType4(c, std::nullopt)) return;
         const bool atEnd = station == s2;
         if (atEnd ? WritesSpanEndX() : WritesXRecords()) {
             if (atEnd) walk_.spanEndedOn = walk_.chained;
@@ -200,23 +203,23 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     }
 }
 
-// StraightLineFractionalPoints: the X-0 record at the crossing and the D,
+// The X-0 record at a straight line's crossing and the D,
 // E or F points of the span to the next crossing.
 void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, const Crossing& next) {
     const BentLine& bent = w_.BentAt(position);
     const ValidDataLimits& limits = w_.Limits();
     const Pair u = walk_.direction;
-    const double s = at.offsetStation.imag();
+    const double s = at.stationOffset.station;
     // The bent line's normal against the line's direction: 0 for a square
     // crossing, either way round.
     const double crossingAngle = angles::WithinQuarterTurn(std::arg(bent.foot * std::conj(u)));
     if (WritesXZero(position, crossingAngle, s))
         WriteX({0, false, walk_.chained, CrossLineThrough(at.point, u), at.point});
-    const FractionalPointKind fk = bent.fractionalPointKind;
+    const FractionalPointKind fk = bent.designation.fractionalPointKind;
     if (!next.ok || !DividesSpan(fk) || walk_.chained == 0 ||
-        next.offsetStation.imag() - kOnNextBent < std::max(s, limits.begin))
+        next.stationOffset.station - kOnNextBent < std::max(s, limits.begin))
         return;
-    const double v = bent.fractionalPoints;
+    const double v = bent.designation.fractionalPoints;
     const Pair span = next.point - at.point;
     const double length = std::abs(span);
     const Pair along = span / length;
@@ -238,13 +241,13 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at, cons
             return;
         }
         point = reached;
-        KernelStatus status;
+        const auto located = geometry::StationOffsetOfPoint(w_.H(), point);
+        if (!located) return;
         Crossing c = NewCrossing();
         c.point = point;
-        c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), point, status);
-        if (status.failed) return;
-        const double station = c.offsetStation.imag();
-        if (station > next.offsetStation.imag() - kOnNextBent) {
+        c.stationOffset = located->at;
+        const double station = c.stationOffset.station;
+        if (station > next.stationOffset.station - kOnNextBent) {
             if (WritesSpanEndX()) {
                 walk_.spanEndedOn = walk_.chained;
                 WriteX({static_cast<int>(count), true, walk_.chained,
@@ -277,30 +280,31 @@ void GirderWalk::ProjectXPoints(int limit) {
     for (; walk_.readIndex < bank.size(); ++walk_.readIndex) {
         const XRecord record = bank[walk_.readIndex];
         if (record.bentPosition > limit) return;
-        KernelStatus status;
-        geometry::LocatePoint(w_.H(), w_.Frame(), record.point, status);  // start nearby
         Crossing c = NewCrossing();
         if (Parallel()) {
-            c.point = geometry::IntersectLineWithParallel(w_.H(), w_.Frame(), record.crossLine,
-                                                          Pair(walk_.lineOffset, 0.0), status);
-            if (status.failed || !Reachable(c.point)) continue;
-            c.offsetStation = geometry::LocatePoint(w_.H(), w_.Frame(), c.point, status);
-            c.normal = w_.Frame().normal;
-            c.offsetStation = Pair(walk_.lineOffset, c.offsetStation.imag());
-            if (!status.failed && kind_ == Kind::Type4 && !SolveType4(c, record.crossLine, false))
-                continue;
+            // The crossing starts from the control's frame at the line before's point.
+            const auto nearby = geometry::LocatePoint(w_.H(), record.point);
+            if (!nearby) continue;
+            const auto crossing = geometry::IntersectLineWithParallel(
+                w_.H(), nearby->frame, record.crossLine, walk_.lineOffset);
+            if (!crossing || !Reachable(crossing->point)) continue;
+            c.point = crossing->point;
+            const auto located = geometry::LocatePoint(w_.H(), c.point);
+            if (!located) continue;
+            c.normal = located->frame.normal;
+            c.stationOffset = {walk_.lineOffset, located->at.station};
+            if (kind_ == Kind::Type4 && !SolveType4(c, record.crossLine)) continue;
         } else {
             c = CrossStraight(record.crossLine);
-            status.failed = !c.ok;
+            if (!c.ok) continue;
         }
-        if (status.failed || c.offsetStation.imag() < limits.begin ||
-            c.offsetStation.imag() > limits.end)
+        if (c.stationOffset.station < limits.begin || c.stationOffset.station > limits.end)
             continue;
         const Pair a = c.point - record.point;
         PointFound p;
         p.count = record.count;
         p.position = record.bentPosition;
-        p.offsetStation = c.offsetStation;
+        p.stationOffset = c.stationOffset;
         p.point = c.point;
         p.elevationShift = c.elevationShift;
         p.along = a;
@@ -370,9 +374,7 @@ void GirderWalk::SegmentedLinePoints() {
 }
 
 void GirderWalk::Run() {
-    WriteLongitudinalTitle(w_.run, w_.tables, girder_, Type4TitleValuesOf(w_.lineSet),
-                           walk_.type4.normalShift);
-    walk_.type4.lineType = girder_.lineType;
+    WriteLongitudinalTitle(w_.run, w_.tables, girder_, w_.lineSet.type4, walk_.type4.normalShift);
     walk_.type4.nominalOffset = girder_.terminalOffset;
     walk_.type4.baseOffset = w_.lineSet.type4.baseOffset;
     if (!Place()) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
+#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/points/PointsWork.hpp"
@@ -18,9 +20,9 @@ inline bool Reachable(Pair point) { return std::abs(point) < kFarthestCrossing; 
 struct Crossing {
     bool ok = false;
     Pair point{0.0, 0.0};
-    Pair offsetStation{0.0, 0.0};  // (offset, station), feet
-    double skew = 0.0;             // parallels: the crossing's skew
-    Pair normal{1.0, 0.0};         // the control's unit normal at the crossing
+    geometry::StationOffset stationOffset;  // feet, internal station
+    double skew = 0.0;                      // parallels: the crossing's skew
+    Pair normal{1.0, 0.0};                  // the control's unit normal at the crossing
     // The girder line's elevation shift at the crossing, feet: a type 4
     // line's changes with the cross slope there.
     double elevationShift = 0.0;
@@ -46,7 +48,7 @@ private:
     Crossing CrossBentOnce(int position);
     Crossing CrossParallel(Pair foot, double stationHint);
     Crossing CrossStraight(Pair foot);
-    bool SolveType4(Crossing& c, Pair guide, bool fixedStation);
+    bool SolveType4(Crossing& c, std::optional<Pair> crossLine);
     double GirderLengthTo(const Crossing& c) const;
     int NextApplying(int position) const;
     bool Place();
@@ -87,13 +89,11 @@ private:
     Kind kind_ = Kind::Parallel;
     double lengthBase_ = 0.0;  // segmented lines: the length of the segments before this one
     Pair segmentStart_{0.0, 0.0};
-    // The crossing at the end of the span just walked, with the frame it
-    // left, for the walk's next position. On a parallel a crossing depends
-    // only on its bent line, and the frame only on the crossing.
+    // The crossing at the end of the span just walked, for the walk's next
+    // position. On a parallel a crossing depends only on its bent line.
     struct KeptCrossing {
         int position = 0;
         Crossing crossing;
-        geometry::AlignmentFrame frame;
     } kept_;
 };
 

@@ -133,10 +133,10 @@ void WriteTableHeader(ListingWriter& out) {
 
 // The type 4 offset texts (texts 7-10) and the line's offset rule.
 void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLine& line,
-                        const Type4TitleValues& v, double& normalShift) {
+                        const Type4Values& v, double& normalShift) {
     const double x = line.elevationShift;
     double d = line.initialOffset - v.baseOffset;
-    if (MeasuredFromControl(line.initialOffsetType)) d += v.addedOffset;
+    if (MeasuredFromControl(line.initialOffsetType)) d += v.pivotOffset;
     if (MeasuredAlongBentLine(line.initialOffsetType))
         d = v.firstRowFactor * d - v.firstRowSlope * x;
     line.initialOffset = line.terminalOffset;
@@ -159,7 +159,7 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLin
 
 // MakeBaseChordText: texts 6-10 of the current line.
 void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line,
-                       const Type4TitleValues& type4, double& normalShift) {
+                       const Type4Values& type4, double& normalShift) {
     double x = line.elevationShift;
     if (!state.fatalFlag) {
         if (!tables.firstShiftSet) {
@@ -195,17 +195,6 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
 }
 
 }  // namespace
-
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet) {
-    const Type4Values& t = lineSet.type4;
-    Type4TitleValues v;
-    v.baseOffset = t.baseOffset;
-    v.addedOffset = t.pivotOffset;
-    v.firstRowFactor = t.firstRowFactor;
-    v.firstRowSlope = t.firstRowSlope;
-    v.unit = t.unit;
-    return v;
-}
 
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup) {
     out.WritePageHeading(-1, 8);
@@ -253,7 +242,7 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables) {
 }
 
 void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
-                            const Type4TitleValues& type4, double& normalShift) {
+                            const Type4Values& type4, double& normalShift) {
     auto& t = tables.titleTexts;
     t[kNameFirst] = ff::PadRight(line.description[0], 10);
     t[kNameSecond] = ff::PadRight(line.description[1], 10);

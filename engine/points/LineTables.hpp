@@ -37,19 +37,6 @@ struct LineTableState {
     double firstShift = 0.0;     // its elevation shift, feet
 };
 
-// The type 4 values a type 4 line's title is made from (feet, fractions).
-struct Type4TitleValues {
-    double baseOffset = 0.0;        // the line of constant offset from the control
-    double addedOffset = 0.0;       // the crown value (2k - 5) w + c
-    double firstRowFactor = 1.0;    // sqrt(1 + s1^2), s1 the first row's right cross slope
-    double firstRowSlope = 0.0;     // s1
-    geometry::Pair unit{1.0, 0.0};  // (cos, sin) of the average cross slope's angle
-};
-
-// The values a type 4 line's title is made from, as the type 4 step left
-// them.
-Type4TitleValues Type4TitleValuesOf(const LineSetState& lineSet);
-
 // The elevation shifts of the line set's lines differ when they are this
 // far apart or more (feet); below this size a shift counts as none.
 inline constexpr double kShiftsDiffer = 0.00021;
@@ -75,11 +62,12 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables);
 // The title of a girder line on a new page, and its table header. Checks
 // the line's elevation shift against the line set's first one (unless the
 // fatal flag is set): AuxOutputStatus 'E' when they differ by 0.00021 ft or
-// more. A type 4 line's title also makes the line's offset rule:
+// more. A type 4 line's title also makes the line's offset rule from the
+// type 4 values the line set's type 4 step left (`type4`):
 // TerminalOffset becomes the nominal offset d, InitialOffset the offset
 // listed, and `normalShift` its shift normal to the deck (feet).
 void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
-                            const Type4TitleValues& type4, double& normalShift);
+                            const Type4Values& type4, double& normalShift);
 
 // The name of a labelled point: four blanks, the letter, "-" and the
 // absolute number (I4, asterisks from 10000 on), blanks squeezed out:

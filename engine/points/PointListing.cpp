@@ -32,7 +32,7 @@ std::vector<int> SortedByStation(const std::vector<LinePoint>& points, int first
         keys.push_back(points[static_cast<size_t>(n)].station);
         tags.push_back(n);
     }
-    geometry::SortWithTags(static_cast<int>(tags.size()), keys, tags);
+    geometry::SortWithTags(keys, tags);
     return tags;
 }
 

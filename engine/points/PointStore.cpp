@@ -44,7 +44,7 @@ LinePoint ComputeLinePoint(PointsWork& w, const PointFound& p) {
     const bool onBent = LiesOnBentLine(p.kind);
     const int slot = onBent ? w.SlotAt(p.position) : 0;
     if (onBent)
-        point.name = w.lineSet.bents.Slot(slot).description;
+        point.name = w.lineSet.bents.Slot(slot).designation.description;
     else
         point.name = PointLabel{p.letter, p.count};
 
@@ -77,10 +77,10 @@ LinePoint ComputeLinePoint(PointsWork& w, const PointFound& p) {
             point.girderLength = p.girderLength;
             break;
     }
-    point.station = p.offsetStation.imag();
-    point.offset = p.offsetStation.real();
+    point.station = p.stationOffset.station;
+    point.offset = p.stationOffset.offset;
     point.elevationShift = CarriesElevationShift(p.kind) ? p.elevationShift : 0.0;
-    point.surface = RoadwaySurfaceAt(w.alignment, p.offsetStation);
+    point.surface = RoadwaySurfaceAt(w.alignment, p.stationOffset);
     point.planePoint = w.Printed(p.point);
     if (ListsElevationWithDeadLoad(p.kind)) {
         const std::optional<double> d =
@@ -107,11 +107,11 @@ void StoreCurveEnd(PointsWork& w, bool atTs, double girderLength) {
     point.kind = PointKind::CurveEnd;
     point.name = std::string(atTs ? "*TS OR PC*" : "*ST OR PT*");
     point.station = atTs ? 0.0 : w.H().length;
-    geometry::KernelStatus status;
-    const Pair z =
-        atTs ? Pair(0.0, 0.0)
-             : geometry::PointAtStationOffset(w.H(), w.Frame(), Pair(0.0, point.station), status);
-    point.surface = RoadwaySurfaceAt(w.alignment, Pair(0.0, point.station));
+    // The TS is the origin; the ST, at a finite station, always has its point.
+    const auto st =
+        atTs ? std::nullopt : geometry::PointAtStationOffset(w.H(), {0.0, point.station});
+    const Pair z = st ? st->point : Pair(0.0, 0.0);
+    point.surface = RoadwaySurfaceAt(w.alignment, {0.0, point.station});
     point.planePoint = w.Printed(z);
     point.girderLength = girderLength;
     w.points.push_back(point);

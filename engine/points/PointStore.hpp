@@ -6,6 +6,7 @@
 // Units: feet, radians, internal stations.
 #pragma once
 
+#include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/points/LinePoint.hpp"
 #include "engine/points/PointsWork.hpp"
 
@@ -20,7 +21,7 @@ struct PointFound {
     long long count = 0;  // the number in the label
     // The point's offset and station; on a line parallel to the control
     // (BentOnParallel, XPoint, FractionalOnParallel) the line's own offset.
-    Pair offsetStation{0.0, 0.0};
+    geometry::StationOffset stationOffset;
     Pair point{0.0, 0.0};  // the point, HC frame
     // BentOnLayout, BentOnTangent and BentOnStraight: the bent line's foot
     // pair turned into the line's frame.

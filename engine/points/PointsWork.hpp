@@ -99,7 +99,6 @@ struct PointsWork {
     LineWalk walk;
 
     const geometry::HorizontalAlignment& H() const { return alignment.horizontal; }
-    geometry::AlignmentFrame& Frame() { return alignment.frame; }
     const ValidDataLimits& Limits() const { return alignment.limits; }
     int Positions() const { return static_cast<int>(lineSet.bentLineOrder.size()); }
     int SlotAt(int position) const { return EntryAt(lineSet.bentLineOrder, position).slot; }

@@ -11,59 +11,55 @@ namespace quillon::engine {
 using geometry::Pair;
 
 Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
-                                    geometry::AlignmentFrame& frame,
                                     const CrossSlopeBreakTable& crossSlopes, const Type4Line& line,
-                                    Type4Point& point, Pair& result, Pair& guide, Pair& offsetPair,
-                                    geometry::KernelStatus& status, bool fixedStation) {
+                                    const Type4Start& start) {
     Type4Solution solution;
-    Pair qs = geometry::LocatePoint(h, frame, point.point, status);
-    if (!status.failed && line.lineType == GirderLineType::OffsetVariesWithSuper) {
-        for (;;) {
-            ++solution.passes;
-            const Pair before = qs;
-            const double theta =
-                std::atan(CrossSlopeAt(crossSlopes, qs.imag(), CrossSlopeSide::Right));
-            const double c = std::cos(theta);
-            const double t =
-                line.baseOffset + line.nominalOffset * c - line.normalShift * std::sin(theta);
-            bool settled = false;
-            if (fixedStation) {
-                qs = Pair(t, guide.imag());
-                guide = qs;
-                point.point = geometry::PointAtStationOffset(h, frame, qs, status);
-                settled = true;
-            } else {
-                point.point =
-                    geometry::IntersectLineWithParallel(h, frame, guide, Pair(t, 0.0), status);
-                if (status.failed) {
-                    solution.outcome = Type4Outcome::Failed;
-                    break;
-                }
-                qs = geometry::LocatePointFromLast(h, frame, point.point, status);
-                settled = std::abs(qs.imag() - before.imag()) <= kType4StationSettles &&
-                          (solution.passes >= kType4OffsetOnlyPasses ||
-                           std::abs(t - before.real()) <= kType4OffsetSettles);
-            }
-            if (settled && !status.failed) {
-                point.offset = t;
-                point.elevationShift = line.normalShift / c;
-                solution.outcome = Type4Outcome::Settled;
-                break;
-            }
-            if (status.failed) {
-                solution.outcome = Type4Outcome::Failed;
-                break;
-            }
-            if (solution.passes >= kMostType4Passes) {
-                status.failed = true;
-                solution.outcome = Type4Outcome::NotConverged;
-                break;
-            }
+    solution.point = start.point;
+    solution.elevationShift = start.elevationShift;
+    geometry::AlignmentPoint last;  // the point last located
+    auto end = [&solution, &last](Type4Outcome outcome) {
+        solution.outcome = outcome;
+        solution.at = last.at;
+        solution.normal = last.frame.normal;
+        return solution;
+    };
+    const auto located = geometry::LocatePoint(h, start.point);
+    if (!located) return end(Type4Outcome::Failed);
+    last = *located;
+    for (;;) {
+        ++solution.passes;
+        const geometry::StationOffset before = last.at;
+        const double theta =
+            std::atan(CrossSlopeAt(crossSlopes, before.station, CrossSlopeSide::Right));
+        const double c = std::cos(theta);
+        const double t =
+            line.baseOffset + line.nominalOffset * c - line.normalShift * std::sin(theta);
+        bool settled = false;
+        if (start.fixedStation) {
+            const auto placed = geometry::PointAtStationOffset(h, {t, *start.fixedStation});
+            if (!placed) return end(Type4Outcome::Failed);
+            last = *placed;
+            solution.point = last.point;
+            settled = true;
+        } else {
+            const auto crossing =
+                geometry::IntersectLineWithParallel(h, last.frame, start.crossLine, t);
+            if (!crossing) return end(Type4Outcome::Failed);
+            solution.point = crossing->point;
+            const auto again = geometry::LocatePointFrom(h, crossing->point, crossing->frame.phi);
+            if (!again) return end(Type4Outcome::Failed);
+            last = *again;
+            settled = std::abs(last.at.station - before.station) <= kType4StationSettles &&
+                      (solution.passes >= kType4OffsetOnlyPasses ||
+                       std::abs(t - before.offset) <= kType4OffsetSettles);
         }
+        if (settled) {
+            solution.offset = t;
+            solution.elevationShift = line.normalShift / c;
+            return end(Type4Outcome::Settled);
+        }
+        if (solution.passes >= kMostType4Passes) return end(Type4Outcome::NotConverged);
     }
-    result = qs;
-    offsetPair = Pair(qs.real(), 0.0);
-    return solution;
 }
 
 }  // namespace quillon::engine

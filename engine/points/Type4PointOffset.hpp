@@ -9,9 +9,10 @@
 // which depends on t: offset and crossing are repeated until the station
 // stops moving.
 //
-// Units: feet, radians; stations internal (feet from the TS); station-offset
-// pairs (offset, station) as in engine/geometry.
+// Units: feet, radians; stations internal (feet from the TS).
 #pragma once
+
+#include <optional>
 
 #include "engine/alignment/CrossSlopeTable.hpp"
 #include "engine/geometry/AlignmentFrame.hpp"
@@ -29,50 +30,55 @@ inline constexpr int kType4OffsetOnlyPasses = 6;
 // Passes after which a crossing that still moves counts as not converging.
 inline constexpr int kMostType4Passes = 100;
 
-// The line the point belongs to.
+// The type 4 line the point belongs to.
 struct Type4Line {
-    GirderLineType lineType = GirderLineType::ParallelToControl;  // only type 4 is iterated
     double nominalOffset = 0.0;  // d: the distance along the deck (the line's terminal offset
                                  // as its title left it), feet
     double normalShift = 0.0;    // Y, feet
     double baseOffset = 0.0;     // offset of the line of constant offset from the control, feet
 };
 
-// What the point computations share with the solve.
-struct Type4Point {
-    geometry::Pair point;         // the current point, HC frame; left where the solve ends
-    double offset = 0.0;          // the point's printed offset: the final t
-    double elevationShift = 0.0;  // the line's elevation shift: Y / cos(theta)
+// Where the solve starts, and how the point follows the offset.
+struct Type4Start {
+    geometry::Pair point{0.0, 0.0};  // the point to start from, HC frame
+    double elevationShift = 0.0;     // the line's elevation shift there, feet
+    // With a value: the point stays at this internal station (feet).
+    // Without: it is the crossing of `crossLine` (foot form) with the
+    // parallel at each new offset.
+    std::optional<double> fixedStation;
+    geometry::Pair crossLine{0.0, 0.0};
 };
 
 enum class Type4Outcome {
-    Located,       // a line not of type 4, or status set on entry: located only
-    Settled,       // offset and elevation shift written
-    Failed,        // a crossing failed (status set); offset and shift unchanged
-    NotConverged,  // still moving after kMostType4Passes (status set); unchanged
+    Settled,       // offset and elevation shift found
+    Failed,        // a point could not be located or a crossing failed
+    NotConverged,  // still moving after kMostType4Passes
 };
 
 struct Type4Solution {
-    Type4Outcome outcome = Type4Outcome::Located;
+    Type4Outcome outcome = Type4Outcome::Failed;
     int passes = 0;
+    geometry::Pair point{0.0, 0.0};   // where the solve ends, HC frame
+    geometry::StationOffset at;       // its station-offset as last located
+    geometry::Pair normal{0.0, 0.0};  // the control's unit normal there
+    double offset = 0.0;              // Settled: the final t, the point's printed offset
+    double elevationShift = 0.0;      // Settled: Y / cos(theta); otherwise the start's
 };
 
-// Locates `point.point` (result := its (q, s)); for a type 4 line (status
-// clear) repeats: theta = atan(right cross slope at s), t as above, then
-//  - with fixedStation: the point is placed at (t, station of `guide`),
-//    `guide` becomes that pair, and the solve settles after this one pass;
-//  - otherwise: the point is the crossing of the line `guide` (foot form)
-//    with the parallel at offset t, located again (warm start);
-// until |s - s0| <= 0.00001 and (pass >= 6 or |t - q0| <= 2e-8). Settled:
-// point.offset := t, point.elevationShift := Y / cos(theta). A failed
-// crossing ends at once with status set; after 100 passes without settling
-// the status is set as for a failed crossing. result := the last located
-// (q, s); offsetPair := (q, 0).
-Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
-                                    geometry::AlignmentFrame& frame,
-                                    const CrossSlopeBreakTable& crossSlopes, const Type4Line& line,
-                                    Type4Point& point, geometry::Pair& result,
-                                    geometry::Pair& guide, geometry::Pair& offsetPair,
-                                    geometry::KernelStatus& status, bool fixedStation);
+// Locates the start point, then repeats: theta = atan(right cross slope at
+// the located station s), t as above, then
+//  - with a fixed station: the point is placed at (t, that station), and
+//    the solve settles after this one pass;
+//  - otherwise: the point is the crossing of the cross line with the
+//    parallel at offset t, starting from the frame of the last located
+//    point, and is located again from the crossing's tangent angle;
+// until |s - s0| <= 0.00001 and (pass >= 6 or |t - q0| <= 2e-8), s0 and q0
+// being the station-offset located before the pass. Settled: offset := t,
+// elevation shift := Y / cos(theta). A point that cannot be located or a
+// failed crossing ends at once (Failed); after 100 passes without settling
+// it ends NotConverged.
+[[nodiscard]] Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
+                                                  const CrossSlopeBreakTable& crossSlopes,
+                                                  const Type4Line& line, const Type4Start& start);
 
 }  // namespace quillon::engine

@@ -29,12 +29,9 @@ constexpr const char* kNormalTermination = "  Normal termination -- QUILLON";
 constexpr size_t kListingBufferBytes = 1 << 20;
 
 void SetBuild(RunState& state) {
-    if (state.variant == EngineVariant::Metric) {
+    if (state.variant == EngineVariant::Metric)
         state.units = {LengthUnit::Feet, LengthUnit::Metres};
-        state.headings.Version() = "WIN2.1.0m)";
-    } else {
-        state.headings.Version() = "WIN2.1.0e)";
-    }
+    state.headings.Version() = std::string(VersionText(state.variant));
 }
 
 bool ReadDeck(const std::string& name, std::vector<std::string>& lines) {

@@ -1,5 +1,5 @@
 // The engine's one length conversion between feet and metres, and the units
-// and foot kinds it takes.
+// it takes. The foot is the US survey foot (1200/3937 m, 0.3048006096012192 m).
 #pragma once
 
 namespace quillon::engine {
@@ -7,11 +7,6 @@ namespace quillon::engine {
 // A length unit of the conversion; NotSet is the unit of QlEngl, which
 // converts nothing.
 enum class LengthUnit { NotSet, Feet, Metres };
-
-// The foot a conversion uses: the US survey foot (0.3048006096012192 m),
-// which every caller in the engine passes, or the international foot
-// (0.3048 m).
-enum class FootKind { Survey, International };
 
 // The length units the metric listing converts between.
 struct LengthUnits {
@@ -21,6 +16,6 @@ struct LengthUnits {
 
 // The same unit returns the length as it is; from feet converts feet to
 // metres, from any other unit metres to feet.
-double ConvertLength(LengthUnit fromUnit, LengthUnit toUnit, FootKind footKind, double length);
+double ConvertLength(LengthUnit fromUnit, LengthUnit toUnit, double length);
 
 }  // namespace quillon::engine

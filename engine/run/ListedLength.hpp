@@ -11,7 +11,7 @@ namespace quillon::engine {
 // survey foot), feet as held in the English build.
 inline double ListedLength(const RunState& state, double feet) {
     if (state.variant != EngineVariant::Metric) return feet;
-    return ConvertLength(state.units.fromUnit, state.units.toUnit, FootKind::Survey, feet);
+    return ConvertLength(state.units.fromUnit, state.units.toUnit, feet);
 }
 
 }  // namespace quillon::engine

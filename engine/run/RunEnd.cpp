@@ -51,7 +51,7 @@ int FinishRun(EngineRun& run) {
 int EndOfInputError(EngineRun& run) {
     RunState& state = run.state;
     ListingWriter& out = run.listing;
-    if (state.ignored.count == 0 && state.currentCardType == 0 &&
+    if (state.ignored.count == 0 && state.currentCardType == cards::kDescriptionCard.type &&
         cards::IsBlank(state.cardImage, cards::kDescriptionTextCard["Description.Text"])) {
         // The last "card" was a blank line, which reads as a 00 card.
         out.WritePageHeading(5, 5);

@@ -51,8 +51,8 @@ EnteredEquation MakeStationEquation(const RunState& state, double backStation,
     // in their millions of metres.
     double shift = shiftInFeet;
     if (length < 0.0 && state.variant == EngineVariant::Metric) {
-        const double millionMetres = ConvertLength(LengthUnit::Metres, LengthUnit::Feet,
-                                                   FootKind::Survey, kEquationNumberUnits);
+        const double millionMetres =
+            ConvertLength(LengthUnit::Metres, LengthUnit::Feet, kEquationNumberUnits);
         shift = millionMetres / state.stationDivisor + length;
     }
     result.entry = EquationEntry::Entered;

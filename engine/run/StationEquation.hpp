@@ -1,8 +1,10 @@
 // Entering the station equation of a Problem from its back and ahead
-// stations. The alignment card reader reports an invalid equation; the
-// resolution of deck stations and the station texts are in StationText.hpp.
+// stations, and resolving deck stations through the equations entered. The
+// alignment card reader reports an invalid equation; the station texts are
+// in StationText.hpp.
 #pragma once
 
+#include "engine/run/EngineRun.hpp"
 #include "engine/run/RunState.hpp"
 #include "engine/run/Stationing.hpp"
 
@@ -39,5 +41,12 @@ inline constexpr double kSwitchBelowBack = 0.00000005;
 // 0 or less, in both builds, so that QlEngl and QlMetr accept and refuse the
 // same decks.
 EnteredEquation MakeStationEquation(const RunState& state, double backStation, double aheadStation);
+
+// A deck station without equations; reports an ambiguous or nonexistent
+// station in the listing (naming the card type) and still resolves it.
+double ResolveStation(EngineRun& run, const Stationing& stationing, double station, int cardType);
+// ResolveStation minus the station of the internal origin.
+double StationToDistance(EngineRun& run, const Stationing& stationing, double station,
+                         int cardType);
 
 }  // namespace quillon::engine

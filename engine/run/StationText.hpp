@@ -1,12 +1,12 @@
-// Station and angle texts of the listing, and the station-equation
-// resolution; ConvertLength (LengthUnits.hpp) comes with them.
+// Station and angle texts of the listing; ConvertLength (LengthUnits.hpp)
+// comes with them. Deck stations are resolved in StationEquation.hpp.
 #pragma once
 
 #include <span>
 #include <string>
 
-#include "engine/run/EngineRun.hpp"
 #include "engine/run/LengthUnits.hpp"
+#include "engine/run/RunState.hpp"
 #include "engine/run/Stationing.hpp"
 
 namespace quillon::engine {
@@ -31,12 +31,5 @@ TextPair MakeStationTextAllEquations(const RunState& state, const Stationing& st
                                      double distance);
 // Degrees, minutes and seconds of a signed angle in radians.
 TextPair MakeAngleText(double radians);
-
-// A deck station without equations; reports an ambiguous or nonexistent
-// station in the listing (naming the card type) and still resolves it.
-double ResolveStation(EngineRun& run, const Stationing& stationing, double station, int cardType);
-// ResolveStation minus the station of the internal origin.
-double StationToDistance(EngineRun& run, const Stationing& stationing, double station,
-                         int cardType);
 
 }  // namespace quillon::engine

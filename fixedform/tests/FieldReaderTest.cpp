@@ -109,7 +109,7 @@ TEST(Columns, ShortCardsArePaddedWithBlanksAndReadAsZeros) {
     EXPECT_DOUBLE_EQ(ff::ReadReal(card, 4, 4, 2).value, 0.12);  // "  12": leading blanks dropped
 }
 
-TEST(Columns, BlankTest) {
+TEST(Columns, OnlyBlanksOrNothingIsBlank) {
     EXPECT_TRUE(ff::IsBlank("   "));
     EXPECT_TRUE(ff::IsBlank(""));
     EXPECT_FALSE(ff::IsBlank("  x"));

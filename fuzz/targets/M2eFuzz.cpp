@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace qf = quillon::fuzz;
+    namespace qc = quillon::converters;
     namespace m2e = quillon::converters::m2e;
     const std::string_view deck = qf::AsText(data, size);
     qf::ScratchFolder folder;
@@ -16,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int status =
         m2e::RunM2e({folder.File("deck.dat")}, environment, {out, err}, folder.path());
 
-    qf::CheckStatus("QlM2e", status, {0, m2e::kNotMetricStatus, quillon::converters::kAbortStatus});
+    qf::CheckStatus("QlM2e", status,
+                    {qc::kQlM2eConvertedStatus, qc::kQlM2eNotMetricStatus, qc::kAbortStatus});
     qf::CheckConverterRun(folder, {"deck.dat", {"deck.BIP"}, "QlvrM2E.ELF"},
-                          status == quillon::converters::kAbortStatus, deck, out.str() + err.str());
+                          status == qc::kAbortStatus, deck, out.str() + err.str());
     return 0;
 }

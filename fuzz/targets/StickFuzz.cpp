@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace qf = quillon::fuzz;
+    namespace qc = quillon::converters;
     namespace stick = quillon::converters::stick;
     const std::string_view listing = qf::AsText(data, size);
     qf::ScratchFolder folder;
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int status =
         stick::RunStFi({folder.File("bridge.lis"), "28"}, environment, {out, err}, folder.path());
 
-    qf::CheckStatus("QlStFi", status, {stick::kNormalStatus, quillon::converters::kAbortStatus});
+    qf::CheckStatus("QlStFi", status, {qc::kQlStFiDoneStatus, qc::kAbortStatus});
     qf::CheckConverterRun(
         folder, {"bridge.lis", {"bridge.DQ", "bridge.DXF", "bridge.MOSS"}, "Qlvr2Stick.ELF"},
-        status == quillon::converters::kAbortStatus, listing, out.str() + err.str());
+        status == qc::kAbortStatus, listing, out.str() + err.str());
     return 0;
 }

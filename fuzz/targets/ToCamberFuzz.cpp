@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace qf = quillon::fuzz;
+    namespace qc = quillon::converters;
     namespace tc = quillon::converters::tocamber;
     const std::string_view listing = qf::AsText(data, size);
     qf::ScratchFolder folder;
@@ -17,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int status = tc::RunToCamber({folder.File("bridge.lis"), "1-20"}, environment, {out, err},
                                        folder.path());
 
-    qf::CheckStatus("Ql2Cmb", status, {tc::kNormalStatus, quillon::converters::kAbortStatus});
-    const bool failed = status == quillon::converters::kAbortStatus;
+    qf::CheckStatus("Ql2Cmb", status, {qc::kQl2CmbDoneStatus, qc::kAbortStatus});
+    const bool failed = status == qc::kAbortStatus;
     qf::CheckConverterRun(folder, {"bridge.lis", {"bridge.CMB"}, "Qlvr2Cmbr.ELF"}, failed, listing,
                           out.str() + err.str());
     if (!failed)

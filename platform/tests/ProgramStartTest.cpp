@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/OutputFile.hpp"
 #include "platform/ProgramStart.hpp"
@@ -110,6 +113,56 @@ INSTANTIATE_TEST_SUITE_P(ProgramStart, EachEndingSignal,
                          ::testing::Values(SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"Terminate", SIGTERM},
                                            SignalCase{"HangUp", SIGHUP}),
+                         testsupport::CaseName());
+
+// A program of three outputs: SIGTERM raised at one point of their renames.
+struct RenameSignalCase {
+    const char* name;
+    int renamesBefore;  // the renames done when the signal comes (-1: before they start)
+    const char* kept;   // what every output holds afterwards: "old" or "new"
+};
+
+class SignalAmongRenames : public ProgramStartTest,
+                           public ::testing::WithParamInterface<RenameSignalCase> {};
+
+// The signal takes effect after the last rename or before the first: the
+// three files are one run's, and the run still ends with 128 + the signal.
+TEST_P(SignalAmongRenames, LeavesTheOldSetOrTheWholeNewOne) {
+    const std::vector<fs::path> outputs = {folder_ / "bridge.DQ", folder_ / "bridge.DXF",
+                                           folder_ / "bridge.MOSS"};
+    for (const fs::path& out : outputs) testing::WriteFileText(out, "old\n");
+    const int signalAfter = GetParam().renamesBefore;
+    const int status = WaitStatusOfChild([&] {
+        StartProgram();
+        int renames = 0;
+        OutputFileCalls calls;
+        calls.rename = [&](const char* from, const char* to) {
+            const int renamed = ::rename(from, to);
+            if (++renames == signalAfter) ::raise(SIGTERM);
+            return renamed;
+        };
+        std::vector<std::unique_ptr<OutputFile>> files;
+        std::vector<OutputFile*> made;
+        for (const fs::path& out : outputs) {
+            files.push_back(std::make_unique<OutputFile>(out, kOutputBufferBytes, calls));
+            if (!files.back()->Open()) return 1;
+            files.back()->stream() << "new\n";
+            made.push_back(files.back().get());
+        }
+        if (signalAfter < 0) ::raise(SIGTERM);
+        return CommitOutputs(made) == made.size() ? 0 : 2;
+    });
+    EXPECT_EQ(ExitStatus(status), 128 + SIGTERM);
+    for (const fs::path& out : outputs)
+        EXPECT_EQ(testing::ReadFileText(out), GetParam().kept + std::string("\n")) << out;
+    EXPECT_TRUE(TemporaryFilesIn(folder_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStart, SignalAmongRenames,
+                         ::testing::Values(RenameSignalCase{"BeforeTheFirstRename", -1, "old"},
+                                           RenameSignalCase{"AfterTheFirstRename", 1, "new"},
+                                           RenameSignalCase{"AfterTheSecondRename", 2, "new"},
+                                           RenameSignalCase{"AfterTheLastRename", 3, "new"}),
                          testsupport::CaseName());
 
 // nohup starts a program with SIGHUP ignored: it must stay so.

@@ -106,10 +106,13 @@ inline std::string BentLineRow(const std::string& name, double station) {
 
 class ListingFixture {
 public:
-    explicit ListingFixture(std::string structureId = "BR 47-0317")
-        : writer_(out_, headings_, engine::EngineVariant::English) {
+    // A metric fixture has the pages of QlMetr: its heading and title block;
+    // the rows hold the numbers they are given.
+    explicit ListingFixture(std::string structureId = "BR 47-0317",
+                            engine::EngineVariant variant = engine::EngineVariant::English)
+        : writer_(out_, headings_, variant) {
         SetStructureId(std::move(structureId));
-        headings_.text[2] = "WIN2.1.0e)";
+        headings_.text[2] = std::string(engine::VersionText(variant));
         headings_.text[3] = " 26/03/14 ";
         headings_.text[4] = "09:30     ";
     }

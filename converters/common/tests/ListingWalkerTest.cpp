@@ -587,6 +587,42 @@ TEST(ListingWalker, RefusesAMovedColumnOnAContinuationPage) {
               "page 4 has no GIRDER LNTH in columns 113-123, aborting process");
 }
 
+// The unit of a listing's lengths is the one its first table's page marks:
+// QlMetr's version text in the heading line, metres; any other, feet.
+TEST(ListingWalker, TakesTheUnitFromTheFirstTablesPage) {
+    using quillon::engine::EngineVariant;
+    using quillon::engine::LengthUnit;
+    for (auto [variant, unit] : {std::pair{EngineVariant::English, LengthUnit::Feet},
+                                 std::pair{EngineVariant::Metric, LengthUnit::Metres}}) {
+        qt::ListingFixture listing("BR 47-0317", variant);
+        listing.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
+        listing.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
+        std::istringstream in(listing.Text());
+        std::ostringstream console;
+        qc::ListingWalker walker(in, CamberOptions(), console);
+        EXPECT_EQ(walker.Unit(), LengthUnit::Feet);  // until a table opens
+        qc::WalkEvent event = walker.Next();
+        while (event.kind != Kind::End && event.kind != Kind::Abort) event = walker.Next();
+        EXPECT_EQ(event.kind, Kind::End) << event.text;
+        EXPECT_EQ(walker.Unit(), unit);
+    }
+}
+
+// Rows in feet read as metres would be converted a second time.
+TEST(ListingWalker, RefusesATablePageInTheOtherUnit) {
+    qt::ListingFixture english;
+    english.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
+    english.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
+    qt::ListingFixture metric("BR 47-0317", quillon::engine::EngineVariant::Metric);
+    metric.LongitudinalTable("GIRDER G2", qt::GirderRows({}));
+    Walk walk = WalkListing(english.Text() + metric.Text());
+    ASSERT_EQ(walk.Last().kind, Kind::Abort);
+    EXPECT_EQ(walk.Tables(), std::vector<std::string>{"GIRDER G1"});
+    EXPECT_EQ(walk.Last().text,
+              "Bridge file job.lis mixes metric and English pages: page 1 is in metres, the "
+              "tables began in feet, aborting process");
+}
+
 // ------------------------------------------------------------ texts
 
 TEST(StructureKey, IsTheStructureIdAndTheSectionNumber) {

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,8 +16,25 @@
 #include "converters/stick/tests/StickFixture.hpp"
 #include "converters/stick/tests/StickTestSupport.hpp"
 #include "fixedform/FieldReader.hpp"
+#include "platform/TemporaryFiles.hpp"
 #include "platform/tests/OutputFaults.hpp"
 #include "testsupport/CaseName.hpp"
+
+// Every rename of this test program passes through here, the renames of
+// QlStFi's outputs among them: after a rename to a name that ends in
+// `terminateAfterRenameTo`, the process sends itself SIGTERM, as a Ctrl+C or
+// a kill that comes between two renames would. Set only in a child process.
+namespace {
+const char* terminateAfterRenameTo = nullptr;
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int renamed = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (renamed == 0 && terminateAfterRenameTo != nullptr &&
+        std::string_view(to).ends_with(terminateAfterRenameTo))
+        ::raise(SIGTERM);
+    return renamed;
+}
 
 namespace st = quillon::converters::stick;
 namespace qc = quillon::converters;
@@ -237,6 +257,39 @@ TEST_F(StickRunTest, ADiskThatFillsHalfWayKeepsAllThreeOldFiles) {
         EXPECT_EQ(Read(Path(name)), std::string("old ") + name + "\n");
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"bridge.DQ", "bridge.DXF", "bridge.MOSS"}));
 }
+
+struct RenameCase {
+    const char* name;
+    const char* renamed;  // the extension of the file whose rename the signal follows
+};
+
+class SignalAfterRename : public StickRunTest, public ::testing::WithParamInterface<RenameCase> {};
+
+// A signal that comes once a file took its name takes effect after the last
+// one did: the three files are the new run's, never new ones beside an old.
+TEST_P(SignalAfterRename, LeavesTheWholeNewSetOfFiles) {
+    const std::vector<std::string> names = {"bridge.DQ", "bridge.DXF", "bridge.MOSS"};
+    CopyFixture("bridge.lis");
+    ASSERT_EQ(Run({Path("bridge.lis"), "28"}), 1) << err_.str();
+    std::vector<std::string> fresh;
+    for (const std::string& name : names) {
+        fresh.push_back(Read(Path(name)));
+        std::ofstream(Path(name)) << "old " << name << "\n";
+    }
+    const int status = quillon::testing::WaitStatusOfChild([&] {
+        quillon::RemoveTemporaryFilesOnSignals();
+        terminateAfterRenameTo = GetParam().renamed;
+        return Run({Path("bridge.lis"), "28"});
+    });
+    EXPECT_EQ(quillon::testing::ExitStatus(status), 128 + SIGTERM);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Read(Path(names[i])), fresh[i]) << names[i];
+    EXPECT_EQ(Outputs(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(StickRunTest, SignalAfterRename,
+                         ::testing::Values(RenameCase{"AfterTheS5000FileTookItsName", ".DQ"},
+                                           RenameCase{"AfterTheDxfFileTookItsName", ".DXF"}),
+                         quillon::testsupport::CaseName());
 
 TEST_F(StickRunTest, ReportsALogThatCannotBeOpened) {
     CopyFixture("bridge.lis");

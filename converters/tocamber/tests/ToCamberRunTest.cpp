@@ -51,7 +51,8 @@ protected:
 
 struct ValueCase {
     std::string name;
-    qt::GirderSpec spec;
+    qt::GirderSpec spec;  // in metres in a metric listing
+    quillon::engine::EngineVariant variant = quillon::engine::EngineVariant::English;
 };
 
 class ToCamberValues : public ToCamberRunTest, public ::testing::WithParamInterface<ValueCase> {};
@@ -105,19 +106,64 @@ qt::GirderSpec WithoutDeadLoad() {
     return spec;
 }
 
+// Metric girders: spans of 27.432 and 36.576 m (90 and 120 ft), a splice.
+qt::GirderSpec MetricTwoSpansOneSplice() {
+    qt::GirderSpec spec;
+    spec.spans = {27.432, 36.576};
+    spec.splices = {38.1};
+    spec.elevation = [](double d) { return 182.88 + 0.01 * d; };
+    spec.deflection = [](double d) { return std::optional<double>(d * (64.008 - d) * 1e-5); };
+    return spec;
+}
+
+// 320 m is 1049.87 ft: the elevations keep the three integer digits of their
+// feet, not of their metres.
+qt::GirderSpec MetricElevationsAbove1000Feet() {
+    qt::GirderSpec spec = MetricTwoSpansOneSplice();
+    spec.elevation = [](double d) { return 320.0 + 0.01 * d; };
+    return spec;
+}
+
+// 32 spans of 9.1508 m, each 30.022... ft just below half a unit of 0.0001
+// ft: rounded one by one, the spans would fall 0.0016 ft short of the last
+// splice location, which the camber program would report.
+qt::GirderSpec MetricThirtyTwoSpans() {
+    qt::GirderSpec spec = MetricTwoSpansOneSplice();
+    spec.spans.assign(32, 9.1508);
+    spec.splices = {100.0};
+    return spec;
+}
+
+// 999.98 + 0.07 m lists ELEV+DL as 000.0500 against 999.9800: the deflection
+// is taken in metres before it is converted.
+qt::GirderSpec MetricDeflectionAcross1000Metres() {
+    qt::GirderSpec spec = MetricTwoSpansOneSplice();
+    spec.elevation = [](double) { return 999.98; };
+    spec.deflection = [](double) { return std::optional<double>(0.07); };
+    return spec;
+}
+
 TEST_P(ToCamberValues, WritesTheProblemTheCamberProgramReadsBack) {
     const qt::GirderSpec& spec = GetParam().spec;
-    ASSERT_EQ(RunListing(BridgeListing("GIRDER G1 EXT LEFT", spec)), 1) << out_.str() << err_.str();
+    const bool metric = GetParam().variant == quillon::engine::EngineVariant::Metric;
+    ASSERT_EQ(RunListing(BridgeListing({{"GIRDER G1 EXT LEFT", qt::GirderRows(spec)}},
+                                       GetParam().variant)),
+              1)
+        << out_.str() << err_.str();
     std::vector<quillon::camber::CamberProblem> problems = ReadCamberInput(Read("bridge.CMB"));
     ASSERT_EQ(problems.size(), 1u);
     const quillon::camber::CamberProblem& p = problems[0];
-    const tc::testing::ExpectedProblem e = Expect(spec);
+    const tc::testing::ExpectedProblem e = Expect(metric ? tc::testing::InFeet(spec) : spec);
 
     // Tolerances: a unit of the last decimal written (elevations, spans and
     // deflections 0.0001 ft, splice locations 0.001 ft), which also covers
-    // the single precision the camber program reads into.
-    constexpr double kFourth = 1e-4;
-    constexpr double kThird = 1e-3;
+    // the single precision the camber program reads into; a metric listing
+    // adds, on each of the two listed values a span, location or deflection
+    // is made from, the rounding of its own digits (half of 0.0001 m) and of
+    // their feet (half of 0.0001 ft).
+    const double metricDigits = metric ? 2 * (0.00005 * tc::testing::kFeetPerMetre + 0.00005) : 0.0;
+    const double kFourth = 1e-4 + metricDigits;
+    const double kThird = 1e-3 + metricDigits;
     EXPECT_EQ(p.supplementalFlag, 0);
     EXPECT_EQ(p.pointsOption, e.pointsCode);
     EXPECT_EQ(p.description.substr(0, 36), "GIRDER NO. 1  -  GIRDER G1 EXT LEFT ");
@@ -146,6 +192,8 @@ TEST_P(ToCamberValues, WritesTheProblemTheCamberProgramReadsBack) {
     std::istringstream in(Read("bridge.CMB"));
     std::ostringstream listing;
     EXPECT_EQ(quillon::camber::ListCamberProblems(in, listing), 0) << listing.str();
+    // The spans add up to the last splice location within 0.001 ft.
+    EXPECT_EQ(listing.str().find("SUMMATION OF SPANS"), std::string::npos) << listing.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"DeflectionAcross1000", LevelWithDeflection(999.98)},
                       ValueCase{"DecreasingStationGivesTheMirroredProblem", Decreasing()},
                       ValueCase{"GirderLengthsWithTheirSigns", LengthsThroughZero()},
-                      ValueCase{"NoDeadLoadGivesZeroDeflections", WithoutDeadLoad()}),
+                      ValueCase{"NoDeadLoadGivesZeroDeflections", WithoutDeadLoad()},
+                      ValueCase{"MetricListingInFeet", MetricTwoSpansOneSplice(),
+                                quillon::engine::EngineVariant::Metric},
+                      ValueCase{"MetricElevationsKeepTheDigitsOfTheirFeet",
+                                MetricElevationsAbove1000Feet(),
+                                quillon::engine::EngineVariant::Metric},
+                      ValueCase{"MetricSpansAddUpToTheLastSpliceLocation", MetricThirtyTwoSpans(),
+                                quillon::engine::EngineVariant::Metric},
+                      ValueCase{"MetricDeflectionAcross1000Metres",
+                                MetricDeflectionAcross1000Metres(),
+                                quillon::engine::EngineVariant::Metric}),
     [](const ::testing::TestParamInfo<ValueCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(ToCamberRunTest, WritesTheLinesOfAProblemColumnByColumn) {
@@ -188,6 +246,35 @@ TEST_F(ToCamberRunTest, WritesTheLinesOfAProblemColumnByColumn) {
         EXPECT_EQ(lines[i].substr(77),
                   quillon::fixedform::FormatI(static_cast<long long>(i) + 1, 3));
     }
+}
+
+// A metric listing says so once, on the console and in the log, with the
+// foot it is converted by; an English listing says nothing.
+TEST_F(ToCamberRunTest, SaysInOneLineThatAMetricListingIsWrittenInFeet) {
+    const std::string said = "Bridge file " + Path("bridge.lis") +
+                             " is a metric listing: its elevations, lengths and deflections are "
+                             "written in feet (1 ft = 0.3048006096012192 m)\n";
+    ASSERT_EQ(RunListing(BridgeListing({{"GIRDER G1", qt::GirderRows(MetricTwoSpansOneSplice())}},
+                                       quillon::engine::EngineVariant::Metric)),
+              1);
+    EXPECT_EQ(out_.str(), said);
+    EXPECT_NE(Log().find(said), std::string::npos) << Log();
+    ASSERT_EQ(RunListing(BridgeListing("GIRDER G1", qt::GirderSpec{})), 1);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(Log().find("metric"), std::string::npos) << Log();
+}
+
+// 304.7 m is 999.67 ft and 304.9 m 1000.33 ft: the thousands digit of the
+// feet changes along the girder though that of the metres does not.
+TEST_F(ToCamberRunTest, RefusesMetricElevationsWhoseFeetCrossAThousand) {
+    qt::GirderSpec spec = MetricTwoSpansOneSplice();
+    spec.elevation = [](double d) { return 304.7 + 0.2 * d / 64.008; };
+    Write("bridge.CMB", "an older camber input\n");
+    EXPECT_EQ(RunListing(BridgeListing({{"GIRDER G1", qt::GirderRows(spec)}},
+                                       quillon::engine::EngineVariant::Metric)),
+              -1);
+    EXPECT_NE(out_.str().find("elevations spanning  000 - 1000"), std::string::npos) << out_.str();
+    EXPECT_EQ(Read("bridge.CMB"), "an older camber input\n");
 }
 
 // ---------------------------------------------------------------- refusals

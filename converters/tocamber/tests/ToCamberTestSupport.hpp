@@ -24,9 +24,11 @@ struct NamedRows {
 };
 
 // A listing of one structure and line set: the alignment page, the
-// bent-line table, one longitudinal table per girder and the approaches.
-inline std::string BridgeListing(const std::vector<NamedRows>& girders) {
-    qt::ListingFixture listing;
+// bent-line table, one longitudinal table per girder and the approaches;
+// QlMetr's pages for the metric variant.
+inline std::string BridgeListing(const std::vector<NamedRows>& girders,
+                                 engine::EngineVariant variant = engine::EngineVariant::English) {
+    qt::ListingFixture listing("BR 47-0317", variant);
     listing.TextPage({"", " HORIZONTAL ALIGNMENT", " PI STATION 25+00.00"});
     listing.BentLineTable({"CL ABUT 1", "CL PIER 2", "CL ABUT 3"});
     for (const NamedRows& girder : girders) listing.LongitudinalTable(girder.name, girder.rows);
@@ -60,6 +62,27 @@ inline std::string SecondLineSetListing() {
     listing.BentLineTable({"CL ABUT 1", "CL PIER 2", "CL ABUT 3"});
     listing.LongitudinalTable("GIRDER G1 EXT LEFT", qt::GirderRows(TwoSpansSplice()));
     return listing.Text();
+}
+
+// Feet in a metre by the definition of the US survey foot (1200/3937 m).
+inline constexpr double kFeetPerMetre = 3937.0 / 1200.0;
+
+// The girder of a spec in metres, in feet: every length, elevation and
+// deflection times the feet in a metre.
+inline qt::GirderSpec InFeet(const qt::GirderSpec& metres) {
+    qt::GirderSpec feet = metres;
+    for (double& span : feet.spans) span *= kFeetPerMetre;
+    for (double& splice : feet.splices) splice *= kFeetPerMetre;
+    feet.firstLength *= kFeetPerMetre;
+    feet.elevation = [e = metres.elevation](double d) {
+        return kFeetPerMetre * e(d / kFeetPerMetre);
+    };
+    feet.deflection = [f = metres.deflection](double d) -> std::optional<double> {
+        std::optional<double> v = f(d / kFeetPerMetre);
+        if (v) *v *= kFeetPerMetre;
+        return v;
+    };
+    return feet;
 }
 
 // Every problem of a camber input, read as the camber program reads it.

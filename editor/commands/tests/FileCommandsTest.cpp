@@ -215,6 +215,31 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyDeckFailsAndKeepsItsBytes) {
     ::chmod(In("deck.dat").c_str(), 0644);
 }
 
+// One value the cards cannot hold: one message with the file's name. Several:
+// one list, each value with its card and field; nothing is written.
+TEST_F(FileCommandsTest, ValuesTheCardsCannotHoldAreNamedAndNothingIsWritten) {
+    HoldSample();
+    session.deck.modified = true;
+    session.deckFileName = In("deck.dat");
+    session.deck.horizontal.radius = "12345.678";
+    EXPECT_FALSE(FileSave(session, fakes.services));
+    EXPECT_EQ(fakes.messages.texts,
+              (std::vector<std::string>{"Cannot write " + In("deck.dat") +
+                                        ": Cannot write card 01: Radius \"12345.678\" does not "
+                                        "fit its columns: they hold 2 decimals."}));
+
+    session.deck.deadLoad.rows[1].deflections[2] = "1.0225";
+    EXPECT_FALSE(FileSave(session, fakes.services));
+    EXPECT_EQ(fakes.messages.lists,
+              (std::vector<std::vector<std::string>>{
+                  {"Cannot write card 01: Radius \"12345.678\" does not fit its columns: they hold "
+                   "2 decimals.",
+                   "Cannot write card 07, dead load row 2: Deflection at tenth point 2 \"1.0225\" "
+                   "does not fit its columns: in a deck in feet they hold 3 decimals."}}));
+    EXPECT_FALSE(std::filesystem::exists(In("deck.dat")));
+    EXPECT_TRUE(session.deck.modified);
+}
+
 TEST_F(FileCommandsTest, FailedSaveAsKeepsTheOldName) {
     HoldSample();
     session.deckFileName = In("deck.dat");
@@ -260,7 +285,7 @@ TEST_P(UnsavedEdits, OpenAsksFirst) {
     EXPECT_EQ(session.deckFileName, GetParam().goesOn ? kSample.string() : In("edited.dat"));
 }
 
-TEST_P(UnsavedEdits, ClosingAsks) {
+TEST_P(UnsavedEdits, ClosingAnEditedDeckAsksAndSavesOnlyOnSave) {
     session.deck.modified = true;
     session.deckFileName = In("edited.dat");
     fakes.question.answer = GetParam().answer;

@@ -339,7 +339,7 @@ struct RefusedCase {
 class GeometryRunRefused : public GeometryRunTest,
                            public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(GeometryRunRefused, NothingRuns) {
+TEST_P(GeometryRunRefused, StartsNoProgramAndSaysWhyOnce) {
     const std::string chosen = In(GetParam().chosen);
     fakes.chooser.answers.push_back(chosen);
     EXPECT_EQ(Run(), std::nullopt);

@@ -225,6 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cannot write card 06, bent line row 1: Fractional Points \"1000\" does not fit "
                   "its columns.",
                   true},
+        // An emptied skew direction would be read back as invalid.
+        WriteCase{"EmptySkewDirectionFails", false,
+                  [](DeckModel& d) {
+                      Row0(d).description = "P1";
+                      Row0(d).skewDirection.clear();
+                  },
+                  "Cannot write card 06, bent line row 1: Skew Direction \"\" is not L or R.",
+                  true},
+        WriteCase{"FractionalPointsWithAFifthDecimalFail", false,
+                  [](DeckModel& d) { Row0(d).fractionalPoints = "2.12345"; },
+                  "Cannot write card 06, bent line row 1: Fractional Points \"2.12345\" does not "
+                  "fit its columns: they hold 4 decimals.",
+                  true},
         WriteCase{"FractionalPointsThatAreNotANumberFail", false,
                   [](DeckModel& d) { Row0(d).fractionalPoints = "five"; },
                   "Cannot write card 06, bent line row 1: Fractional Points \"five\" is not a "

@@ -267,14 +267,14 @@ void CheckReadCase(const ReadCase& c, Form form, const Reader& read, const Write
     EXPECT_EQ(warnings.warnings, c.warnings);
 
     WrittenCard written = write(deck);
-    ASSERT_TRUE(written.ok()) << written.failure->Message();
+    ASSERT_TRUE(written.ok()) << written.failures.front().Message();
     EXPECT_EQ(written.line, c.written);
 
     DeckModel again;
     again.metric = c.metric;
     read(again, written.line, ignored);
     WrittenCard rewritten = write(again);
-    ASSERT_TRUE(rewritten.ok()) << rewritten.failure->Message();
+    ASSERT_TRUE(rewritten.ok()) << rewritten.failures.front().Message();
     EXPECT_EQ(rewritten.line, written.line) << "written, read and written again";
 }
 
@@ -285,10 +285,10 @@ void CheckWriteCase(const WriteCase& c, const Writer& write) {
     WrittenCard written = write(deck);
     if (c.fails) {
         ASSERT_FALSE(written.ok()) << "wrote \"" << written.line << "\"";
-        EXPECT_EQ(written.failure->Message(), c.written);
+        EXPECT_EQ(written.failures.front().Message(), c.written);
         return;
     }
-    ASSERT_TRUE(written.ok()) << written.failure->Message();
+    ASSERT_TRUE(written.ok()) << written.failures.front().Message();
     EXPECT_EQ(written.line, c.written);
 }
 

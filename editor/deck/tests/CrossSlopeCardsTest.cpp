@@ -258,7 +258,7 @@ TEST(CrossSlopeGroup, AFailingRowNamesItself) {
     deck.crossTrans.overrides[2] = {"2+00", "bad", ""};
     WrittenCards cards = WriteCrossSlopeCards(deck);
     ASSERT_FALSE(cards.ok());
-    EXPECT_EQ(cards.failure->Message(),
+    EXPECT_EQ(cards.failures.front().Message(),
               "Cannot write card 03, override row 3: Left Slope \"bad\" is not a number.");
     EXPECT_EQ(cards.lines.size(), 1u);  // the cards before it
 }

@@ -24,7 +24,7 @@ std::filesystem::path SourceFile(const std::string& relative) {
 
 std::vector<std::string> SavedLines(const DeckModel& deck) {
     WrittenCards cards = WriteDeckCards(deck);
-    EXPECT_TRUE(cards.ok()) << cards.failure->Message();
+    EXPECT_TRUE(cards.ok()) << cards.failures.front().Message();
     return cards.lines;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -12,7 +13,9 @@
 #include "DeckFileTestSupport.hpp"
 #include "editor/deck/DeckReader.hpp"
 #include "editor/deck/DeckWriter.hpp"
+#include "editor/deck/ReferenceLineCard.hpp"
 #include "editor/deck/UnitsChoice.hpp"
+#include "editor/deck/VerticalCard.hpp"
 #include "platform/tests/OutputFaults.hpp"
 #include "testsupport/CaseName.hpp"
 #include "testsupport/SystemText.hpp"
@@ -83,11 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DeckWriterLastCard,
     ::testing::Values(LastCardCase{"NoRows", [](DeckModel&) {}, "04"},
                       LastCardCase{"GirderLines",
-                                   [](DeckModel& d) { d.girderLine.rows[0].description = "G1"; },
+                                   [](DeckModel& d) {
+                                       d.girderLine.rows[0].description = "G1";
+                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                   },
                                    "05"},
                       LastCardCase{"BentLines",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
+                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
                                        d.bentLine.rows[0].description = "ABUT 1";
                                    },
                                    "06"},
@@ -100,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LastCardCase{"BeginStationOfSevenBlanks",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
+                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
                                        d.roadAppr.beginStructure = std::string(7, ' ');
                                    },
                                    "05"}),
@@ -107,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeckWriter, GapsBetweenRowsLeaveNoCard) {
     DeckModel deck;
+    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose(0);
     for (int row : {0, 1, 3}) {
         deck.girderLine.rows[static_cast<size_t>(row)].description = "G" + std::to_string(row);
         deck.bentLine.rows[static_cast<size_t>(row)].description = "B" + std::to_string(row);
@@ -242,19 +251,58 @@ TEST(DeckWriter, AUnitsSwitchKeepsEveryStationAndBackGivesTheDeckAgain) {
     EXPECT_EQ(deck.refLine.referenceStation, "2+350.00000");
     EXPECT_EQ(deck.crossTrans.overrides[1].station, "1+234.500");
     EXPECT_EQ(deck.vertical.piElevation1, "632.5");  // a length keeps its number
-    const std::vector<std::string> metric = SavedLines(deck);
     // 02: PI stations in columns 18-26 and 48-56 with three implied decimals.
-    const std::vector<std::string> vertical = OfType(metric, "02");
-    ASSERT_EQ(vertical.size(), 1u);
-    EXPECT_EQ(Columns(vertical[0], 18, 26), "  2450000");
-    EXPECT_EQ(Columns(vertical[0], 48, 56), "  3200000");
+    const WrittenCard vertical = WriteVerticalCard(deck);
+    ASSERT_TRUE(vertical.ok());
+    EXPECT_EQ(Columns(vertical.line, 18, 26), "  2450000");
+    EXPECT_EQ(Columns(vertical.line, 48, 56), "  3200000");
     // 04: the reference station in columns 3-13 with five.
-    const std::vector<std::string> reference = OfType(metric, "04");
-    ASSERT_EQ(reference.size(), 1u);
-    EXPECT_EQ(Columns(reference[0], 3, 13), "  235000000");
+    const WrittenCard reference = WriteReferenceLineCard(deck);
+    ASSERT_TRUE(reference.ok());
+    EXPECT_EQ(Columns(reference.line, 3, 13), "  235000000");
 
     ChooseUnits(deck, false);
     EXPECT_EQ(deck.vertical.piStation1, "24+50.00");
+    EXPECT_EQ(SavedLines(deck), feet);
+}
+
+// The sample deck in feet switched to metric: the deflections in inches have
+// three decimals and a metric deck's in millimetres two, and the card of a
+// metric deck has no degree of curve. Nothing is written; every such value
+// is named, and back in feet the deck is written as it was.
+TEST_F(DeckWriterFiles, AUnitsSwitchNamesEveryValueTheNewUnitsCannotHold) {
+    CollectedWarnings messages;
+    DeckModel deck;
+    ASSERT_TRUE(ReadInputFile(SourceFile("samples/bridge.dat"), deck, messages).ok);
+    const std::vector<std::string> feet = SavedLines(deck);
+    ASSERT_EQ(deck.deadLoad.rows[0].deflections[1], "0.473");
+    ChooseUnits(deck, true);
+
+    const WrittenCards metric = WriteDeckCards(deck);
+    ASSERT_FALSE(metric.ok());
+    std::vector<std::string> named;
+    for (const WriteFailure& failure : metric.failures) named.push_back(failure.Message());
+    EXPECT_EQ(named.front(),
+              "Cannot write card 01: Degree \"" + deck.horizontal.degreeOfCurve +
+                  "\" does not fit its columns: the card of a metric deck has none for it.");
+    EXPECT_NE(std::find(named.begin(), named.end(),
+                        "Cannot write card 07, dead load row 1: Deflection at tenth point 1 "
+                        "\"0.473\" does not fit its columns: in a metric deck they hold 2 "
+                        "decimals."),
+              named.end());
+    // Every deflection with a third decimal, and nothing else.
+    size_t thirdDecimals = 0;
+    for (const DeadLoadRow& row : deck.deadLoad.rows)
+        for (const std::string& deflection : row.deflections) {
+            const size_t point = deflection.find('.');
+            thirdDecimals += point != std::string::npos && deflection.size() - point > 3;
+        }
+    EXPECT_EQ(named.size(), thirdDecimals + 1);
+    const fs::path path = Path("metric.dat");
+    EXPECT_FALSE(WriteInputFile(path, deck, messages).ok);
+    EXPECT_FALSE(fs::exists(path));
+
+    ChooseUnits(deck, false);
     EXPECT_EQ(SavedLines(deck), feet);
 }
 

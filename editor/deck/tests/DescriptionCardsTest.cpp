@@ -145,12 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                         {"00B-17", "00 Ring road, Location: bay 4"},
                         {{"generalDescription", " Ring road, Location: bay 4"}},
                         Written({"00 Ring road, Location: bay 4"})},
-        DescriptionCase{"FreeTextHoldingUnitsStaysText",
-                        {kMetricFirst, "00 span 2, units: 3"},
-                        {{"Units", "Metric"}, {"generalDescription", " span 2, units: 3"}},
-                        Written({"00 span 2, units: 3"}, "00 Project: ; Subaccount: ;",
-                                "00 Designer: ; Detailer: ;", "00 Location: ;", "00 Units: metric;",
-                                kMetricFirst)},
         // A key counts only at the start of the text or after a ";": another
         // key's name inside a value is part of the value.
         DescriptionCase{
@@ -269,6 +263,46 @@ TEST_P(KeyNameInAValue, ComesBackWholeAndLeavesTheOtherBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyNameInAValue, ::testing::ValuesIn(KeyNameCases()),
                          testsupport::CaseName());
+
+// A free-text card holding the units key is a description line when read;
+// saved, it would set the units of the deck's run: it is named, and the
+// group is not written.
+TEST(DescriptionRead, FreeTextHoldingUnitsStaysTextAndIsNotSavedAgain) {
+    DeckModel deck;
+    ReadAll(deck, {kMetricFirst, "00 span 2, units: 3"});
+    EXPECT_EQ(ControlTexts(deck, Form::Description),
+              WithDefaults({{"Units", "Metric"}, {"generalDescription", " span 2, units: 3"}}));
+    const WrittenCards written = WriteDescriptionCards(deck);
+    ASSERT_EQ(written.failures.size(), 1u);
+    EXPECT_EQ(written.failures[0].Message(),
+              "Cannot write card 00, General Description line 1: \" span 2, units: 3\" holds "
+              "\"Units:\", which sets the units of the deck's run wherever it stands: reword it.");
+}
+
+// Description lines that the reader would take for key cards, or that hold
+// the units key, are each named; the others are written.
+TEST(DescriptionWrite, LinesReadBackOtherwiseAreEachNamed) {
+    DeckModel deck;
+    deck.description.structureId = "B-17";
+    deck.description.generalDescription = {"SPAN OVER CREEK", "Location: see sheet 2",
+                                           "  project: 7",    "LIVE LOAD HL-93; Units: metric tons",
+                                           "units metric",    "Ring road, Location: bay 4"};
+    const WrittenCards written = WriteDescriptionCards(deck);
+    std::vector<std::string> named;
+    for (const WriteFailure& failure : written.failures) named.push_back(failure.Message());
+    const std::string key =
+        "\" begins with a key of the boxes above and would be read back into its box: reword it.";
+    EXPECT_EQ(named,
+              (Lines{"Cannot write card 00, General Description line 2: \"Location: see "
+                     "sheet 2" +
+                         key,
+                     "Cannot write card 00, General Description line 3: \"  project: 7" + key,
+                     "Cannot write card 00, General Description line 4: \"LIVE LOAD "
+                     "HL-93; Units: metric tons\" holds \"Units:\", which sets the units "
+                     "of the deck's run wherever it stands: reword it."}));
+    EXPECT_EQ(written.lines,
+              Written({"00SPAN OVER CREEK", "00units metric", "00Ring road, Location: bay 4"}));
+}
 
 TEST(DescriptionWrite, EmptyFormWritesTheFirstCardKeyCardsAndOneEmptyLine) {
     DeckModel deck;

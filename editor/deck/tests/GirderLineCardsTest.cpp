@@ -212,36 +212,70 @@ GirderLineRow& Row0(DeckModel& d) { return d.girderLine.rows[0]; }
 INSTANTIATE_TEST_SUITE_P(
     Table, GirderLineWrite,
     ::testing::Values(
-        WriteCase{"NothingChosenWritesBlankLineTypeAndZeroOffsetType", false,
+        // An initial offset type of 0 would be read back as invalid.
+        WriteCase{"NoOffsetTypeChosenIsNotWritten", false,
                   [](DeckModel& d) { Row0(d).description = "G1"; },
-                  Card("05", {{12, "0"}, {30, "G1"}}, 57)},
+                  "Cannot write card 05, girder line row 1: Initial Offset Type has no item "
+                  "chosen.",
+                  true},
+        WriteCase{"NoLineTypeChosenWritesABlankLineType", false,
+                  [](DeckModel& d) {
+                      Row0(d).description = "G1";
+                      Row0(d).initialOffsetType.Choose(1);
+                  },
+                  Card("05", {{12, "2"}, {30, "G1"}}, 57)},
         WriteCase{"LongDescriptionIsCutToTwenty", false,
-                  [](DeckModel& d) { Row0(d).description = "ABCDEFGHIJKLMNOPQRSTUVWXY"; },
-                  Card("05", {{12, "0"}, {30, "ABCDEFGHIJKLMNOPQRST"}}, 57)},
+                  [](DeckModel& d) {
+                      Row0(d).description = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+                      Row0(d).initialOffsetType.Choose(0);
+                  },
+                  Card("05", {{12, "1"}, {30, "ABCDEFGHIJKLMNOPQRST"}}, 57)},
         WriteCase{"SegmentedWritesOffsetTypeFiveWhateverItemIsChosen", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kSegmented);
                       Row0(d).initialOffsetType.Choose(2);
                   },
                   Card("05", {{3, "1"}, {12, "5"}}, 57)},
-        WriteCase{"FlaredWithoutATerminalChoiceWritesZero", false,
-                  [](DeckModel& d) { ChooseLineType(Row0(d), GirderLine::kFlaredGirderLine); },
-                  Card("05", {{3, "3"}, {12, "0"}, {21, "0"}}, 57)},
+        // A terminal offset type of 0 would be read back as invalid.
+        WriteCase{"FlaredWithoutATerminalChoiceIsNotWritten", false,
+                  [](DeckModel& d) {
+                      ChooseLineType(Row0(d), GirderLine::kFlaredGirderLine);
+                      Row0(d).initialOffsetType.Choose(0);
+                  },
+                  "Cannot write card 05, girder line row 1: Terminal Offset Type has no item "
+                  "chosen.",
+                  true},
         WriteCase{"LineNotFlaredWritesNoTerminalTypeEvenWithAChoice", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kParallelToLayout);
+                      Row0(d).initialOffsetType.Choose(0);
                       Row0(d).terminalOffsetType.Choose(1);
                   },
-                  Card("05", {{3, "2"}, {12, "0"}}, 57)},
+                  Card("05", {{3, "2"}, {12, "1"}}, 57)},
         WriteCase{"ChoosingTheLineTypeDropsTheKeptCodes", false,
                   [](DeckModel& d) {
                       CollectedWarnings warnings;
                       ReadGirderLineCard(d, 0, G({{3, "4"}, {12, " "}, {21, "8"}}), warnings);
                       ChooseLineType(Row0(d), GirderLine::kOffsetVaries);
+                      Row0(d).initialOffsetType.Choose(2);
                   },
-                  W({{3, "4"}, {12, "0"}})},
+                  W({{3, "4"}, {12, "3"}})},
+        // The kept blank offset type goes with the choice of a line type: the
+        // row then needs an offset type chosen.
+        WriteCase{"ChoosingTheLineTypeLeavesNoKeptOffsetType", false,
+                  [](DeckModel& d) {
+                      CollectedWarnings warnings;
+                      ReadGirderLineCard(d, 0, G({{3, "4"}, {12, " "}}), warnings);
+                      ChooseLineType(Row0(d), GirderLine::kOffsetVaries);
+                  },
+                  "Cannot write card 05, girder line row 1: Initial Offset Type has no item "
+                  "chosen.",
+                  true},
         WriteCase{"ElevationShiftThatIsNotANumberFails", false,
-                  [](DeckModel& d) { Row0(d).elevationShift = "abc"; },
+                  [](DeckModel& d) {
+                      Row0(d).initialOffsetType.Choose(0);
+                      Row0(d).elevationShift = "abc";
+                  },
                   "Cannot write card 05, girder line row 1: Elevation Shift \"abc\" is not a "
                   "number.",
                   true}),
@@ -249,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GirderLineGroup, RowsWithoutADescriptionAreLeftOut) {
     DeckModel deck;
+    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose(0);
     deck.girderLine.rows[0].description = "G1";
     deck.girderLine.rows[1].description = "";
     deck.girderLine.rows[2].description = "G3";
@@ -256,8 +291,8 @@ TEST(GirderLineGroup, RowsWithoutADescriptionAreLeftOut) {
     deck.girderLine.rows[3].initialOffset = "5";
     WrittenCards cards = WriteGirderLineCards(deck);
     ASSERT_TRUE(cards.ok());
-    EXPECT_EQ(cards.lines, (std::vector<std::string>{Card("05", {{12, "0"}, {30, "G1"}}, 57),
-                                                     Card("05", {{12, "0"}, {30, "G3"}}, 57)}));
+    EXPECT_EQ(cards.lines, (std::vector<std::string>{Card("05", {{12, "1"}, {30, "G1"}}, 57),
+                                                     Card("05", {{12, "1"}, {30, "G3"}}, 57)}));
 }
 
 TEST(GirderLineGroup, ACardBeyondTheRowsAddsRowsAndLeavesTheOthersAlone) {

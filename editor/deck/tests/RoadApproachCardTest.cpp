@@ -11,8 +11,8 @@ namespace {
 // offsets of 8 columns from column 25 (4 / 5).
 WrittenCard WrittenOrEmpty(const DeckModel& deck) {
     WrittenCards cards = WriteRoadApproachCard(deck);
-    if (!cards.ok()) return {std::string(), cards.failure};
-    return {cards.lines.empty() ? std::string() : cards.lines[0], std::nullopt};
+    if (!cards.ok()) return {std::string(), cards.failures};
+    return {cards.lines.empty() ? std::string() : cards.lines[0], {}};
 }
 
 const std::string kFull = Card("08", {{3, "   1234   1334     125  -15000   15000"},

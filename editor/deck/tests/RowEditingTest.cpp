@@ -321,6 +321,7 @@ TEST(EmptiedRow, KeepsNothingOfTheRowThatStoodThere) {
 TEST(ReadFromDeckMark, MovesWithItsRowAndLeavesTheEmptiedRow) {
     ed::DeckModel deck;
     deck.girderLine.rows[2].readFromDeck = true;
+    deck.girderLine.rows[2].initialOffsetType.Choose(0);
     deck.bentLine.rows[2].readFromDeck = true;
     deck.girderLine.currentRow = deck.bentLine.currentRow = 2;
     ed::InsertRow(deck.girderLine);
@@ -347,6 +348,7 @@ TEST(InsertThenSave, WritesTheCardsInTheirNewOrder) {
     ed::DeckModel deck;
     for (std::size_t i = 0; i < 3; ++i) {
         deck.girderLine.rows[i].description = Numbered("G", i);
+        deck.girderLine.rows[i].initialOffsetType.Choose(0);
         deck.bentLine.rows[i].description = Numbered("B", i);
         deck.deadLoad.rows[i].girderCode = Numbered("", i);
         deck.deadLoad.rows[i].deflections[0] = "1";
@@ -356,7 +358,9 @@ TEST(InsertThenSave, WritesTheCardsInTheirNewOrder) {
     ed::InsertRow(deck.bentLine);
     ed::InsertRow(deck.deadLoad);
     deck.girderLine.rows[1].description = "NEW";
+    deck.girderLine.rows[1].initialOffsetType.Choose(0);
     deck.bentLine.rows[1].description = "NEW";
+    deck.bentLine.rows[1].skewDirection = "L";
     deck.deadLoad.rows[1].girderCode = "N";
 
     const ed::WrittenCards girders = ed::WriteGirderLineCards(deck);

@@ -19,6 +19,8 @@
 #include "cards/CardLayouts.hpp"
 #include "editor/deck/DeckReader.hpp"
 #include "editor/deck/DeckWriter.hpp"
+#include "editor/deck/ReferenceLineCard.hpp"
+#include "editor/deck/VerticalCard.hpp"
 #include "editor/forms/RowFormWindows.hpp"
 
 using namespace quillon::editor;
@@ -194,20 +196,20 @@ void DeckFormsTest::MetricThenEnglishKeepsEveryStation() {
     QCOMPARE(Find<QLineEdit>(vertical, "PIElev1")->text(), QString("632.5"));
     QCOMPARE(Find<QLineEdit>(ShowActive(*forms_, Form::RefLine), "RefLineSta")->text(),
              QString("2+350.00000"));
-    const std::vector<std::string> metric = saved("m1.dat");
-    QCOMPARE(metric.size(), unedited.size());
-    for (const std::string& line : metric) {
-        if (line.rfind("02", 0) == 0) {
-            // 2450 and 3200 with three implied decimals.
-            QCOMPARE(Columns(line, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta1"),
-                     std::string("  2450000"));
-            QCOMPARE(Columns(line, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta2"),
-                     std::string("  3200000"));
-        } else if (line.rfind("04", 0) == 0) {
-            QCOMPARE(Columns(line, quillon::cards::kReferenceLineCard, "RefLine.ReferenceStation"),
-                     std::string("  235000000"));
-        }
-    }
+    // The deflections' third decimals and the degree of curve do not fit a
+    // metric deck: nothing is saved. The stations' cards are metric ones.
+    QVERIFY(!WriteDeckCards(*deck_).ok());
+    QCOMPARE(saved("m1.dat").size(), size_t(1));
+    QVERIFY(!QFile::exists(dir_.filePath("m1.dat")));
+    // 2450 and 3200 with three implied decimals.
+    const std::string vertical02 = WriteVerticalCard(*deck_).line;
+    QCOMPARE(Columns(vertical02, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta1"),
+             std::string("  2450000"));
+    QCOMPARE(Columns(vertical02, quillon::cards::kVerticalAlignmentCard, "Vertical.PISta2"),
+             std::string("  3200000"));
+    QCOMPARE(Columns(WriteReferenceLineCard(*deck_).line, quillon::cards::kReferenceLineCard,
+                     "RefLine.ReferenceStation"),
+             std::string("  235000000"));
 
     QTest::mouseClick(Find<QRadioButton>(ShowActive(*forms_, Form::Description), "Option2"),
                       Qt::LeftButton);

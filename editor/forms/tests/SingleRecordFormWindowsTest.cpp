@@ -84,7 +84,7 @@ const std::vector<TypingCase>& TypingCases() {
          [](const DeckModel& d) {
              const WrittenCards written = WriteDescriptionCards(d);
              return WrittenCard{written.lines.empty() ? "" : written.lines.front(),
-                                written.failure};
+                                written.failures};
          },
          &cards::kDescriptionCard, "Description.StructureID", "BR-101 EAS"},
         // An override station with two implied decimals: 1+50 is 15000.
@@ -161,8 +161,10 @@ void SingleRecordFormWindowsTest::Typing() {
     QCOMPARE(box->text(), QString::fromLatin1(c.holds));
     QCOMPARE(c.model(*deck_), std::string(c.holds));
     QVERIFY(edits_ > 0);
+    // A girder line row is written with an offset type chosen.
+    for (GirderLineRow& row : deck_->girderLine.rows) row.initialOffsetType.Choose(0);
     const WrittenCard written = c.save(*deck_);
-    QVERIFY2(written.ok(), written.ok() ? "" : written.failure->Message().c_str());
+    QVERIFY2(written.ok(), written.ok() ? "" : written.failures.front().Message().c_str());
     QCOMPARE(Columns(written.line, *c.card, c.field), std::string(c.columns));
     if (std::string_view(c.name) == "TwoColumnBox") QVERIFY(EveryCharacterHasOneWidth(*box));
 }
@@ -174,8 +176,8 @@ void SingleRecordFormWindowsTest::NumberBoxTakesAnyTextAndSaveNamesIt() {
     QCOMPARE(deck_->horizontal.radius, std::string("12a"));
     const WrittenCard written = WriteHorizontalCard(*deck_);
     QVERIFY(!written.ok());
-    QCOMPARE(written.failure->field, std::string("Radius"));
-    QCOMPARE(written.failure->text, std::string("12a"));
+    QCOMPARE(written.failures.front().field, std::string("Radius"));
+    QCOMPARE(written.failures.front().text, std::string("12a"));
 }
 
 // Lines typed into the general description stay lines: one 00 card each.

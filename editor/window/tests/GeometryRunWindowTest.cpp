@@ -33,6 +33,19 @@ std::vector<std::string> MessagesOfListing(const QString& listing) {
     return {};
 }
 
+// The names of the windows shown while it lives, in order.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { QApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
+                names << widget->objectName();
+        return false;
+    }
+    QStringList names;
+};
+
 }  // namespace
 
 class GeometryRunWindowTest : public QObject {
@@ -42,6 +55,7 @@ private slots:
     void init();
     void ProgramsAndArguments_data();
     void ProgramsAndArguments();
+    void MetricRunShowsOneWaitWindowForBothPrograms();
     void M2eAbortedNamesItsLog();
     void MissingExecutable();
     void CrashedProgram();
@@ -141,6 +155,25 @@ void GeometryRunWindowTest::ProgramsAndArguments() {
     }
     // The forms' units are the forms' own.
     QCOMPARE(editor.session.deck.metric, !metric);
+}
+
+// QlM2e and QlMetr, run one after the other, share one wait window: the
+// window is not closed and opened again between them, and it is gone, the
+// main window active again, once the run is over.
+void GeometryRunWindowTest::MetricRunShowsOneWaitWindowForBothPrograms() {
+    InstallFakeProgram(programs_->path(), "QlM2e", {"write 1"});
+    InstallFakeProgram(programs_->path(), "QlMetr", {"write 1"});
+    Editor editor(Editor::Runner::Processes);
+    MainWindow& window = Shown(editor);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ShownWindows shown;
+    RunGeometryOn(editor, decks_->filePath("deck.dat"), kMetricDeck);
+    QTRY_VERIFY(!window.Running());
+    QCOMPARE(RecordedRuns(programs_->path(), "QlMetr").size(), size_t(1));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(shown.names.count(QStringLiteral("RunningDialog")), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(window.Output()->toPlainText(), QStringLiteral("written by QlMetr\n"));
 }
 
 void GeometryRunWindowTest::M2eAbortedNamesItsLog() {
@@ -309,12 +342,8 @@ void GeometryRunWindowTest::NewUserOpensEditsSavesAndRuns() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    editor.chooser.answers = {deck.toStdString()};
-    ClickMenu(window, {"mnuFile", "mnuFileOpen"});
-    QTRY_COMPARE(QString::fromStdString(editor.session.deckFileName), deck);
-    ClickMenu(window, {"mnuForm", "mnuFormGird"});
-    QWidget* girders = editor.realForms->Owner().Created(Form::GirderLine);
-    QTRY_VERIFY(girders != nullptr && girders->isVisible());
+    QWidget* girders = OpenDeckAndShowForm(editor, deck, "mnuFormGird", Form::GirderLine);
+    QVERIFY(girders != nullptr);
     auto* offset = girders->findChild<QLineEdit*>("Text1(4)");
     QVERIFY(offset != nullptr);
     QCOMPARE(offset->text(), QStringLiteral("20"));

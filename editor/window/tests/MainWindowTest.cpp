@@ -324,7 +324,7 @@ void MainWindowTest::ViewerAtStart() {
     Editor editor;
     QPlainTextEdit* output = editor.Window().Output();
     QCOMPARE(output->toPlainText(), QStringLiteral("Geometry Output Display"));
-    QVERIFY(!output->isReadOnly());
+    QVERIFY(output->isReadOnly());
     QVERIFY(output->font().fixedPitch());
     QCOMPARE(output->font().pointSizeF(), 7.5);
     QCOMPARE(output->lineWrapMode(), QPlainTextEdit::NoWrap);

@@ -1,10 +1,13 @@
 // The Project Coordinates, Stick Figure and Camber forms offscreen, opened
 // from the Run menu and filled by typing; their OK buttons with fake programs
 // and once with a real process; screenshots of the three forms.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -36,6 +39,14 @@ void ClickOk(QWidget& form) {
     QVERIFY(ok != nullptr);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// The run form `name` opened by its item of the Run menu, once it is the
+// active window (null when it does not become so).
+QWidget* OpenRunForm(MainWindow& window, const QString& item, const QString& name) {
+    ClickMenu(window, {"mnuFile", "mnuFileRun", item});
+    QWidget* form = window.findChild<QWidget*>(name);
+    return form != nullptr && QTest::qWaitForWindowActive(form) ? form : nullptr;
 }
 
 // Camber from the Run menu on job.lis of `folder` with the girder list typed,
@@ -72,7 +83,10 @@ private slots:
     void FormsAsTheyOpen();
     void ProjectCoordinatesPassesNineTypedArguments();
     void ProjectCoordinatesThroughARealProcess();
-    void ProjectCoordinatesFailureShowsWhatQlPrCoSaid();
+    void ProjectCoordinatesFailureShowsWhatQlPrCoSaidAndKeepsTheValues();
+    void EnterIsOkAndEscapeIsCancel_data();
+    void EnterIsOkAndEscapeIsCancel();
+    void WheelChangesTheOutputTypeOnlyOnceClicked();
     void StickIsWaitedForWithACancel();
     void StickCodes_data();
     void StickCodes();
@@ -137,9 +151,8 @@ void RunFormsTest::FormsAsTheyOpen() {
     QFETCH(QStringList, labels);
     Editor editor;
     MainWindow& window = Shown(editor);
-    ClickMenu(window, {"mnuFile", "mnuFileRun", item});
-    QWidget* form = nullptr;
-    QTRY_VERIFY((form = window.findChild<QWidget*>(name)) != nullptr && form->isVisible());
+    QWidget* form = OpenRunForm(window, item, name);
+    QVERIFY(form != nullptr);
     QVERIFY(form->isWindow());
     QTEST(form->windowTitle(), "caption");
     for (const QString& label : labels)
@@ -220,27 +233,50 @@ void RunFormsTest::ProjectCoordinatesThroughARealProcess() {
     QVERIFY(editor.messages.texts.empty());
 }
 
-// Empty bearing fields: QlPrCo, waited for, aborts with exit -1 and its
-// reason on the console, which the editor shows; the form closes.
-void RunFormsTest::ProjectCoordinatesFailureShowsWhatQlPrCoSaid() {
+// A bearing QlPrCo refuses: waited for, it aborts with exit -1 and its
+// reason on the console, which the editor shows; the form stays open and
+// active with the seven values as typed, and Enter tries again with them.
+void RunFormsTest::ProjectCoordinatesFailureShowsWhatQlPrCoSaidAndKeepsTheValues() {
     QTemporaryDir programs;
     QTemporaryDir listings;
     const QString said =
-        "PRCO-E-Bearing the bearing's first letter must be N or S, not ''.  Aborting process";
+        "PRCO-E-Bearing the bearing's first letter must be N or S, not 'X'.  Aborting process";
     InstallFakeProgram(programs.path(), "QlPrCo", {"say " + said, "exit 255"});
     Editor editor(Editor::Runner::Processes);
     MainWindow& window = ShownWithPrograms(editor, programs);
     ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunProjCoord"});
-    QTRY_VERIFY(window.ProjectCoord() != nullptr);
-    Type(*window.ProjectCoord(), "NorthOff", "100");
-    editor.chooser.answers = {listings.filePath("job.lis").toStdString()};
+    QTRY_VERIFY(window.ProjectCoord() != nullptr && window.ProjectCoord()->isActiveWindow());
+    const QStringList boxes = {"NorthOff", "EastOff", "NorS", "Degrees",
+                               "Minutes",  "Seconds", "EorW"};
+    const QStringList typed = {"100.5", "-20", "X", "12", "30", "15.5", "E"};
+    for (int i = 0; i < boxes.size(); ++i)
+        Type(*window.ProjectCoord(), qPrintable(boxes[i]), typed[i]);
+    const QString listing = listings.filePath("job.lis");
+    const QStringList arguments = QStringList{listing, listings.filePath("job.pcf")} + typed;
+    editor.chooser.answers = {listing.toStdString()};
     ClickOk(*window.ProjectCoord());
 
     QTRY_COMPARE(editor.messages.texts.size(), size_t(1));
     QCOMPARE(QString::fromStdString(editor.messages.texts[0]), said);
-    QTRY_VERIFY(window.ProjectCoord() == nullptr);
-    QVERIFY(!window.Running());
+    QTRY_VERIFY(!window.Running() && QApplication::activeModalWidget() == nullptr);
     QVERIFY(!QFile::exists(listings.filePath("job.pcf")));
+    QPointer<ProjectCoordForm> form = window.ProjectCoord();
+    QVERIFY(form != nullptr && form->isVisible());
+    QTRY_VERIFY(form->isActiveWindow());
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(form->findChild<QLineEdit*>(boxes[i])->text(), typed[i]);
+
+    // The next try, the listing offered again: the same seven values.
+    InstallFakeProgram(programs.path(), "QlPrCo", {"writefile job.pcf"});
+    editor.chooser.answers = {listing.toStdString()};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(form == nullptr);
+    const std::vector<RecordedRun> runs = RecordedRuns(programs.path(), "QlPrCo");
+    QCOMPARE(runs.size(), size_t(2));
+    QCOMPARE(runs[0].arguments, arguments);
+    QCOMPARE(runs[1].arguments, arguments);
+    QCOMPARE(editor.messages.texts.size(), size_t(1));
+    QVERIFY(QFile::exists(listings.filePath("job.pcf")));
 }
 
 // QlStFi runs under the progress box with its Cancel, as Ql2Cmb does:
@@ -432,6 +468,99 @@ void RunFormsTest::CancelKeepsFormAndFields() {
     QCOMPARE(window.Stick()->ChosenItem(), 0);
     QVERIFY(editor.fakeRunner.calls.empty());
     QVERIFY(editor.messages.texts.empty());
+}
+
+// Enter in a form's box or drop-down is OK: the file dialog, then the run;
+// Escape is Cancel: the form closes, no dialog shows and nothing runs.
+void RunFormsTest::EnterIsOkAndEscapeIsCancel_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");  // where the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("program");  // empty: nothing runs
+    struct RunFormKeys {
+        const char* form;
+        const char* item;
+        const char* control;
+        const char* program;
+    };
+    const RunFormKeys forms[] = {{"ProjectCoord", "mnuFileRunProjCoord", "Seconds", "QlPrCo"},
+                                 {"Stick", "mnuFileRunStick", "cmbOutType", "QlStFi"},
+                                 {"Camber", "mnuFileRunCamber", "GirderSelect", "Ql2Cmb"}};
+    for (const RunFormKeys& f : forms) {
+        QTest::addRow("%sReturn", f.form)
+            << f.item << f.form << f.control << int(Qt::Key_Return) << f.program;
+        QTest::addRow("%sKeypadEnter", f.form)
+            << f.item << f.form << f.control << int(Qt::Key_Enter) << f.program;
+        QTest::addRow("%sEscape", f.form)
+            << f.item << f.form << f.control << int(Qt::Key_Escape) << QString();
+    }
+}
+
+void RunFormsTest::EnterIsOkAndEscapeIsCancel() {
+    QFETCH(QString, item);
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, program);
+    Editor editor;
+    QPointer<QWidget> shown = OpenRunForm(Shown(editor), item, form);
+    QVERIFY(shown != nullptr);
+    QWidget* target = shown->findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (auto* combo = qobject_cast<QComboBox*>(target)) {
+        combo->hidePopup();
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else {
+        QTest::keyClicks(target, "1");
+    }
+    QTRY_VERIFY(target->hasFocus());
+    editor.chooser.answers = {"/jobs/job.lis"};
+    QTest::keyClick(target, static_cast<Qt::Key>(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QTRY_VERIFY(shown == nullptr);
+    if (program.isEmpty()) {
+        QVERIFY(editor.chooser.shown.empty());
+        QVERIFY(editor.fakeRunner.calls.empty());
+    } else {
+        QCOMPARE(editor.chooser.shown.size(), size_t(1));
+        QCOMPARE(editor.fakeRunner.calls.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(editor.fakeRunner.calls[0].name()), program);
+    }
+}
+
+// The output type focused as the form opens takes no wheel; clicked (its
+// list closed again), one notch down chooses the first item, whose code the
+// run gets.
+void RunFormsTest::WheelChangesTheOutputTypeOnlyOnceClicked() {
+    Editor editor;
+    MainWindow& window = Shown(editor);
+    ClickMenu(window, {"mnuFile", "mnuFileRun", "mnuFileRunStick"});
+    QTRY_VERIFY(window.Stick() != nullptr && window.Stick()->isActiveWindow());
+    StickForm& form = *window.Stick();
+    auto* type = form.findChild<QComboBox*>("cmbOutType");
+    QVERIFY(type->hasFocus());
+    WheelNotch(type, -1);
+    WheelNotch(type, -1);
+    QCOMPARE(form.ChosenItem(), -1);
+
+    QTest::mouseClick(type, Qt::LeftButton);
+    QTRY_VERIFY(type->view()->isVisible());
+    QTest::keyClick(type->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!type->view()->isVisible());
+    // The offscreen platform leaves no window active once a list has closed,
+    // where a window system gives the form its keyboard back.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    WheelNotch(type, -1);
+    QCOMPARE(form.ChosenItem(), 0);
+    editor.chooser.answers = {"/jobs/job.lis"};
+    ClickOk(form);
+    QTRY_VERIFY(window.Stick() == nullptr);
+    QCOMPARE(editor.fakeRunner.calls.size(), size_t(1));
+    QCOMPARE(editor.fakeRunner.calls[0].call.arguments, (Args{"/jobs/job.lis", "4"}));
 }
 
 void RunFormsTest::OfferedNames() {

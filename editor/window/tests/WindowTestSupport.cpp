@@ -1,15 +1,19 @@
 #include "editor/window/tests/WindowTestSupport.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace quillon::editor::test {
 
@@ -61,6 +65,15 @@ void ClickMenu(QMainWindow& window, const QStringList& path) {
     }
 }
 
+QWidget* OpenDeckAndShowForm(Editor& editor, const QString& deck, const QString& item, Form form) {
+    editor.chooser.answers = {deck.toStdString()};
+    ClickMenu(*editor.window, {"mnuFile", "mnuFileOpen"});
+    if (editor.session.deckFileName != deck.toStdString()) return nullptr;
+    ClickMenu(*editor.window, {"mnuForm", item});
+    QWidget* shown = editor.realForms->Owner().Created(form);
+    return shown != nullptr && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+}
+
 void ClickToolButton(QMainWindow& window, const QString& key) {
     auto* bar = window.findChild<QToolBar*>(QStringLiteral("tbToolBar"));
     QVERIFY(bar != nullptr);
@@ -109,6 +122,18 @@ void WhileWaiting(ProcessRunner& runner, std::function<void(QProgressDialog*)> s
             step(wait);
         },
         20);
+}
+
+void WheelNotch(QWidget* over, int notch) {
+    QWidget* window = over->window();
+    const QPoint centre = over->rect().center();
+    QTest::mouseMove(over, centre);
+    QWheelEvent wheel(over->mapTo(window, QPointF(centre)), over->mapToGlobal(QPointF(centre)),
+                      QPoint(), QPoint(0, 120 * notch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(window->windowHandle(), &wheel);
+    QCoreApplication::processEvents();
 }
 
 bool SaveScreenshot(QWidget& widget, const QString& name) {

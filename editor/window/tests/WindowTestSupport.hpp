@@ -66,6 +66,11 @@ struct Editor {
 // item's name, e.g. {"mnuFile", "mnuFileRun", "mnuFileRunGeometry"}.
 void ClickMenu(QMainWindow& window, const QStringList& path);
 
+// Opens `deck` from the File menu of an editor with the real forms and its
+// window shown, then shows the form of Data Entry item `item`: the form, once
+// exposed, or null.
+QWidget* OpenDeckAndShowForm(Editor& editor, const QString& deck, const QString& item, Form form);
+
 // Clicks the toolbar button of `key`.
 void ClickToolButton(QMainWindow& window, const QString& key);
 
@@ -85,6 +90,12 @@ void Later(std::function<void()> step, int milliseconds = 0);
 // Runs `step` with the runner's progress box once it shows (a program is
 // being waited for).
 void WhileWaiting(ProcessRunner& runner, std::function<void(QProgressDialog*)> step);
+
+// One notch of the mouse wheel over the middle of `over`, the pointer moved
+// there first: towards the person (down, -1) or away (up, +1). It comes to
+// the window as the window system's does: what a widget leaves goes on to
+// what holds it.
+void WheelNotch(QWidget* over, int notch);
 
 // Saves the window's picture as <name>.png among the screenshots; false when
 // it is blank (a single colour) or cannot be written.

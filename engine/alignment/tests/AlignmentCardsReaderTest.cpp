@@ -245,7 +245,7 @@ TEST(CrossSlopeCardReader, FieldsAndDefaults) {
     EXPECT_DOUBLE_EQ(c.crownRight, 0.025);
 }
 
-TEST(CrossSlopeCardReader, SuperelevationRate) {
+TEST(CrossSlopeCardReader, SuperelevationRateIsGivenWhenPunchedAndDropsItsBlanks) {
     CrossSlopeCard c;
     ReadCrossSlopeCard(Card({{1, "03C"}}), c);
     EXPECT_FALSE(c.superRateGiven);  // blank: no superelevation
@@ -275,7 +275,7 @@ TEST(CrossSlopeCardReader, TransitionPercentsAndMaximumVerticalCurve) {
     EXPECT_DOUBLE_EQ(c.maxTransVC, 50.0);
 }
 
-TEST(CrossSlopeCardReader, PivotSides) {
+TEST(CrossSlopeCardReader, APivotOffsetPutsThePivotOnTheRightAndNoneLeavesItBlank) {
     CrossSlopeCard c;
     ReadCrossSlopeCard(Card({{1, "03A"}, {13, "6."}}), c);
     EXPECT_EQ(c.pivotSide, "RIGHT     ");

@@ -239,7 +239,7 @@ CrossSlopeCard CrownCard(double width, double height) {
 
 // Width 24 ft, height 3 in: w = 12, h = 0.25 ft, a = -0.25/144, edge slopes
 // -2h/w = -0.041667.
-TEST(ParabolicCrownListing, ColumnsEnglish) {
+TEST(ParabolicCrownListing, EnglishListsWidthHeightAndTheEdgeSlopesOfTheParabola) {
     Listed l(CrownCard(24.0, 3.0), {}, nullptr, EngineVariant::English);
     const auto& lines = l.lines;
     ASSERT_EQ(lines.size(), 8u);

@@ -329,7 +329,7 @@ TEST(CrossSlopeSuperelevation, BreaksForEveryCrownTypeAndHand) {
     }
 }
 
-TEST(CrossSlopeSuperelevation, RateTexts) {
+TEST(CrossSlopeSuperelevation, NoRateListsNCAndARateOfZeroListsZero) {
     geometry::HorizontalAlignment h = Curve(1.0, 0.0, 500.0, 0.0);
     CrossSlopeCard blank = Card(CrownType::OneWayFallingLeft, 0.02, 0.0);
     blank.superRateGiven = false;

@@ -11,6 +11,7 @@
 
 #include "engine/alignment/AlignmentState.hpp"
 #include "engine/alignment/tests/AlignmentCardsTestSupport.hpp"
+#include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 #include "testsupport/CaseName.hpp"
 
@@ -752,7 +753,6 @@ TEST(HorizontalAlignment, EachProblemStartsFresh) {
     EXPECT_EQ(h.ls1, 0.0);
     EXPECT_EQ(h.f, 1.0);
     EXPECT_EQ(h.profOffset, 0.0);
-    EXPECT_EQ(run.Alignment().frame.phi, 0.0);
 }
 
 }  // namespace

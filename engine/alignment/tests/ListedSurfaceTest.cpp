@@ -239,7 +239,7 @@ TEST(ListedSurface, PivotOnTheLeftBothSides) {
     }
 }
 
-TEST(ListedSurface, ParabolicCrown) {
+TEST(ListedSurface, ParabolicCrownFallsAsAXSquaredThenGoesOnAtItsEdgeSlopeOrTheSlopeGiven) {
     CrossSlopeCard card;
     card.crownType = CrownType::Parabolic;
     card.crownWidth = 24.0;

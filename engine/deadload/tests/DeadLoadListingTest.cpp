@@ -24,11 +24,11 @@ double Quadratic(double t) { return 0.02 + 0.01 * t - 0.03 * t * t; }
 LineSetState SmallLineSet() {
     LineSetState lineSet;
     lineSet.bents.slots.resize(3);
-    lineSet.bents.Slot(1).description = "CL ABUT 1 ";
-    lineSet.bents.Slot(1).deadLoadLetter = LetterOf('A');
-    lineSet.bents.Slot(2).description = "CL PIER 2 ";
-    lineSet.bents.Slot(2).deadLoadLetter = LetterOf('B');
-    lineSet.bents.Slot(3).description = "CL ABUT 3 ";
+    lineSet.bents.Slot(1).designation.description = "CL ABUT 1 ";
+    lineSet.bents.Slot(1).designation.deadLoadLetter = LetterOf('A');
+    lineSet.bents.Slot(2).designation.description = "CL PIER 2 ";
+    lineSet.bents.Slot(2).designation.deadLoadLetter = LetterOf('B');
+    lineSet.bents.Slot(3).designation.description = "CL ABUT 3 ";
     lineSet.bentLineOrder = {{1, 0.0}, {2, 90.0}, {3, 180.0}};
     GirderLine girder;
     girder.description = {"GIRDER G2 ", "INTERIOR  "};
@@ -80,7 +80,7 @@ std::string BoxLine(int column, const std::string& text) {
 
 TEST(DeadLoadListing, EnglishSectionColumnByColumn) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(2).deadLoadLetter.reset();  // only span A asks for dead load
+    lineSet.bents.Slot(2).designation.deadLoadLetter.reset();  // only span A asks for dead load
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic)};
     const Listed r = ListDeadLoad(lineSet);
     EXPECT_FALSE(r.fatal);
@@ -126,7 +126,7 @@ TEST(DeadLoadListing, EnglishSectionColumnByColumn) {
 
 TEST(DeadLoadListing, MetricSectionColumnByColumn) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(2).deadLoadLetter.reset();
+    lineSet.bents.Slot(2).designation.deadLoadLetter.reset();
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic)};
     const Listed r = ListDeadLoad(lineSet, EngineVariant::Metric);
     const std::vector<std::string> body = r.body;
@@ -195,7 +195,7 @@ TEST(DeadLoadListing, ABentLineCodeZeroServesNoBentLineAndAnyOtherCharactersAreO
     EXPECT_FALSE(zero.deadLoad.records[0].serves);
 
     LineSetState other = SmallLineSet();
-    other.bents.Slot(2).deadLoadLetter = LetterOf('-');
+    other.bents.Slot(2).designation.deadLoadLetter = LetterOf('-');
     other.girders.lines[0].deadLoadLetter = LetterOf('/');
     other.deadLoad.records = {OneCardSet("#*", Quadratic)};
     const Listed o = ListDeadLoad(other);
@@ -224,7 +224,7 @@ TEST(DeadLoadListing, FailedFitOfABentLineSetIsFatal) {
 
 TEST(DeadLoadListing, SecondBentLineWithTheLetterNamesOthersAndNoteTheThirdValueLines) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(3).deadLoadLetter = LetterOf('A');
+    lineSet.bents.Slot(3).designation.deadLoadLetter = LetterOf('A');
     // Three values: the warning, then the second-degree try.
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic, {1, 2, 3, 4, 6, 7, 8, 9})};
     const Listed r = ListDeadLoad(lineSet);
@@ -324,7 +324,7 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     EXPECT_EQ(body[18], BoxLine(41, "NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"));
     EXPECT_EQ(body[19], BoxLine(43, "SPAN BEGINNING AT BENT LINE:  CL PIER 2 "));
     EXPECT_EQ(body[20], BoxFrame());
-    EXPECT_EQ(lineSet.bents.Slot(2).deadLoadLetter, LetterOf('B'));  // kept
+    EXPECT_EQ(lineSet.bents.Slot(2).designation.deadLoadLetter, LetterOf('B'));  // kept
 
     // Without girder lines the bent line needs a set of its own letter; B has
     // none and loses its code.
@@ -336,8 +336,8 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     EXPECT_EQ(body2[17], BoxLine(52, "BENT LINE:  CL PIER 2 "));
     EXPECT_EQ(body2[18], BoxLine(43, "NO 07 CARD FOUND WITH MATCHING CHARACTER"));
     EXPECT_EQ(body2[19], BoxLine(56, "COL 44 IGNORED"));
-    EXPECT_FALSE(bare.bents.Slot(2).deadLoadLetter);
-    EXPECT_EQ(bare.bents.Slot(1).deadLoadLetter, LetterOf('A'));
+    EXPECT_FALSE(bare.bents.Slot(2).designation.deadLoadLetter);
+    EXPECT_EQ(bare.bents.Slot(1).designation.deadLoadLetter, LetterOf('A'));
 }
 
 }  // namespace

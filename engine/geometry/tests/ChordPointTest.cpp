@@ -28,22 +28,22 @@ Pair OnCircle(double q, double s) {
 }
 
 double StationOf(const g::HorizontalAlignment& h, Pair p) {
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    return g::StationOffsetOfPoint(h, frame, p, status).imag();
+    return g::StationOffsetOfPoint(h, p).value().at.station;
 }
 
 TEST(PointAtChordDistance, ChordOfOneHundredOnTheArc) {
     // A chord c = 100 of R = 1000 spans the arc 2 R asin(c / 2R) = 100.041714.
     g::HorizontalAlignment h = SimpleCurve();
     for (double c : {100.0, -100.0}) {
-        g::AlignmentFrame frame;
-        g::KernelStatus status;
-        Pair p = g::PointAtChordDistance(h, frame, 0.0, c, OnCircle(0.0, 400.0), status);
-        ASSERT_FALSE(status.failed);
+        const auto found = g::PointAtChordDistance(h, 0.0, c, OnCircle(0.0, 400.0));
+        ASSERT_TRUE(found.has_value());
+        const Pair p = found->point;
         double arc = 2000.0 * std::asin(0.05);
         EXPECT_NEAR(arc, 100.041714, 1e-6);
         EXPECT_NEAR(StationOf(h, p), 400.0 + std::copysign(arc, c), kLength);
+        // the station-offset comes with the point
+        EXPECT_NEAR(found->at.station, 400.0 + std::copysign(arc, c), kLength);
+        EXPECT_EQ(found->at.offset, 0.0);
         EXPECT_NEAR(std::abs(p - OnCircle(0.0, 400.0)), 100.0, 2e-8);
     }
 }
@@ -55,10 +55,9 @@ TEST(PointAtChordDistance, ChordBetweenTwoParallelsOfTheArc) {
     g::HorizontalAlignment h = SimpleCurve();
     double c = 80.0;
     double a = std::acos((995.0 * 995.0 + 1012.0 * 1012.0 - c * c) / (2.0 * 995.0 * 1012.0));
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    Pair p = g::PointAtChordDistance(h, frame, -12.0, c, OnCircle(5.0, 300.0), status);
-    ASSERT_FALSE(status.failed);
+    const auto found = g::PointAtChordDistance(h, -12.0, c, OnCircle(5.0, 300.0));
+    ASSERT_TRUE(found.has_value());
+    const Pair p = found->point;
     EXPECT_NEAR(std::abs(p - OnCircle(-12.0, 300.0 + 1000.0 * a)), 0.0, kLength);
 }
 
@@ -66,10 +65,9 @@ TEST(PointAtChordDistance, StraightChordOnTheBackTangent) {
     // From (3, -200) to the parallel at offset 7: the station step is
     // sqrt(50^2 - 4^2).
     g::HorizontalAlignment h = SimpleCurve();
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    Pair p = g::PointAtChordDistance(h, frame, 7.0, 50.0, Pair(3.0, -200.0), status);
-    ASSERT_FALSE(status.failed);
+    const auto found = g::PointAtChordDistance(h, 7.0, 50.0, Pair(3.0, -200.0));
+    ASSERT_TRUE(found.has_value());
+    const Pair p = found->point;
     EXPECT_NEAR(p.real(), 7.0, kLength);
     EXPECT_NEAR(p.imag(), -200.0 + std::sqrt(2500.0 - 16.0), kLength);
 }
@@ -79,46 +77,33 @@ TEST(PointAtChordDistance, ChordAcrossTheTsHasItsLengthAndOffset) {
         g::HorizontalAlignment h = g::testing::MakeAlignment(c);
         g::testing::ReferenceAlignment ref(c);
         Pair from = ref.Point(-4.0, -30.0);
-        g::AlignmentFrame frame;
-        g::KernelStatus status;
-        Pair p = g::PointAtChordDistance(h, frame, 6.0, 90.0, from, status);
-        ASSERT_FALSE(status.failed) << c.name;
-        EXPECT_NEAR(std::abs(p - from), 90.0, 2e-8) << c.name;
-        Pair qs = g::StationOffsetOfPoint(h, frame, p, status);
-        EXPECT_NEAR(qs.real(), 6.0, kLength) << c.name;
-        EXPECT_GT(qs.imag(), 0.0) << c.name;
+        const auto found = g::PointAtChordDistance(h, 6.0, 90.0, from);
+        ASSERT_TRUE(found.has_value()) << c.name;
+        EXPECT_NEAR(std::abs(found->point - from), 90.0, 2e-8) << c.name;
+        const auto at = g::StationOffsetOfPoint(h, found->point);
+        ASSERT_TRUE(at.has_value()) << c.name;
+        EXPECT_NEAR(at->at.offset, 6.0, kLength) << c.name;
+        EXPECT_GT(at->at.station, 0.0) << c.name;
+        // the frame comes with the point: that of its station
+        EXPECT_NEAR(found->frame.phi, at->phi, 1e-12) << c.name;
     }
 }
 
 TEST(PointAtChordDistance, ChordNoLongerThanTheOffsetStepStaysAtTheStation) {
     // |q - 5| = 10 is at least 0.999 * 10: the parallel's point at Q's station.
     g::HorizontalAlignment h = SimpleCurve();
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    Pair p = g::PointAtChordDistance(h, frame, -5.0, 10.0, OnCircle(5.0, 250.0), status);
-    ASSERT_FALSE(status.failed);
+    const auto found = g::PointAtChordDistance(h, -5.0, 10.0, OnCircle(5.0, 250.0));
+    ASSERT_TRUE(found.has_value());
+    const Pair p = found->point;
     EXPECT_NEAR(std::abs(p - OnCircle(-5.0, 250.0)), 0.0, kLength);
 }
 
-TEST(PointAtChordDistance, ChordNearTheDiameterThatDoesNotSettleFails) {
+TEST(PointAtChordDistance, ChordNearTheDiameterThatDoesNotSettleHasNoPoint) {
     // A chord of 1999.9 on R = 1000 needs an arc of 2 R asin(0.99995); the
     // station corrections shrink the miss by only 1 - cos(a/2) a round near
     // there, so 40 rounds leave it short: that is reported, not taken.
     g::HorizontalAlignment h = g::testing::MakeAlignment({"R1000", 1.0, 1000.0, 179.0, 0.0, 0.0});
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    Pair p = g::PointAtChordDistance(h, frame, 0.0, 1999.9, Pair(0.0, 0.0), status);
-    EXPECT_TRUE(status.failed);
-    EXPECT_EQ(p, Pair(0.0, 0.0));
-}
-
-TEST(PointAtChordDistance, FailedStatusComesBackUntouched) {
-    g::HorizontalAlignment h = SimpleCurve();
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    status.failed = true;
-    EXPECT_EQ(g::PointAtChordDistance(h, frame, 0.0, 50.0, Pair(0.0, 10.0), status), Pair(0, 0));
-    EXPECT_TRUE(status.failed);
+    EXPECT_FALSE(g::PointAtChordDistance(h, 0.0, 1999.9, Pair(0.0, 0.0)).has_value());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "ReferenceAlignment.hpp"
@@ -87,10 +88,10 @@ TEST_P(AlongParallels, StationAlongParallelUndoesParallelLength) {
     for (double q : {-60.0, -10.0, 15.0, 60.0}) {
         for (double s : stations) {
             for (double t : stations) {
-                g::KernelStatus status;
                 double d = g::ParallelLength(h, s, q, t);
-                double reached = g::StationAlongParallel(h, s, q, d, status);
-                ASSERT_FALSE(status.failed) << "s=" << s << " t=" << t << " q=" << q;
+                const std::optional<double> found = g::StationAlongParallel(h, s, q, d);
+                ASSERT_TRUE(found.has_value()) << "s=" << s << " t=" << t << " q=" << q;
+                const double reached = *found;
                 EXPECT_NEAR(reached, t, kLength) << "s=" << s << " t=" << t << " q=" << q;
                 // and going back: the length to the station reached is d
                 EXPECT_NEAR(g::ParallelLength(h, s, q, reached), d, kLength);
@@ -120,24 +121,20 @@ TEST(ParallelLength, IsTheStationDifferenceOffTheCurveOrOnTheControl) {
     EXPECT_EQ(g::ParallelLength(h, h.length + 5, 50.0, h.length + 80), 75.0);  // ahead tangent
     g::HorizontalAlignment tangent;
     EXPECT_EQ(g::ParallelLength(tangent, 100, 50.0, 500), 400.0);
-    g::KernelStatus status;
-    EXPECT_EQ(g::StationAlongParallel(tangent, 100, 50.0, 400, status), 500.0);
-    EXPECT_EQ(g::StationAlongParallel(h, -300, 50.0, 280, status), -20.0);
-    EXPECT_FALSE(status.failed);
+    EXPECT_EQ(g::StationAlongParallel(tangent, 100, 50.0, 400), 500.0);
+    EXPECT_EQ(g::StationAlongParallel(h, -300, 50.0, 280), -20.0);
 }
 
 TEST(StationAlongParallel, ASimpleCurveRunsFromTangentToTangent) {
     // No spirals: 50 on the back tangent, the arc at radius 990 (R - q),
     // 50 on the ahead tangent: 100 + 990 * 30deg reaches L + 50.
     g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[0]);
-    g::KernelStatus status;
     double d = 100 + 990 * g::testing::Radians(30);
-    EXPECT_NEAR(g::StationAlongParallel(h, -50, 10, d, status), h.length + 50, kLength);
-    EXPECT_NEAR(g::StationAlongParallel(h, h.length + 50, 10, -d, status), -50, kLength);
-    EXPECT_FALSE(status.failed);
+    EXPECT_NEAR(g::StationAlongParallel(h, -50, 10, d).value(), h.length + 50, kLength);
+    EXPECT_NEAR(g::StationAlongParallel(h, h.length + 50, 10, -d).value(), -50, kLength);
 }
 
-TEST(StationAlongParallel, FailsAtOrBeyondTheCentreOfTheCurve) {
+TEST(StationAlongParallel, NoStationAtOrBeyondTheCentreOfTheCurve) {
     struct {
         int curve;
         double q;
@@ -152,27 +149,21 @@ TEST(StationAlongParallel, FailsAtOrBeyondTheCentreOfTheCurve) {
     };
     for (const auto& c : cases) {
         g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[c.curve]);
-        g::KernelStatus status;
-        double r = g::StationAlongParallel(h, 100, c.q, 20, status);
-        EXPECT_EQ(status.failed, c.fails) << c.curve << " q=" << c.q;
-        EXPECT_TRUE(std::isfinite(r));
-        if (c.fails) {
-            EXPECT_EQ(r, 0.0);
+        const std::optional<double> r = g::StationAlongParallel(h, 100, c.q, 20);
+        EXPECT_EQ(!r.has_value(), c.fails) << c.curve << " q=" << c.q;
+        if (r) {
+            EXPECT_TRUE(std::isfinite(*r));
         }
     }
 }
 
-TEST(StationAlongParallel, UnusableInputFailsAndAReceivedFailureReturnsZero) {
+TEST(StationAlongParallel, NonFiniteInputHasNoStation) {
     g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[2]);
     for (double bad : {kNaN, std::numeric_limits<double>::infinity()}) {
-        g::KernelStatus s1, s2, s3;
-        g::StationAlongParallel(h, bad, 5, 10, s1);
-        g::StationAlongParallel(h, 100, bad, 10, s2);
-        g::StationAlongParallel(h, 100, 5, bad, s3);
-        EXPECT_TRUE(s1.failed && s2.failed && s3.failed);
+        EXPECT_FALSE(g::StationAlongParallel(h, bad, 5, 10).has_value());
+        EXPECT_FALSE(g::StationAlongParallel(h, 100, bad, 10).has_value());
+        EXPECT_FALSE(g::StationAlongParallel(h, 100, 5, bad).has_value());
     }
-    g::KernelStatus failed{true};
-    EXPECT_EQ(g::StationAlongParallel(h, 100, 5, 10, failed), 0.0);
 }
 
 // Crossing lines of known position with parallels.
@@ -190,18 +181,19 @@ TEST_P(ParallelCrossings, ANormalLineMeetsTheParallelAtItsStation) {
     for (double s0 :
          {c.ls1 * 0.6, (c.ls1 + h.csDistance) / 2, h.length - c.ls2 * 0.3, h.length + 40, -30.0}) {
         double phi = ref.Phi(s0);
-        g::KernelStatus status;
-        Pair line = g::LineThroughPointAndDirection(ref.Point(s0),
-                                                    Pair(std::cos(phi), -std::sin(phi)), status);
+        const Pair line =
+            g::LineThroughPointAndDirection(ref.Point(s0), Pair(std::cos(phi), -std::sin(phi)))
+                .value();
         for (double q : {-45.0, 0.0, 30.0}) {
-            g::AlignmentFrame frame;
-            g::PointAtStationOffset(h, frame, Pair(0, s0 - 25), status);
-            double skew = 99;
-            Pair r = g::IntersectLineWithParallelSkew(h, frame, line, Pair(q, 0), skew, status);
-            ASSERT_FALSE(status.failed) << "s0=" << s0 << " q=" << q;
+            const g::AlignmentFrame start = g::PointAtStationOffset(h, {0, s0 - 25}).value().frame;
+            const auto r = g::IntersectLineWithParallelSkew(h, start, line, q);
+            ASSERT_TRUE(r.has_value()) << "s0=" << s0 << " q=" << q;
             Pair expected = ref.Point(q, s0);
-            EXPECT_NEAR(std::abs(r - expected), 0.0, 1e-7) << "s0=" << s0 << " q=" << q;
-            EXPECT_NEAR(skew, 0.0, 1e-9) << "s0=" << s0;
+            EXPECT_NEAR(std::abs(r->point - expected), 0.0, 1e-7) << "s0=" << s0 << " q=" << q;
+            EXPECT_NEAR(r->at.offset, q, 1e-7) << "s0=" << s0 << " q=" << q;
+            EXPECT_NEAR(r->at.station, s0, 1e-7) << "s0=" << s0 << " q=" << q;
+            EXPECT_NEAR(r->phi, phi, 1e-9) << "s0=" << s0;
+            EXPECT_NEAR(r->skew, 0.0, 1e-9) << "s0=" << s0;
         }
     }
 }
@@ -219,15 +211,12 @@ TEST_P(ParallelCrossings, ALineTurnedFromTheNormalGivesThatSkew) {
         for (double alpha : {0.3, -0.7, 1.0}) {
             double phi = ref.Phi(s0);
             Pair dir = Pair(std::cos(phi), -std::sin(phi)) * g::UnitAt(alpha);
-            g::KernelStatus status;
-            Pair line = g::LineThroughPointAndDirection(ref.Point(s0), dir, status);
-            g::AlignmentFrame frame;
-            g::PointAtStationOffset(h, frame, Pair(0, s0 - 5), status);
-            double skew = 99;
-            Pair r = g::IntersectLineWithParallelSkew(h, frame, line, Pair(0, 0), skew, status);
-            ASSERT_FALSE(status.failed) << "s0=" << s0 << " alpha=" << alpha;
-            EXPECT_NEAR(std::abs(r - ref.Point(s0)), 0.0, 1e-7);
-            EXPECT_NEAR(skew, -alpha, 1e-9) << "s0=" << s0 << " alpha=" << alpha;
+            const Pair line = g::LineThroughPointAndDirection(ref.Point(s0), dir).value();
+            const g::AlignmentFrame start = g::PointAtStationOffset(h, {0, s0 - 5}).value().frame;
+            const auto r = g::IntersectLineWithParallelSkew(h, start, line, 0.0);
+            ASSERT_TRUE(r.has_value()) << "s0=" << s0 << " alpha=" << alpha;
+            EXPECT_NEAR(std::abs(r->point - ref.Point(s0)), 0.0, 1e-7);
+            EXPECT_NEAR(r->skew, -alpha, 1e-9) << "s0=" << s0 << " alpha=" << alpha;
         }
     }
 }
@@ -235,45 +224,58 @@ TEST_P(ParallelCrossings, ALineTurnedFromTheNormalGivesThatSkew) {
 INSTANTIATE_TEST_SUITE_P(Cases, ParallelCrossings, ::testing::ValuesIn(g::testing::kCurveCases),
                          quillon::testsupport::CaseName());
 
-TEST(IntersectLineWithParallel, AFreshFrameStartsFromTheLineXZero) {
+TEST(IntersectLineWithParallel, AnAllZeroFrameStartsFromTheLineXZero) {
     // Tangent control; the line y = 50 (foot (0, 50)) and the parallel at
     // 12: the first crossing is with x = 0 at (0, 50), the next with the
-    // parallel x = 12 at (12, 50), which then stays.
+    // parallel x = 12 at (12, 50), which then stays; the frame that gave it
+    // is the back tangent's.
     g::HorizontalAlignment tangent;
-    g::AlignmentFrame frame;
-    g::KernelStatus status;
-    Pair r = g::IntersectLineWithParallel(tangent, frame, Pair(0, 50), Pair(12, 0), status);
-    EXPECT_FALSE(status.failed);
-    EXPECT_NEAR(r.real(), 12.0, 1e-12);
-    EXPECT_NEAR(r.imag(), 50.0, 1e-12);
+    const auto r = g::IntersectLineWithParallel(tangent, g::AlignmentFrame{}, Pair(0, 50), 12.0);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NEAR(r->point.real(), 12.0, 1e-12);
+    EXPECT_NEAR(r->point.imag(), 50.0, 1e-12);
+    EXPECT_EQ(r->frame.normal, Pair(1, 0));
 }
 
-TEST(IntersectLineWithParallel, DegenerateInputFails) {
+TEST(IntersectLineWithParallel, TheCrossingDependsOnlyOnItsArguments) {
+    // The same call twice gives the same crossing, bit for bit, and a
+    // start from another frame on the same side of the curve gives the
+    // same crossing to 1e-8 ft.
+    g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[4]);
+    const Pair line = g::LineThroughPointAndDirection(Pair(60, 300), Pair(1, 0.2)).value();
+    const g::AlignmentFrame near = g::PointAtStationOffset(h, {0, 290}).value().frame;
+    const g::AlignmentFrame farther = g::PointAtStationOffset(h, {0, 250}).value().frame;
+    const auto one = g::IntersectLineWithParallel(h, near, line, 20.0);
+    const auto two = g::IntersectLineWithParallel(h, near, line, 20.0);
+    const auto three = g::IntersectLineWithParallel(h, farther, line, 20.0);
+    ASSERT_TRUE(one && two && three);
+    EXPECT_EQ(one->point, two->point);
+    EXPECT_NEAR(std::abs(one->point - three->point), 0.0, 1e-8);
+    // the crossing lies on the parallel at 20
+    const auto at = g::StationOffsetOfPoint(h, one->point);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_NEAR(at->at.offset, 20.0, 1e-8);
+}
+
+TEST(IntersectLineWithParallel, DegenerateInputHasNoCrossing) {
     g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[2]);
     struct {
-        Pair line, qw;
+        Pair line;
+        double q;
     } cases[] = {
-        {Pair(0, 0), Pair(10, 0)},      // no line
-        {Pair(1e-20, 0), Pair(10, 0)},  // Dot2(F, F) below 1e-37
-        {Pair(0, 50), Pair(10, 1e-6)},  // a parallel pair with a y part
-        {Pair(kNaN, 50), Pair(10, 0)}, {Pair(0, 50), Pair(kNaN, 0)}, {Pair(0, 50), Pair(10, kNaN)},
-        {Pair(-7, 0), Pair(10, 0)},  // parallel to the back tangent's parallel
+        {Pair(0, 0), 10},      // no line
+        {Pair(1e-20, 0), 10},  // Dot2(F, F) below 1e-37
+        {Pair(kNaN, 50), 10}, {Pair(0, 50), kNaN},
+        {Pair(-7, 0), 10},  // parallel to the back tangent's parallel
     };
     for (const auto& c : cases) {
-        g::AlignmentFrame frame;
-        g::KernelStatus status;
-        double skew = 99;
-        EXPECT_EQ(g::IntersectLineWithParallelSkew(h, frame, c.line, c.qw, skew, status),
-                  Pair(0, 0));
-        EXPECT_TRUE(status.failed) << c.line << c.qw;
-        EXPECT_EQ(skew, 99);
+        EXPECT_FALSE(g::IntersectLineWithParallelSkew(h, g::AlignmentFrame{}, c.line, c.q))
+            << c.line << c.q;
+        EXPECT_FALSE(g::IntersectLineWithParallel(h, g::AlignmentFrame{}, c.line, c.q));
     }
-    g::AlignmentFrame frame;
-    g::KernelStatus failed{true};
-    EXPECT_EQ(g::IntersectLineWithParallel(h, frame, Pair(0, 50), Pair(10, 0), failed), Pair(0, 0));
 }
 
-TEST(IntersectLineWithParallel, AnyLineEndsWithACrossingOrAFailure) {
+TEST(IntersectLineWithParallel, AnyLineEndsWithAFiniteCrossingOrNone) {
     // Lines in every direction at many distances, crossed with parallels
     // near and beyond the centre: every call ends, finite or failed.
     for (const CurveCase& c : g::testing::kCurveCases) {
@@ -281,14 +283,11 @@ TEST(IntersectLineWithParallel, AnyLineEndsWithACrossingOrAFailure) {
         for (double angle = 0; angle < 2 * quillon::angles::kPi; angle += 0.37) {
             for (double dist : {0.5, 150.0, 700.0, 2500.0}) {
                 for (double q : {-900.0, -30.0, 0.0, 30.0, 900.0}) {
-                    g::AlignmentFrame frame;
-                    g::KernelStatus status;
-                    Pair r = g::IntersectLineWithParallel(h, frame, dist * g::UnitAt(angle),
-                                                          Pair(q, 0), status);
-                    if (status.failed)
-                        EXPECT_EQ(r, Pair(0, 0));
-                    else
-                        EXPECT_TRUE(g::IsFinite(r));
+                    const auto r = g::IntersectLineWithParallel(h, g::AlignmentFrame{},
+                                                                dist * g::UnitAt(angle), q);
+                    if (r) {
+                        EXPECT_TRUE(g::IsFinite(r->point));
+                    }
                 }
             }
         }

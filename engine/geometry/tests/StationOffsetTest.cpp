@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "ReferenceAlignment.hpp"
@@ -28,6 +29,13 @@ std::vector<double> Stations(const CurveCase& c, const g::HorizontalAlignment& h
     return s;
 }
 
+// The point at (q, s), which a finite station-offset always has.
+g::AlignmentPoint Placed(const g::HorizontalAlignment& h, double q, double s) {
+    const std::optional<g::AlignmentPoint> p = g::PointAtStationOffset(h, {q, s});
+    EXPECT_TRUE(p.has_value()) << "s=" << s << " q=" << q;
+    return p.value_or(g::AlignmentPoint{});
+}
+
 class Positions : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(Positions, PointsAndFramesMatchTheIntegratedAlignment) {
@@ -37,13 +45,14 @@ TEST_P(Positions, PointsAndFramesMatchTheIntegratedAlignment) {
     for (double s : {-50.0, 0.0, c.ls1 / 2, c.ls1, (c.ls1 + h.csDistance) / 2, h.csDistance,
                      h.length - c.ls2 / 2, h.length, h.length + 70}) {
         for (double q : {-40.0, 0.0, 25.0}) {
-            g::AlignmentFrame frame;
-            g::KernelStatus status;
-            Pair p = g::PointAtStationOffset(h, frame, Pair(q, s), status);
-            ASSERT_FALSE(status.failed);
+            const g::AlignmentPoint placed = Placed(h, q, s);
+            const Pair p = placed.point;
+            const g::AlignmentFrame& frame = placed.frame;
             Pair expected = ref.Point(q, s);
             EXPECT_NEAR(p.real(), expected.real(), 1e-7) << "s=" << s << " q=" << q;
             EXPECT_NEAR(p.imag(), expected.imag(), 1e-7) << "s=" << s << " q=" << q;
+            EXPECT_EQ(placed.at.offset, q);
+            EXPECT_EQ(placed.at.station, s);
             double phi = ref.Phi(s);
             EXPECT_NEAR(frame.phi, phi, kAngle) << "s=" << s;
             EXPECT_NEAR(frame.normal.real(), std::cos(phi), kAngle);
@@ -75,36 +84,32 @@ TEST_P(Positions, LocatingAPointGivesBackItsStationAndOffset) {
     for (double s : Stations(c, h)) {
         const double tol = LocateTolerance(c, h, s);
         for (double q : {-80.0, -20.0, -1.0, 0.0, 1.0, 20.0, 80.0}) {
-            g::AlignmentFrame placed;
-            g::KernelStatus status;
-            Pair z = g::PointAtStationOffset(h, placed, Pair(q, s), status);
+            const g::AlignmentPoint placed = Placed(h, q, s);
+            const Pair z = placed.point;
 
-            g::AlignmentFrame fresh;  // a frame left anywhere else
-            g::PointAtStationOffset(h, fresh, Pair(0.0, h.length - s), status);
-            Pair located = g::LocatePoint(h, fresh, z, status);
-            ASSERT_FALSE(status.failed) << "s=" << s << " q=" << q;
-            EXPECT_NEAR(located.real(), q, tol) << "s=" << s << " q=" << q;
-            EXPECT_NEAR(located.imag(), s, tol) << "s=" << s << " q=" << q;
-            EXPECT_NEAR(fresh.phi, placed.phi, kAngle) << "s=" << s;
-            EXPECT_NEAR(std::abs(fresh.normal - placed.normal), 0.0, kAngle);
-            EXPECT_NEAR(std::abs(fresh.tangent - placed.tangent), 0.0, 1e-7);
+            const std::optional<g::AlignmentPoint> located = g::LocatePoint(h, z);
+            ASSERT_TRUE(located.has_value()) << "s=" << s << " q=" << q;
+            EXPECT_EQ(located->point, z);
+            EXPECT_NEAR(located->at.offset, q, tol) << "s=" << s << " q=" << q;
+            EXPECT_NEAR(located->at.station, s, tol) << "s=" << s << " q=" << q;
+            EXPECT_NEAR(located->frame.phi, placed.frame.phi, kAngle) << "s=" << s;
+            EXPECT_NEAR(std::abs(located->frame.normal - placed.frame.normal), 0.0, kAngle);
+            EXPECT_NEAR(std::abs(located->frame.tangent - placed.frame.tangent), 0.0, 1e-7);
 
-            // warm start from a stale angle, and from the angle of the point itself
+            // warm start from another angle, and from the angle of the point itself
             for (double startStation : {s + 37.0, s}) {
-                g::AlignmentFrame warm;
-                g::PointAtStationOffset(h, warm, Pair(0.0, startStation), status);
-                Pair again = g::LocatePointFromLast(h, warm, z, status);
-                ASSERT_FALSE(status.failed);
-                EXPECT_NEAR(again.real(), q, tol) << "warm s=" << s << " q=" << q;
-                EXPECT_NEAR(again.imag(), s, tol) << "warm s=" << s << " q=" << q;
+                const double startPhi = Placed(h, 0.0, startStation).frame.phi;
+                const std::optional<g::AlignmentPoint> again = g::LocatePointFrom(h, z, startPhi);
+                ASSERT_TRUE(again.has_value());
+                EXPECT_NEAR(again->at.offset, q, tol) << "warm s=" << s << " q=" << q;
+                EXPECT_NEAR(again->at.station, s, tol) << "warm s=" << s << " q=" << q;
             }
 
-            g::AlignmentFrame only;
-            Pair quick = g::StationOffsetOfPoint(h, only, z, status);
-            ASSERT_FALSE(status.failed);
-            EXPECT_NEAR(quick.real(), q, tol);
-            EXPECT_NEAR(quick.imag(), s, tol);
-            EXPECT_NEAR(only.phi, placed.phi, kAngle);
+            const std::optional<g::StationAndAngle> quick = g::StationOffsetOfPoint(h, z);
+            ASSERT_TRUE(quick.has_value());
+            EXPECT_NEAR(quick->at.offset, q, tol);
+            EXPECT_NEAR(quick->at.station, s, tol);
+            EXPECT_NEAR(quick->phi, placed.frame.phi, kAngle);
         }
     }
 }
@@ -115,12 +120,10 @@ TEST_P(Positions, TheControlIsContinuousAtTsScCsAndSt) {
     const double eps = 1e-6;
     for (double key : {0.0, c.ls1, h.csDistance, h.length}) {
         for (double q : {0.0, 30.0, -30.0}) {
-            g::AlignmentFrame before, at, after;
-            g::KernelStatus status;
-            Pair pb = g::PointAtStationOffset(h, before, Pair(q, key - eps), status);
-            Pair pa = g::PointAtStationOffset(h, at, Pair(q, key), status);
-            Pair pf = g::PointAtStationOffset(h, after, Pair(q, key + eps), status);
-            ASSERT_FALSE(status.failed);
+            const g::AlignmentPoint before = Placed(h, q, key - eps);
+            const g::AlignmentPoint at = Placed(h, q, key);
+            const g::AlignmentPoint after = Placed(h, q, key + eps);
+            const Pair pb = before.point, pa = at.point, pf = after.point;
             // each step of eps along the control moves a parallel point by
             // at most eps (1 + |q|/R)
             double step = eps * (1 + std::abs(q) / c.radius) + 1e-10;
@@ -128,8 +131,8 @@ TEST_P(Positions, TheControlIsContinuousAtTsScCsAndSt) {
             EXPECT_LE(std::abs(pf - pa), step) << "key=" << key << " q=" << q;
             EXPECT_GE(std::abs(pf - pb), 2 * eps * (1 - std::abs(q) / c.radius) - 1e-10);
             // the tangent turns by at most eps/R per eps
-            EXPECT_LE(std::abs(after.phi - before.phi), 2 * eps / c.radius + 1e-12);
-            EXPECT_LE(std::abs(at.normal - before.normal), 2 * eps / c.radius + 1e-12);
+            EXPECT_LE(std::abs(after.frame.phi - before.frame.phi), 2 * eps / c.radius + 1e-12);
+            EXPECT_LE(std::abs(at.frame.normal - before.frame.normal), 2 * eps / c.radius + 1e-12);
         }
     }
 }
@@ -140,81 +143,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, Positions, ::testing::ValuesIn(g::testing::kCurv
 TEST(PointAtStationOffset, WithoutACurveTheStationOffsetIsThePoint) {
     g::HorizontalAlignment h;  // a tangent
     for (Pair qs : {Pair(0, 0), Pair(-12.5, 340.25), Pair(7, -90)}) {
-        g::AlignmentFrame frame;
-        g::KernelStatus status;
-        EXPECT_EQ(g::PointAtStationOffset(h, frame, qs, status), qs);
-        EXPECT_EQ(frame.phi, 0.0);
-        EXPECT_EQ(frame.normal, Pair(1, 0));
-        EXPECT_EQ(frame.tangent, Pair(0, 0));
-        EXPECT_EQ(g::LocatePoint(h, frame, qs, status), qs);
-        EXPECT_FALSE(status.failed);
+        const g::AlignmentPoint placed = Placed(h, qs.real(), qs.imag());
+        EXPECT_EQ(placed.point, qs);
+        EXPECT_EQ(placed.frame.phi, 0.0);
+        EXPECT_EQ(placed.frame.normal, Pair(1, 0));
+        EXPECT_EQ(placed.frame.tangent, Pair(0, 0));
+        const std::optional<g::AlignmentPoint> located = g::LocatePoint(h, qs);
+        ASSERT_TRUE(located.has_value());
+        EXPECT_EQ(located->at.offset, qs.real());
+        EXPECT_EQ(located->at.station, qs.imag());
     }
 }
 
-TEST(LocatePoint, StationOnlyLeavesTheNormalOnTheCurve) {
-    // UnequalSpiralsRight: entering spiral to 200, arc to about 636.
+TEST(StationOffsetOfPoint, GivesTheSameStationAndAngleAsTheWholeLocation) {
+    // UnequalSpiralsRight: entering spiral to 200, arc to about 636; and a
+    // point on the back tangent.
     g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[4]);
-    g::KernelStatus status;
-    for (double s : {100.0, 300.0}) {
-        g::AlignmentFrame frame;
-        Pair z = g::PointAtStationOffset(h, frame, Pair(5, s), status);
-        double phi = frame.phi;
-        frame = g::AlignmentFrame{};
-        frame.normal = Pair(7, 7);
-        frame.tangent = Pair(3, 3);
-        g::StationOffsetOfPoint(h, frame, z, status);
-        EXPECT_NEAR(frame.phi, phi, kAngle);
-        EXPECT_EQ(frame.normal, Pair(7, 7));
-        EXPECT_EQ(frame.tangent, Pair(3, 3));
+    for (Pair qs : {Pair(5, 100), Pair(5, 300), Pair(5, -20)}) {
+        const Pair z = Placed(h, qs.real(), qs.imag()).point;
+        const std::optional<g::AlignmentPoint> whole = g::LocatePoint(h, z);
+        const std::optional<g::StationAndAngle> quick = g::StationOffsetOfPoint(h, z);
+        ASSERT_TRUE(whole && quick);
+        EXPECT_EQ(quick->at.offset, whole->at.offset);
+        EXPECT_EQ(quick->at.station, whole->at.station);
+        EXPECT_EQ(quick->phi, whole->frame.phi);
     }
-    // on the back tangent the whole frame is set
-    g::AlignmentFrame frame;
-    frame.normal = Pair(7, 7);
-    g::StationOffsetOfPoint(h, frame, Pair(5, -20), status);
-    EXPECT_EQ(frame.normal, Pair(1, 0));
-    EXPECT_EQ(frame.tangent, Pair(0, 0));
-    EXPECT_FALSE(status.failed);
 }
 
-TEST(LocatePoint, UnusablePointsFailAndAReceivedFailureChangesNothing) {
+TEST(LocatePoint, NonFiniteInputHasNoPosition) {
     g::HorizontalAlignment h = g::testing::MakeAlignment(g::testing::kCurveCases[2]);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (Pair z : {Pair(nan, 10), Pair(10, nan), Pair(inf, 0), Pair(-inf, inf)}) {
-        g::AlignmentFrame frame;
-        g::KernelStatus status;
-        EXPECT_EQ(g::LocatePoint(h, frame, z, status), Pair(0, 0));
-        EXPECT_TRUE(status.failed);
-        g::KernelStatus again;
-        g::PointAtStationOffset(h, frame, Pair(z.imag(), z.real()), again);
-        EXPECT_TRUE(again.failed);
+        EXPECT_FALSE(g::LocatePoint(h, z).has_value());
+        EXPECT_FALSE(g::LocatePointFrom(h, z, 0.1).has_value());
+        EXPECT_FALSE(g::StationOffsetOfPoint(h, z).has_value());
+        EXPECT_FALSE(g::PointAtStationOffset(h, {z.imag(), z.real()}).has_value());
     }
-    g::AlignmentFrame frame;
-    frame.phi = 0.25;
-    g::KernelStatus failed{true};
-    EXPECT_EQ(g::LocatePoint(h, frame, Pair(10, 100), failed), Pair(0, 0));
-    EXPECT_EQ(g::PointAtStationOffset(h, frame, Pair(10, 100), failed), Pair(0, 0));
-    EXPECT_EQ(frame.phi, 0.25);
 }
 
-TEST(LocatePoint, AnyPointOfThePlaneReturnsAFiniteAnswerOrFails) {
+TEST(LocatePoint, AnyPointOfThePlaneGivesAFiniteAnswerOrNone) {
     // Points far off, beyond the centres of curvature, across the whole
-    // plane: each call ends (bounded iterations) with a finite pair or a
-    // failure, never with NaN.
+    // plane: each call ends (bounded iterations) with a finite station-offset
+    // or none, never with NaN.
     for (const CurveCase& c : g::testing::kCurveCases) {
         g::HorizontalAlignment h = g::testing::MakeAlignment(c);
         for (double x = -3000; x <= 3000; x += 97) {
             for (double y = -3000; y <= 3000; y += 89) {
-                for (g::LocateMode mode :
-                     {g::LocateMode::Fresh, g::LocateMode::Warm, g::LocateMode::StationOnly}) {
-                    g::AlignmentFrame frame;
-                    frame.phi = h.theta1 / 2;
-                    g::KernelStatus status;
-                    Pair r = g::LocatePoint(h, frame, Pair(x, y), status, mode);
-                    if (status.failed)
-                        EXPECT_EQ(r, Pair(0, 0));
-                    else
-                        EXPECT_TRUE(g::IsFinite(r)) << c.name << " " << x << "," << y;
+                const Pair z(x, y);
+                if (const auto fresh = g::LocatePoint(h, z)) {
+                    EXPECT_TRUE(g::IsFinite(fresh->at)) << c.name << " " << x << "," << y;
+                }
+                if (const auto warm = g::LocatePointFrom(h, z, h.theta1 / 2)) {
+                    EXPECT_TRUE(g::IsFinite(warm->at)) << c.name << " " << x << "," << y;
+                }
+                if (const auto quick = g::StationOffsetOfPoint(h, z)) {
+                    EXPECT_TRUE(g::IsFinite(quick->at)) << c.name << " " << x << "," << y;
                 }
             }
         }

@@ -34,13 +34,12 @@ TEST(TangentPointOnCurve, ChordOfTheArcTouchesItsParallelAtTheMiddle) {
     // the centre (right), for either hand as f times that.
     for (double f : {1.0, -1.0}) {
         g::HorizontalAlignment h = SimpleCurve(f);
-        g::KernelStatus status;
-        Pair chord = g::LineThroughPoints(OnCircle(100.0, f), OnCircle(300.0, f), status);
-        Pair qs = g::TangentPointOnCurve(h, chord, status);
-        ASSERT_FALSE(status.failed);
-        EXPECT_NEAR(qs.imag(), 200.0, kLength);
-        EXPECT_NEAR(qs.real(), f * 1000.0 * (1.0 - std::cos(0.1)), kLength);
-        EXPECT_NEAR(qs.real(), f * 4.99583472, 1e-8);
+        const Pair chord = g::LineThroughPoints(OnCircle(100.0, f), OnCircle(300.0, f)).value();
+        const auto touching = g::TangentPointOnCurve(h, chord);
+        ASSERT_TRUE(touching.has_value());
+        EXPECT_NEAR(touching->station, 200.0, kLength);
+        EXPECT_NEAR(touching->offset, f * 1000.0 * (1.0 - std::cos(0.1)), kLength);
+        EXPECT_NEAR(touching->offset, f * 4.99583472, 1e-8);
     }
 }
 
@@ -61,13 +60,13 @@ TEST_P(TangentPoints, LineAlongTheTangentAtAStationIsFoundThere) {
     for (double s : stations) {
         for (double q : {-30.0, 0.0, 12.5, c.f * 2.5 * c.radius}) {
             double phi = ref.Phi(s);
-            g::KernelStatus status;
-            Pair foot = g::LineThroughPointAndDirection(ref.Point(q, s),
-                                                        Pair(std::sin(phi), std::cos(phi)), status);
-            Pair qs = g::TangentPointOnCurve(h, foot, status);
-            ASSERT_FALSE(status.failed) << c.name << " s=" << s << " q=" << q;
-            EXPECT_NEAR(qs.imag(), s, 1e-6) << c.name << " q=" << q;
-            EXPECT_NEAR(qs.real(), q, 1e-6) << c.name << " s=" << s;
+            const Pair foot =
+                g::LineThroughPointAndDirection(ref.Point(q, s), Pair(std::sin(phi), std::cos(phi)))
+                    .value();
+            const auto touching = g::TangentPointOnCurve(h, foot);
+            ASSERT_TRUE(touching.has_value()) << c.name << " s=" << s << " q=" << q;
+            EXPECT_NEAR(touching->station, s, 1e-6) << c.name << " q=" << q;
+            EXPECT_NEAR(touching->offset, q, 1e-6) << c.name << " s=" << s;
         }
     }
 }
@@ -75,7 +74,7 @@ TEST_P(TangentPoints, LineAlongTheTangentAtAStationIsFoundThere) {
 INSTANTIATE_TEST_SUITE_P(Curves, TangentPoints, ::testing::ValuesIn(g::testing::kCurveCases),
                          quillon::testsupport::CaseName());
 
-TEST(TangentPointOnCurve, FailsWhereNoCurvePointIsParallel) {
+TEST(TangentPointOnCurve, NoneWhereNoCurvePointIsParallel) {
     g::HorizontalAlignment h = SimpleCurve();
     struct Case {
         const char* name;
@@ -88,14 +87,10 @@ TEST(TangentPointOnCurve, FailsWhereNoCurvePointIsParallel) {
         {"too short a foot pair", Pair(1e-16, 0.0)},
     };
     for (const Case& c : cases) {
-        g::KernelStatus status;
-        EXPECT_EQ(g::TangentPointOnCurve(h, c.foot, status), Pair(0.0, 0.0)) << c.name;
-        EXPECT_TRUE(status.failed) << c.name;
+        EXPECT_FALSE(g::TangentPointOnCurve(h, c.foot).has_value()) << c.name;
     }
     g::HorizontalAlignment tangent;
-    g::KernelStatus status;
-    g::TangentPointOnCurve(tangent, Pair(3.0, 4.0), status);
-    EXPECT_TRUE(status.failed);
+    EXPECT_FALSE(g::TangentPointOnCurve(tangent, Pair(3.0, 4.0)).has_value());
 }
 
 }  // namespace

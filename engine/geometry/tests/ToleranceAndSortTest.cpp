@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/geometry/TaggedSort.hpp"
@@ -31,7 +32,7 @@ TEST(CompareWithTolerance, ThreeWaysWithAnAbsoluteTolerance) {
 TEST(SortWithTags, SortsAscendingWithTheTagsMoving) {
     std::vector<double> keys{5, 1, 4, 9, 2, 8, 3, 7, 6, 0};
     std::vector<int> tags{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    g::SortWithTags(10, keys, tags);
+    g::SortWithTags(keys, tags);
     EXPECT_EQ(keys, (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(tags, (std::vector<int>{9, 1, 4, 6, 2, 0, 8, 7, 5, 3}));
 }
@@ -41,7 +42,7 @@ TEST(SortWithTags, EqualKeysComeOutInTheShellSortsOrder) {
     // (tag 0), giving tags 2, 1, 0; gap 1 moves nothing (5 is not below 5).
     std::vector<double> keys{5, 5, 1};
     std::vector<int> tags{0, 1, 2};
-    g::SortWithTags(3, keys, tags);
+    g::SortWithTags(keys, tags);
     EXPECT_EQ(tags, (std::vector<int>{2, 1, 0}));
 }
 
@@ -52,30 +53,31 @@ TEST(SortWithTags, TenKeysUseTheGapsSevenThreeOne) {
     // tags 0, 8, 2, 1, 4, 5, 6, 7, 3, 9; a stable sort 0, 8, 1, 2, ...)
     std::vector<double> keys{1, 3, 3, 3, 3, 3, 3, 3, 1, 3};
     std::vector<int> tags{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    g::SortWithTags(10, keys, tags);
+    g::SortWithTags(keys, tags);
     EXPECT_EQ(keys, (std::vector<double>{1, 1, 3, 3, 3, 3, 3, 3, 3, 3}));
     EXPECT_EQ(tags, (std::vector<int>{0, 8, 2, 3, 4, 5, 6, 7, 1, 9}));
 }
 
-TEST(SortWithTags, SortsOnlyTheFirstNAndNoPassForOne) {
+TEST(SortWithTags, SortsTheSharedLengthAndNoPassForOne) {
     std::vector<double> keys{3, 2, 1};
     std::vector<int> tags{0, 1, 2};
-    g::SortWithTags(1, keys, tags);
+    g::SortWithTags(std::span(keys).first(1), tags);
     EXPECT_EQ(tags, (std::vector<int>{0, 1, 2}));
-    g::SortWithTags(2, keys, tags);
+    // a longer span of tags keeps its extra tags where they are
+    g::SortWithTags(std::span(keys).first(2), tags);
     EXPECT_EQ(tags, (std::vector<int>{1, 0, 2}));
-    g::SortWithTags(0, keys, tags);
-    g::SortWithTags(-4, keys, tags);
-    // a count beyond the arrays sorts what is there
-    g::SortWithTags(50, keys, tags);
+    EXPECT_EQ(keys, (std::vector<double>{2, 3, 1}));
+    g::SortWithTags(std::span<double>(), tags);
+    g::SortWithTags(keys, tags);
     EXPECT_EQ(keys, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(tags, (std::vector<int>{2, 1, 0}));
 }
 
 TEST(SortWithTags, NaNKeysDoNotBreakTheSort) {
     double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> keys{2, nan, 1, 0};
     std::vector<int> tags{0, 1, 2, 3};
-    g::SortWithTags(4, keys, tags);
+    g::SortWithTags(keys, tags);
     std::vector<int> sortedTags = tags;
     std::sort(sortedTags.begin(), sortedTags.end());
     EXPECT_EQ(sortedTags, (std::vector<int>{0, 1, 2, 3}));  // a permutation, nothing lost

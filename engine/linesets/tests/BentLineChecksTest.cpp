@@ -178,7 +178,7 @@ TEST(BentLineChecks, FlaredOffsetBentLines) {
     EXPECT_EQ(one->LineSet().flaredTerminalBent, 2);
 }
 
-TEST(BentLineChecks, ChordEnds) {
+TEST(BentLineChecks, ChordEndsAreTheColumn41BentLinesLargerDistanceFirstOrTheReferenceLine) {
     // A chord layout line: the two column-41 bent lines, the one with the
     // larger |distance| first; on equal distances the later card first; with
     // one, the reference line is the other end.
@@ -239,22 +239,22 @@ TEST(BentLineChecks, FlagsAndCodes) {
     ASSERT_FALSE(run->run.state.fatalFlag);
     const BentLineTable& b = run->LineSet().bents;
     // No fractional points and column 42: not listed; no break (column 39 blank).
-    EXPECT_TRUE(b.Slot(2).suppressed);
+    EXPECT_TRUE(b.Slot(2).designation.suppressed);
     EXPECT_TRUE(b.Slot(2).noBreak);
-    EXPECT_FALSE(b.Slot(2).deadLoadLetter);  // no fractional points: no dead load
-    EXPECT_EQ(b.Slot(2).selection.kind, SelectionKind::AllGirderLines);
-    EXPECT_EQ(b.Slot(2).bentTypeCode, BentTypeCode::B);
+    EXPECT_FALSE(b.Slot(2).designation.deadLoadLetter);  // no fractional points: no dead load
+    EXPECT_EQ(b.Slot(2).designation.selection.kind, SelectionKind::AllGirderLines);
+    EXPECT_EQ(b.Slot(2).designation.bentTypeCode, BentTypeCode::B);
     // "*": no girder line and no fractional points.
-    EXPECT_EQ(b.Slot(3).fractionalPointKind, FractionalPointKind::None);
-    EXPECT_EQ(b.Slot(3).selection.kind, SelectionKind::NoGirderLine);
+    EXPECT_EQ(b.Slot(3).designation.fractionalPointKind, FractionalPointKind::None);
+    EXPECT_EQ(b.Slot(3).designation.selection.kind, SelectionKind::NoGirderLine);
     EXPECT_TRUE(b.Slot(3).noBreak);
-    EXPECT_FALSE(b.Slot(3).deadLoadLetter);
+    EXPECT_FALSE(b.Slot(3).designation.deadLoadLetter);
     // Breaks, its dead-load letter and the letter it defines.
     EXPECT_FALSE(b.Slot(4).noBreak);
-    EXPECT_FALSE(b.Slot(4).suppressed);
-    EXPECT_EQ(b.Slot(4).deadLoadLetter, LetterOf('D'));
-    EXPECT_EQ(b.Slot(4).definesLetter, LetterOf('E'));
-    EXPECT_EQ(b.Slot(4).bentTypeCode, BentTypeCode::S);
+    EXPECT_FALSE(b.Slot(4).designation.suppressed);
+    EXPECT_EQ(b.Slot(4).designation.deadLoadLetter, LetterOf('D'));
+    EXPECT_EQ(b.Slot(4).designation.definesLetter, LetterOf('E'));
+    EXPECT_EQ(b.Slot(4).designation.bentTypeCode, BentTypeCode::S);
     EXPECT_EQ(b.Slot(5).hangsOn.letter, LetterOf('E'));
 }
 

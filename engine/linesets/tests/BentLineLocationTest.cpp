@@ -39,10 +39,12 @@ struct Located {
 
 Located Locate(LineSetRun& run, int slot) {
     Located out;
-    geometry::KernelStatus status;
-    LocateBentLine(run.Horizontal(), run.alignmentState.frame, run.LineSet(), slot, status,
-                   out.station, out.point);
-    out.failed = status.failed;
+    const auto crossing = LocateBentLine(run.Horizontal(), run.LineSet(), slot);
+    out.failed = !crossing;
+    if (crossing) {
+        out.station = crossing->station;
+        out.point = crossing->point;
+    }
     return out;
 }
 
@@ -103,11 +105,12 @@ TEST(LocateBentLine, SkewFromTheControlMeetsAParallelBehindItsStation) {
     const double s = run->LineSet().reference.station + 100.0;
     EXPECT_NEAR(bent.station, s, kLength);
     const BentLine& slot = run->LineSet().bents.Slot(2);
-    geometry::KernelStatus status;
-    const Pair q10 = geometry::IntersectLineWithParallel(
-        run->Horizontal(), run->alignmentState.frame, slot.foot, Pair(10.0, 0.0), status);
-    ASSERT_FALSE(status.failed);
-    EXPECT_NEAR(q10.imag(), s - 10.0 * std::tan(Radians(20.0)), kLength);
+    const auto start = geometry::PointAtStationOffset(run->Horizontal(), {0.0, bent.station});
+    ASSERT_TRUE(start.has_value());
+    const auto q10 =
+        geometry::IntersectLineWithParallel(run->Horizontal(), start->frame, slot.foot, 10.0);
+    ASSERT_TRUE(q10.has_value());
+    EXPECT_NEAR(q10->point.imag(), s - 10.0 * std::tan(Radians(20.0)), kLength);
     const Pair along = AlongBentLine(slot, 10.0);
     EXPECT_NEAR(along.real(), 10.0 * std::cos(Radians(20.0)), kLength);
     EXPECT_NEAR(along.imag(), s - 10.0 * std::sin(Radians(20.0)), kLength);
@@ -165,16 +168,24 @@ TEST(LocateBentLine, LineAlongTheControlDoesNotCrossIt) {
     // Skewed 90 degrees on a straight control the bent line runs along it.
     auto run = RunWith(StraightAlignment(), ReferenceCard("1200.", "0", "1", "1"),
                        {Card({{1, "06"}, {3, "100."}, {13, "90"}, {21, "3"}})});
+    const Pair footBefore = run->LineSet().bents.Slot(2).foot;
     const Located bent = Locate(*run, 2);
     EXPECT_TRUE(bent.failed);
-    geometry::KernelStatus failed;
-    failed.failed = true;
-    double station = -1.0;
-    Pair point(7.0, 7.0);
-    LocateBentLine(run->Horizontal(), run->alignmentState.frame, run->LineSet(), 2, failed, station,
-                   point);
-    EXPECT_EQ(station, -1.0);  // a failed status leaves everything as it is
-    EXPECT_EQ(point, Pair(7.0, 7.0));
+    EXPECT_EQ(run->LineSet().bents.Slot(2).foot, footBefore);  // the slot keeps its line
+}
+
+TEST(LocateBentLine, TheSameCallGivesTheSameCrossingWhateverRanBefore) {
+    // The crossing depends only on the bent line and the alignment: locating
+    // another bent line in between changes nothing, to the last bit.
+    auto run = RunWith(CurvedAlignment(), ReferenceCard("1200.", "0", "1", "1"),
+                       {Card({{1, "06"}, {3, "100."}, {13, "20"}, {21, "1"}}),
+                        Card({{1, "06"}, {3, "-350."}, {13, "-15"}, {21, "1"}})});
+    const Located first = Locate(*run, 2);
+    const Located other = Locate(*run, 3);
+    const Located again = Locate(*run, 2);
+    ASSERT_FALSE(first.failed || other.failed || again.failed);
+    EXPECT_EQ(first.station, again.station);
+    EXPECT_EQ(first.point, again.point);
 }
 
 TEST(SkewOfDirection, AngleFromTheNormalClockwise) {

@@ -166,8 +166,9 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     const GirderLine& two = g.Line(2);
     EXPECT_DOUBLE_EQ(two.initialOffset, 3.0);    // "30000" with four implied decimals
     EXPECT_DOUBLE_EQ(two.elevationShift, 12.5);  // a type 4 line keeps it as punched
-    EXPECT_EQ(g.typeCounts,
-              (GirderLineTypeCounts{.parallelToControl = 1, .offsetVariesWithSuper = 1}));
+    EXPECT_TRUE(g.offsetVariesWithSuperRead);
+    EXPECT_FALSE(g.segmentedRead);
+    EXPECT_FALSE(g.flaredRead);
 }
 
 TEST(BentLineCard, EveryFieldAndTheSkew) {
@@ -193,20 +194,21 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_EQ(bent.distanceType, DistanceType::OnControl);
     EXPECT_EQ(bent.skewType, SkewType::FromControl);
     EXPECT_NEAR(Degrees(bent.skew), -(10.0 + (30.0 + 15.0 / 60.0) / 60.0), 1e-12);
-    EXPECT_EQ(bent.description, " CL PIER 2");  // the leading "*" becomes a blank
+    EXPECT_EQ(bent.designation.description, " CL PIER 2");  // the leading "*" becomes a blank
     EXPECT_TRUE(bent.options.breakGirderLines);
     EXPECT_FALSE(bent.options.flaredGirderOffsets);
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
-    EXPECT_EQ(bent.selection, (GirderSelection{SelectionKind::SameCharacterLines, LetterOf('A')}));
-    EXPECT_EQ(bent.deadLoadLetter, LetterOf('B'));
-    EXPECT_FALSE(bent.definesLetter);
+    EXPECT_EQ(bent.designation.selection,
+              (GirderSelection{SelectionKind::SameCharacterLines, LetterOf('A')}));
+    EXPECT_EQ(bent.designation.deadLoadLetter, LetterOf('B'));
+    EXPECT_FALSE(bent.designation.definesLetter);
     EXPECT_FALSE(bent.hangsOn.punched);
     EXPECT_FALSE(bent.hangsOn.letter);
-    EXPECT_EQ(bent.bentTypeCode, BentTypeCode::None);
-    EXPECT_EQ(bent.fractionalPointKind, FractionalPointKind::EqualParts);
+    EXPECT_EQ(bent.designation.bentTypeCode, BentTypeCode::None);
+    EXPECT_EQ(bent.designation.fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_TRUE(bent.noBreak);  // column 39 punched, but column 43 selects an intersection
-    EXPECT_EQ(b.Slot(1).description, kReferenceLineName);
+    EXPECT_EQ(b.Slot(1).designation.description, kReferenceLineName);
 }
 
 // Columns 43-47 read into their codes as the card is read: the girder
@@ -264,13 +266,13 @@ TEST(BentLineCard, EachCodeColumnReadsAsItsCode) {
         SCOPED_TRACE(c.columns43to47);
         BentLine bent;
         EXPECT_FALSE(ReadBentLineCard(Card({{1, "06"}, {43, c.columns43to47}}), bent).failed);
-        EXPECT_EQ(bent.selection, c.selection);
-        EXPECT_EQ(bent.deadLoadLetter, c.deadLoad);
-        EXPECT_EQ(bent.definesLetter, c.defines);
+        EXPECT_EQ(bent.designation.selection, c.selection);
+        EXPECT_EQ(bent.designation.deadLoadLetter, c.deadLoad);
+        EXPECT_EQ(bent.designation.definesLetter, c.defines);
         EXPECT_EQ(bent.hangsOn.punched, c.hangs);
         EXPECT_EQ(bent.hangsOn.letter, c.hangsOn);
         EXPECT_EQ(bent.hangsOn.placement, HangingPlacement::Waiting);
-        EXPECT_EQ(bent.bentTypeCode, c.type);
+        EXPECT_EQ(bent.designation.bentTypeCode, c.type);
     }
 }
 
@@ -289,8 +291,8 @@ TEST_P(FractionalPoints, KindAndValue) {
                                        Card({{1, "06"}, {3, "50."}, {22, c.columns22to28}})});
     ASSERT_TRUE(run.Run(NoSteps()));
     const BentLine& bent = run.LineSet().bents.Slot(2);
-    EXPECT_EQ(bent.fractionalPointKind, c.kind);
-    EXPECT_DOUBLE_EQ(bent.fractionalPoints, c.value);
+    EXPECT_EQ(bent.designation.fractionalPointKind, c.kind);
+    EXPECT_DOUBLE_EQ(bent.designation.fractionalPoints, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -90,9 +90,9 @@ TEST(ProcessLineSet, FollowingCardWithThreeInColumnFourteenIsConsumed) {
     EXPECT_EQ(run.LineSet().layout.dir, layout.dir);
     // Slot 1: the set-up of every line set, with the flags of its own card.
     const BentLine& slot = run.LineSet().bents.Slot(1);
-    EXPECT_EQ(slot.description, kReferenceLineName);
+    EXPECT_EQ(slot.designation.description, kReferenceLineName);
     EXPECT_FALSE(slot.noBreak);
-    EXPECT_TRUE(slot.suppressed);
+    EXPECT_TRUE(slot.designation.suppressed);
     EXPECT_EQ(slot.station, first.station);
     EXPECT_EQ(run.LineSet().girders.lines.size(), 1u);
     EXPECT_EQ(run.LineSet().girders.Line(1).description[0], "GIRDER 2  ");
@@ -177,7 +177,7 @@ TEST(ProcessLineSet, DeadLoadFailureLeavesOneGirderLine) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 1);
-    EXPECT_FALSE(run.LineSet().bents.Slot(2).deadLoadLetter);
+    EXPECT_FALSE(run.LineSet().bents.Slot(2).designation.deadLoadLetter);
 }
 
 TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
@@ -187,7 +187,7 @@ TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_FALSE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 2);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).deadLoadLetter, LetterOf('A'));
+    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadLetter, LetterOf('A'));
 }
 
 TEST(ProcessLineSet, EarlierFatalFlagSurvivesTheDeadLoadStep) {
@@ -207,7 +207,7 @@ TEST(ProcessLineSet, WithoutDeadLoadCardsEveryBentLineLosesItsDeadLoadCode) {
     LineSetRun run(CurvedAlignment(), {kGood, kGirder, kBent});
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_EQ(recorder.deadLoad, 0);
-    EXPECT_FALSE(run.LineSet().bents.Slot(2).deadLoadLetter);
+    EXPECT_FALSE(run.LineSet().bents.Slot(2).designation.deadLoadLetter);
     EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_FALSE(run.run.state.runErrorFlag);
 }
@@ -224,7 +224,7 @@ TEST(ProcessLineSet, UnreadableDeadLoadCardGoesOnAsAFailedDeadLoad) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 1);
-    EXPECT_FALSE(run.LineSet().bents.Slot(2).deadLoadLetter);
+    EXPECT_FALSE(run.LineSet().bents.Slot(2).designation.deadLoadLetter);
     const auto lines = run.Lines();
     const int at = run.IndexOf("FATAL ERROR -- 07 CARD");
     ASSERT_GE(at, 2);

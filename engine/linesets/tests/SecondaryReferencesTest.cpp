@@ -100,12 +100,9 @@ std::unique_ptr<linesettest::LineSetRun> WithALocated(const std::vector<std::str
     EXPECT_TRUE(run->Run(NoSteps()));
     LineSetState& lineSet = run->LineSet();
     AlignmentState& alignment = run->alignmentState;
-    geometry::KernelStatus status;
-    double station = 0.0;
-    Pair point;
-    LocateBentLine(alignment.horizontal, alignment.frame, lineSet, 2, status, station, point);
-    EXPECT_FALSE(status.failed);
-    lineSet.bentLineOrder = {{1, lineSet.reference.station}, {2, station}};
+    const auto located = LocateBentLine(alignment.horizontal, lineSet, 2);
+    EXPECT_TRUE(located.has_value());
+    lineSet.bentLineOrder = {{1, lineSet.reference.station}, {2, located ? located->station : 0.0}};
     return run;
 }
 
@@ -148,7 +145,7 @@ TEST(SecondaryReferences, ALetterDefinedTwiceIsRefused) {
     const LineSetState& lineSet = run->LineSet();
     const int d = SlotNamed(lineSet, "BENT D");
     const int e = SlotNamed(lineSet, "BENT E");
-    EXPECT_FALSE(lineSet.bents.Slot(d).definesLetter);
+    EXPECT_FALSE(lineSet.bents.Slot(d).designation.definesLetter);
     EXPECT_EQ(OwnerOf(lineSet, 'A').slot, SlotNamed(lineSet, "BENT A"));
     EXPECT_NEAR(DeckStation(*run, e), 900.0 + 10.0 / kCos20, kLength);
     const auto lines = run->Lines();
@@ -226,7 +223,7 @@ TEST(SecondaryReferences, ALetterNothingHangsOnIsReported) {
               At({{26, "ERROR"}, {43, "IMPROPER USE OF SECONDARY REFERENCE LINE"}, {96, "ERROR"}}));
     EXPECT_EQ(lines[a + 2], At({{26, "ERROR"}, {56, "COL 45 IGNORED"}, {96, "ERROR"}}));
     EXPECT_EQ(lines[a + 3], At({{26, "ERROR"}, {90, "(B23)"}, {96, "ERROR"}}));
-    EXPECT_FALSE(run->LineSet().bents.Slot(2).definesLetter);
+    EXPECT_FALSE(run->LineSet().bents.Slot(2).designation.definesLetter);
     EXPECT_FALSE(run->run.state.fatalFlag);
 }
 
@@ -299,7 +296,7 @@ TEST(SecondaryReferences, AParentThroughTheOriginKeepsTheDependantsDirection) {
     parent.foot = Pair(0.0, 50.0);
     parent.sigma = 1.0 / 50.0;
     parent.station = 50.0;
-    parent.definesLetter = LetterOf('A');
+    parent.designation.definesLetter = LetterOf('A');
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = -50.0;
@@ -326,9 +323,9 @@ TEST(SecondaryReferences, AFailedPlacementIsMarkedAndReported) {
     BentLine& parent = lineSet.bents.Slot(2);
     parent.foot = Pair(5.0, 0.0);
     parent.sigma = 0.2;
-    parent.definesLetter = LetterOf('A');
+    parent.designation.definesLetter = LetterOf('A');
     BentLine& dependant = lineSet.bents.Slot(3);
-    dependant.description = "LOST      ";
+    dependant.designation.description = "LOST      ";
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = 10.0;
     dependant.hangsOn = {true, LetterOf('A')};

@@ -373,7 +373,8 @@ TEST(SegmentedGirderLines, ABentLineOnTheReferenceLineLendsItsName) {
     const LineSetState& lineSet = run->LineSet();
     EXPECT_EQ(OrderNames(lineSet), (std::vector<std::string>{"ABUT 1", "PIER 1"}));
     EXPECT_EQ(lineSet.bentLineOrder.front().slot, 1);
-    EXPECT_EQ(lineSet.bents.Slot(1).fractionalPointKind, FractionalPointKind::EqualParts);
+    EXPECT_EQ(lineSet.bents.Slot(1).designation.fractionalPointKind,
+              FractionalPointKind::EqualParts);
     EXPECT_FALSE(lineSet.bents.Slot(1).noBreak);
     ASSERT_EQ(lineSet.segments.chords.size(), 1u);
     EXPECT_EQ(lineSet.segments.startSlot, 1);
@@ -408,9 +409,9 @@ TEST(SegmentedGirderLines, TheLastBentLineHasNoFractionalPointsBeyondIt) {
                           {Reference(), kOnControl, Bent("  100.00", "0", "PIER 1", {{22, " 10"}}),
                            Bent("  200.00", "0", "PIER 2", {{22, " 10"}})});
     const LineSetState& lineSet = run->LineSet();
-    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 1")).fractionalPointKind,
+    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 1")).designation.fractionalPointKind,
               FractionalPointKind::EqualParts);
-    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 2")).fractionalPointKind,
+    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "PIER 2")).designation.fractionalPointKind,
               FractionalPointKind::Single);
 }
 

@@ -41,7 +41,7 @@ inline std::string Bent(const std::string& distance, const std::string& distance
 inline int SlotNamed(const LineSetState& lineSet, std::string name) {
     name.resize(10, ' ');
     for (int k = 1; k <= lineSet.bents.Count(); ++k)
-        if (lineSet.bents.Slot(k).description == name) return k;
+        if (lineSet.bents.Slot(k).designation.description == name) return k;
     return 0;
 }
 
@@ -49,7 +49,7 @@ inline int SlotNamed(const LineSetState& lineSet, std::string name) {
 inline std::vector<std::string> OrderNames(const LineSetState& lineSet) {
     std::vector<std::string> names;
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
-        std::string name = lineSet.bents.Slot(entry.slot).description;
+        std::string name = lineSet.bents.Slot(entry.slot).designation.description;
         name.erase(name.find_last_not_of(' ') + 1);
         names.push_back(name);
     }

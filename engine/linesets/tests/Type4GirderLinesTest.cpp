@@ -194,7 +194,7 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     const Kind kinds[] = {Kind::None, Kind::EqualParts, Kind::None, Kind::SpacingFromBent,
                           Kind::Single};
     for (size_t at = 0; at < std::size(kinds); ++at)
-        lineSet.bents.slots[at].fractionalPointKind = kinds[at];
+        lineSet.bents.slots[at].designation.fractionalPointKind = kinds[at];
     for (int slot = 1; slot <= 5; ++slot) lineSet.bentLineOrder.push_back({slot, 10.0 * slot});
     const PositionNumbers beforeLatestPoints = BuildFractionalSpans(lineSet);
     EXPECT_EQ(lineSet.spans.next.byPosition, (std::vector<int>{2, 4, 4, 5, 5}));
@@ -214,7 +214,7 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
     lineSet.bents.slots.resize(4);
     lineSet.bentLineOrder.resize(4);
     for (size_t at = 0; at < std::size(more); ++at)
-        lineSet.bents.slots[at].fractionalPointKind = more[at];
+        lineSet.bents.slots[at].designation.fractionalPointKind = more[at];
     BuildFractionalSpans(lineSet);
     EXPECT_EQ(lineSet.spans.last, 3);
 }

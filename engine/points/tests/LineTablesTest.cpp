@@ -140,7 +140,7 @@ GirderLine Girder(GirderLineType lineType, double shift) {
 
 // The title line of a girder line, after a line set's heading.
 std::string TitleOf(GirderLine line, EngineVariant variant = EngineVariant::English,
-                    const Type4TitleValues& type4 = {}) {
+                    const Type4Values& type4 = {}) {
     ListingRun r(variant);
     LineTableState tables;
     double normalShift = 0.0;
@@ -198,9 +198,9 @@ TEST(LongitudinalTitle, Type4LineWithANominalOffsetKeepsItsTerminalOffset) {
     line.initialOffsetType = OffsetType::NormalFromControl;
     line.terminalOffset = 3.25;
     line.terminalOffsetType = OffsetType::Type4Terminal;
-    Type4TitleValues v;
+    Type4Values v;
     v.baseOffset = 5.0;
-    v.addedOffset = 2.0;
+    v.pivotOffset = 2.0;
     ListingRun r;
     LineTableState tables;
     double normalShift = 0.0;
@@ -222,9 +222,9 @@ TEST(LongitudinalTitle, Type4LineOffsetFollowsTheAverageSlope) {
     GirderLine line = Girder(GirderLineType::OffsetVariesWithSuper, 0.5);
     line.initialOffset = 14.0;
     line.initialOffsetType = OffsetType::BentFromControl;
-    Type4TitleValues v;
+    Type4Values v;
     v.baseOffset = 5.0;
-    v.addedOffset = 2.0;
+    v.pivotOffset = 2.0;
     v.firstRowFactor = std::sqrt(1.0 + 0.02 * 0.02);
     v.firstRowSlope = 0.02;
     v.unit = {std::cos(std::atan(0.06)), std::sin(std::atan(0.06))};

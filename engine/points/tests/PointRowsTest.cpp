@@ -62,9 +62,9 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
     };
     for (const Case& c : cases) {
         BentLine bent;
-        bent.fractionalPointKind = c.kind;
-        bent.fractionalPoints = c.v;
-        bent.selection.kind = c.selection;
+        bent.designation.fractionalPointKind = c.kind;
+        bent.designation.fractionalPoints = c.v;
+        bent.designation.selection.kind = c.selection;
         EXPECT_EQ(FractionalPointsText(english.state, bent), c.english) << c.english << " " << c.v;
         EXPECT_EQ(FractionalPointsText(metric.state, bent), c.metric) << c.metric << " " << c.v;
     }
@@ -100,7 +100,7 @@ struct OpenSpan {
         p.position = 1;
         p.letter = 'F';
         p.count = 1;
-        p.offsetStation = Pair(0.0, g);
+        p.stationOffset = {0.0, g};
         p.girderLength = g;
         EXPECT_TRUE(StoreLinePoint(work, p));
         return work.points.back().elevationWithDeadLoad;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/alignment/RoadwaySurface.hpp"
@@ -37,34 +38,29 @@ CrossSlopeBreakTable Slopes(const std::vector<std::pair<double, double>>& rows) 
 // positive skew turns it clockwise from the normal): it meets the parallel
 // at offset q at station s0 - q tan(alpha).
 Pair Guide(double s0, double alpha) {
-    geometry::KernelStatus status;
     return geometry::LineThroughPointAndDirection(Pair(0.0, s0),
-                                                  Pair(std::cos(alpha), -std::sin(alpha)), status);
+                                                  Pair(std::cos(alpha), -std::sin(alpha)))
+        .value();
 }
 
 struct Solve {
     geometry::HorizontalAlignment h;
-    geometry::AlignmentFrame frame;
     CrossSlopeBreakTable slopes;
     Type4Line line;
-    Type4Point point;
-    Pair result, guide, offsetPair;
-    geometry::KernelStatus status;
+    Type4Start start;
 
-    Type4Solution Run(bool fixedStation = false) {
-        return SolveType4PointOffset(h, frame, slopes, line, point, result, guide, offsetPair,
-                                     status, fixedStation);
-    }
+    Type4Solution Run() const { return SolveType4PointOffset(h, slopes, line, start); }
 };
 
+// A solve from `start` along the cross line `guide`, the start's elevation
+// shift -99.
 Solve Type4(double base, double d, double y, CrossSlopeBreakTable slopes, Pair guide, Pair start) {
     Solve solve;
     solve.slopes = std::move(slopes);
-    solve.line = {GirderLineType::OffsetVariesWithSuper, d, y, base};
-    solve.point.point = start;
-    solve.point.offset = -99.0;
-    solve.point.elevationShift = -99.0;
-    solve.guide = guide;
+    solve.line = {d, y, base};
+    solve.start.point = start;
+    solve.start.elevationShift = -99.0;
+    solve.start.crossLine = guide;
     return solve;
 }
 
@@ -74,12 +70,11 @@ TEST(SolveType4PointOffset, AFlatSlopeGivesBasePlusDAndTheShiftItself) {
     Solve solve = Type4(2.0, 10.0, 0.5, Slopes({{-5e8, 0.0}}), Pair(0.0, 100.0), Pair(0, 100));
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Settled);
-    EXPECT_FALSE(solve.status.failed);
-    EXPECT_NEAR(solve.result.real(), 12.0, kLength);
-    EXPECT_NEAR(solve.result.imag(), 100.0, kLength);
-    EXPECT_EQ(solve.offsetPair, Pair(solve.result.real(), 0.0));
-    EXPECT_NEAR(solve.point.offset, 12.0, kLength);
-    EXPECT_DOUBLE_EQ(solve.point.elevationShift, 0.5);
+    EXPECT_NEAR(solution.at.offset, 12.0, kLength);
+    EXPECT_NEAR(solution.at.station, 100.0, kLength);
+    EXPECT_NEAR(solution.offset, 12.0, kLength);
+    EXPECT_DOUBLE_EQ(solution.elevationShift, 0.5);
+    EXPECT_EQ(solution.normal, Pair(1.0, 0.0));  // the straight control's normal
     // Pass 1 moves the offset from 0 to 12; pass 2 finds both still.
     EXPECT_EQ(solution.passes, 2);
 }
@@ -92,11 +87,12 @@ TEST(SolveType4PointOffset, AConstantSlopeGivesTheSlopedDistanceAndShift) {
     const double t = base + (d - y * e) / root;
     const double alpha = 20.0 * kPi / 180.0;
     Solve solve = Type4(base, d, y, Slopes({{-5e8, e}}), Guide(500.0, alpha), Pair(0, 480));
-    EXPECT_EQ(solve.Run().outcome, Type4Outcome::Settled);
-    EXPECT_NEAR(solve.point.offset, t, kLength);
-    EXPECT_NEAR(solve.result.real(), t, kLength);
-    EXPECT_NEAR(solve.result.imag(), 500.0 - t * std::tan(alpha), kLength);
-    EXPECT_NEAR(solve.point.elevationShift, y * root, 1e-12);
+    const Type4Solution solution = solve.Run();
+    EXPECT_EQ(solution.outcome, Type4Outcome::Settled);
+    EXPECT_NEAR(solution.offset, t, kLength);
+    EXPECT_NEAR(solution.at.offset, t, kLength);
+    EXPECT_NEAR(solution.at.station, 500.0 - t * std::tan(alpha), kLength);
+    EXPECT_NEAR(solution.elevationShift, y * root, 1e-12);
 }
 
 // t(s) of the rule, for the bisection.
@@ -129,62 +125,47 @@ TEST(SolveType4PointOffset, InATransitionItFindsTheRootOfTheCrossingEquation) {
     const double root = 0.5 * (lo + hi);
     EXPECT_GT(root, 100.0);  // inside the transition
     EXPECT_LT(root, 200.0);
-    EXPECT_NEAR(solve.result.imag(), root, 1e-5);
-    EXPECT_NEAR(solve.point.offset, Target(solve.slopes, solve.line, root), 1e-5);
+    EXPECT_NEAR(solution.at.station, root, 1e-5);
+    EXPECT_NEAR(solution.offset, Target(solve.slopes, solve.line, root), 1e-5);
     // The point lies on the guide: Dot2(Z, F) = Dot2(F, F).
-    const Pair foot = solve.guide;
-    EXPECT_NEAR(geometry::Dot2(solve.point.point, foot) / std::abs(foot), std::abs(foot), kLength);
+    const Pair foot = solve.start.crossLine;
+    EXPECT_NEAR(geometry::Dot2(solution.point, foot) / std::abs(foot), std::abs(foot), kLength);
     EXPECT_GT(solution.passes, 2);
 }
 
 TEST(SolveType4PointOffset, AFixedStationTakesOnePass) {
-    // The guide is a station-offset pair whose station stays: the point lands
-    // at (t, 240) at once, t = 5 + 12 cos(theta) - 2 sin(theta) with
-    // tan(theta) = 0.05 at the start's station.
+    // The station stays: the point lands at (t, 240) at once,
+    // t = 5 + 12 cos(theta) - 2 sin(theta) with tan(theta) = 0.05 at the
+    // start's station.
     const double e = 0.05, theta = std::atan(e);
     const double t = 5.0 + 12.0 * std::cos(theta) - 2.0 * std::sin(theta);
-    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, e}}), Pair(77.0, 240.0), Pair(0, 240));
-    const Type4Solution solution = solve.Run(true);
+    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, e}}), Pair(), Pair(0, 240));
+    solve.start.fixedStation = 240.0;
+    const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Settled);
     EXPECT_EQ(solution.passes, 1);
-    EXPECT_NEAR(solve.result.real(), t, kLength);
-    EXPECT_DOUBLE_EQ(solve.result.imag(), 240.0);
-    EXPECT_EQ(solve.guide, solve.result);
-    EXPECT_NEAR(std::abs(solve.point.point - Pair(t, 240.0)), 0.0, kLength);
-    EXPECT_NEAR(solve.point.elevationShift, 2.0 / std::cos(theta), 1e-12);
+    EXPECT_NEAR(solution.at.offset, t, kLength);
+    EXPECT_DOUBLE_EQ(solution.at.station, 240.0);
+    EXPECT_NEAR(std::abs(solution.point - Pair(t, 240.0)), 0.0, kLength);
+    EXPECT_NEAR(solution.elevationShift, 2.0 / std::cos(theta), 1e-12);
 }
 
-TEST(SolveType4PointOffset, LinesBelowType4AreOnlyLocated) {
-    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0), Pair(7, 90));
-    solve.line.lineType = GirderLineType::ParallelToControl;
+TEST(SolveType4PointOffset, AStartThatCannotBeLocatedFails) {
+    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0),
+                        Pair(std::numeric_limits<double>::quiet_NaN(), 90));
     const Type4Solution solution = solve.Run();
-    EXPECT_EQ(solution.outcome, Type4Outcome::Located);
+    EXPECT_EQ(solution.outcome, Type4Outcome::Failed);
     EXPECT_EQ(solution.passes, 0);
-    EXPECT_NEAR(std::abs(solve.result - Pair(7.0, 90.0)), 0.0, kLength);
-    EXPECT_EQ(solve.offsetPair, Pair(solve.result.real(), 0.0));
-    EXPECT_EQ(solve.point.point, Pair(7.0, 90.0));
-    EXPECT_EQ(solve.point.offset, -99.0);
-    EXPECT_EQ(solve.point.elevationShift, -99.0);
 }
 
-TEST(SolveType4PointOffset, AStatusSetOnEntryChangesNothing) {
-    Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.05}}), Guide(100.0, 0.0), Pair(7, 90));
-    solve.status.failed = true;
-    EXPECT_EQ(solve.Run().outcome, Type4Outcome::Located);
-    EXPECT_EQ(solve.result, Pair(0.0, 0.0));
-    EXPECT_EQ(solve.point.offset, -99.0);
-    EXPECT_EQ(solve.point.elevationShift, -99.0);
-}
-
-TEST(SolveType4PointOffset, AFailedCrossingLeavesOffsetAndShift) {
+TEST(SolveType4PointOffset, AFailedCrossingLeavesTheShiftAndTheLastLocatedStation) {
     // A guide along the control never meets the parallel at t.
     Solve solve = Type4(5.0, 12.0, 2.0, Slopes({{-5e8, 0.0}}), Pair(1.0, 0.0), Pair(0, 90));
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::Failed);
-    EXPECT_TRUE(solve.status.failed);
-    EXPECT_EQ(solve.point.offset, -99.0);
-    EXPECT_EQ(solve.point.elevationShift, -99.0);
-    EXPECT_NEAR(std::abs(solve.result - Pair(0.0, 90.0)), 0.0, kLength);
+    EXPECT_EQ(solution.elevationShift, -99.0);
+    EXPECT_NEAR(solution.at.offset, 0.0, kLength);
+    EXPECT_NEAR(solution.at.station, 90.0, kLength);
 }
 
 TEST(SolveType4PointOffset, AnOscillatingCrossingStopsAfter100Passes) {
@@ -199,11 +180,9 @@ TEST(SolveType4PointOffset, AnOscillatingCrossingStopsAfter100Passes) {
     const Type4Solution solution = solve.Run();
     EXPECT_EQ(solution.outcome, Type4Outcome::NotConverged);
     EXPECT_EQ(solution.passes, kMostType4Passes);
-    EXPECT_TRUE(solve.status.failed);
-    EXPECT_EQ(solve.point.offset, -99.0);
-    EXPECT_EQ(solve.point.elevationShift, -99.0);
+    EXPECT_EQ(solution.elevationShift, -99.0);
     const double swing = 5.0 * std::sin(std::atan(0.1)) * std::tan(alpha);
-    EXPECT_NEAR(std::abs(solve.result.imag() - 105.0), swing, 1e-6);
+    EXPECT_NEAR(std::abs(solution.at.station - 105.0), swing, 1e-6);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ std::string IgnoredLine(int i) {
            fixedform::PadRight(Card({{1, "05"}, {3, "IGNORED" + std::to_string(i)}}), 80);
 }
 
-TEST(IgnoredLinesReport, OneLine) {
+TEST(IgnoredLinesReport, OneIgnoredLineIsBoxedAndFollowedByOneEmptyLine) {
     auto r = IgnoredReport(1);
     ASSERT_GE(r.size(), 8u);
     EXPECT_EQ(r[0], "");

@@ -136,7 +136,9 @@ void ExpectResolves(const Stationing& stationing, const ResolveCase& c) {
 
 class GapEquation : public ::testing::TestWithParam<ResolveCase> {};
 
-TEST_P(GapEquation, Resolves) { ExpectResolves(WithEquation(1000.0, 1050.0), GetParam()); }
+TEST_P(GapEquation, MovesStationsPastAheadBackAndReportsThoseInTheGap) {
+    ExpectResolves(WithEquation(1000.0, 1050.0), GetParam());
+}
 
 // Back 1000, ahead 1050: stations past the ahead station move back by 50;
 // stations strictly between the two do not exist.
@@ -155,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class OverlapEquation : public ::testing::TestWithParam<ResolveCase> {};
 
-TEST_P(OverlapEquation, Resolves) { ExpectResolves(WithEquation(1000.0, 950.0), GetParam()); }
+TEST_P(OverlapEquation, MovesStationsPastBackAheadAndReportsThoseInTheOverlapAndNearItsEnds) {
+    ExpectResolves(WithEquation(1000.0, 950.0), GetParam());
+}
 
 // Back 1000, ahead 950: stations past the back station move ahead by 50;
 // stations from 950 to 1000, both ends and anything within 0.00009 of

@@ -49,7 +49,7 @@ struct StationCase {
 
 class EnglishStationText : public ::testing::TestWithParam<StationCase> {};
 
-TEST_P(EnglishStationText, Prints) {
+TEST_P(EnglishStationText, PrintsStationsPlusFeetWithZerosAndMarks) {
     EXPECT_EQ(EnglishStation(GetParam().value), GetParam().text) << GetParam().value;
 }
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Feet, EnglishStationText,
 class MetricStationText : public ::testing::TestWithParam<StationCase> {};
 
 // Values in metres; the station passed is in feet (3937/1200 ft a metre).
-TEST_P(MetricStationText, Prints) {
+TEST_P(MetricStationText, PrintsKilometresPlusMetresWithZerosAndMarks) {
     const double metres = GetParam().value;
     EXPECT_EQ(MetricStation(metres * kFeetPerSurveyMetre), GetParam().text) << metres;
 }
@@ -237,7 +237,7 @@ struct AngleCase {
 
 class AngleText : public ::testing::TestWithParam<AngleCase> {};
 
-TEST_P(AngleText, Prints) {
+TEST_P(AngleText, PrintsSignedDegreesMinutesAndSeconds) {
     EXPECT_EQ(Shown(MakeAngleText(GetParam().radians)), GetParam().text) << GetParam().what;
 }
 
