@@ -1,31 +1,29 @@
 #include "engine/alignment/CrownType.hpp"
 
-#include <array>
-
-#include "engine/run/TextHelpers.hpp"
-
 namespace quillon::engine {
 
-namespace {
-
-// The types of the character codes 1-4 ("A"-"D", either case) and 28-31 (the
-// digits "1"-"4").
-constexpr std::array<CrownType, 4> kLetteredTypes = {
-    CrownType::OneWayFallingLeft, CrownType::OneWayFallingRight, CrownType::CrownedRunOut,
-    CrownType::CrownedRotated};
-constexpr int kFirstLetterCode = 1;
-constexpr int kFirstDigitCode = 28;
-
-}  // namespace
-
+// "A"-"D" of either case, or the digits "1"-"4" in their place.
 CrownType CrownTypeOf(char column) {
-    const int code = CharacterCode(column);
-    for (int first : {kFirstLetterCode, kFirstDigitCode}) {
-        const int index = code - first;
-        if (index >= 0 && index < static_cast<int>(kLetteredTypes.size()))
-            return kLetteredTypes[static_cast<size_t>(index)];
+    switch (column) {
+        case 'A':
+        case 'a':
+        case '1':
+            return CrownType::OneWayFallingLeft;
+        case 'B':
+        case 'b':
+        case '2':
+            return CrownType::OneWayFallingRight;
+        case 'C':
+        case 'c':
+        case '3':
+            return CrownType::CrownedRunOut;
+        case 'D':
+        case 'd':
+        case '4':
+            return CrownType::CrownedRotated;
+        default:
+            return CrownType::Parabolic;
     }
-    return CrownType::Parabolic;
 }
 
 }  // namespace quillon::engine

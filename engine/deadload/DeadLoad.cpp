@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/deadload/DeadLoadCurve.hpp"
+#include "engine/run/CardLetter.hpp"
 #include "engine/run/ListedLength.hpp"
-#include "engine/run/TextHelpers.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
 
@@ -85,14 +85,17 @@ struct SetTexts {
     bool BentMatched() const { return others != kNoBentYet; }
 };
 
-SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record, int bentCode) {
+// The set's texts; its bent line is the first in the bent-line order whose
+// DeadLoadFlag is the set's BentLineCode (a code "0" names none).
+SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
+                      const Letter& bentLine) {
     SetTexts texts;
     const char girder = record.label.girder;
     texts.girder =
         girder == ' ' ? ff::PadRight("(BLANK)", 10) : ff::PadRight(std::string(1, girder), 10);
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         const BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (bent.designation.deadLoadCode != bentCode) continue;
+        if (!bentLine || bent.designation.deadLoadLetter != bentLine) continue;
         if (!texts.BentMatched()) {
             texts.name = ff::PadRight(bent.designation.description, 10);
             texts.others = kBlankTen;
@@ -221,25 +224,21 @@ void WriteSetCurve(EngineRun& run, const DeadLoadCurveTerms& terms) {
     }
 }
 
-// One set from its initial record i: header, codes, points, fit, curve.
+// One set from its initial record i: header, what it serves, points, fit,
+// curve.
 void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     DeadLoadRecord& record = records[i];
     const int cards = std::max(1, std::min(record.cardCount, static_cast<int>(records.size() - i)));
-    int bentCode = CharacterCode(record.label.bentLine);
-    if (bentCode == 0) bentCode = kNoDeadLoadGirder;
-    const SetTexts texts = MakeSetTexts(lineSet, record, bentCode);
+    const Letter bentLine = LetterOf(record.label.bentLine);
+    const SetTexts texts = MakeSetTexts(lineSet, record, bentLine);
     WriteSetHeader(run, texts, cards);
 
-    if (!texts.BentMatched()) {
-        record.girderCode = kNoDeadLoadGirder;
-        record.bentCode = 0;
-    } else {
-        record.girderCode = CharacterCode(record.label.girder);
-        record.bentCode = bentCode;
+    record.serves.reset();
+    if (texts.BentMatched()) {
+        record.serves = DeadLoadSpanKey{LetterOf(record.label.girder), *bentLine};
         for (size_t e = 0; e < i; ++e) {
-            if (records[e].girderCode != record.girderCode || records[e].bentCode != bentCode)
-                continue;
+            if (records[e].serves != record.serves) continue;
             WriteBox(run, 0,
                      {InnerLine("FATAL ERROR -- 07 CARD"),
                       InnerLine("MATCHING CHARACTERS (COLS 3, 4) NOT UNIQUE")});
@@ -247,13 +246,13 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
         }
     }
 
-    const int endMode = EndMode(records, i, cards);
+    const EndMode endMode = EndModeOf(records, i, cards);
     DeflectionPoints gathered = GatherDeflections(records, i, cards, endMode);
     WriteGatherEvents(run, gathered.events);
     const DeflectionFit fit = FitDeflections(gathered, FitTolerance(endMode));
     WriteFitLines(run, fit);
     if (!fit.Valid()) {
-        WriteNoValidFit(run, record.bentCode != 0);
+        WriteNoValidFit(run, record.serves.has_value());
         return;
     }
     const DeadLoadCurveTerms terms = CurveInSpanFraction(fit.c, endMode);
@@ -262,35 +261,36 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     WriteSetCurve(run, terms);
 }
 
-bool HasSet(const std::vector<DeadLoadRecord>& records, int girderCode, int bentCode) {
+bool HasSet(const std::vector<DeadLoadRecord>& records, const DeadLoadSpanKey& key) {
     for (const DeadLoadRecord& r : records)
-        if (r.girderCode == girderCode && r.bentCode == bentCode) return true;
+        if (r.serves == key) return true;
     return false;
 }
 
-bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, int girderCode) {
+bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, const Letter& girder) {
     for (const DeadLoadRecord& r : records)
-        if (r.girderCode == girderCode) return true;
+        if (r.serves && r.serves->girder == girder) return true;
     return false;
 }
 
 // Boxes each span asked for without a set: a girder line and bent line whose
-// codes no 07 card pairs, or a bent line's code that no 07 card carries (its
-// code is then dropped).
+// letters no 07 card pairs, or a bent line's letter that no 07 card carries
+// (its letter is then dropped).
 void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     const std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     const GirderLineTable& girders = lineSet.girders;
     const bool hasGirders = girders.Count() > 0;
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
-        if (bent.designation.deadLoadCode < 1) continue;
+        if (!bent.designation.deadLoadLetter) continue;
+        const CardCharacter bentLine = *bent.designation.deadLoadLetter;
         bool girderAsks = false;
         for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);
-            if (line.deadLoadCode < 1) continue;
+            if (!line.deadLoadLetter) continue;
             girderAsks = true;
-            if (HasSet(records, line.deadLoadCode, bent.designation.deadLoadCode) ||
-                !HasSetForGirder(records, line.deadLoadCode))
+            if (HasSet(records, {line.deadLoadLetter, bentLine}) ||
+                !HasSetForGirder(records, line.deadLoadLetter))
                 continue;
             WriteBox(run, 6,
                      {InnerLine("GIRDER LINE:  " + ff::PadRight(line.description[0], 10) +
@@ -304,10 +304,10 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
         if (girderAsks) continue;
         bool found = false;
         for (const DeadLoadRecord& r : records)
-            if (r.bentCode == bent.designation.deadLoadCode && (!hasGirders || r.girderCode == 0))
+            if (r.serves && r.serves->bentLine == bentLine && (!hasGirders || !r.serves->girder))
                 found = true;
         if (found) continue;
-        bent.designation.deadLoadCode = 0;
+        bent.designation.deadLoadLetter.reset();
         WriteBox(
             run, 6,
             {InnerLine("BENT LINE:  " + ff::PadRight(bent.designation.description, 10), 21),
@@ -341,8 +341,7 @@ void ProcessDeadLoad(EngineRun& run, AlignmentState&, LineSetState& lineSet) {
     WriteDeadLoadHeading(run, kOpeningRoom);
     for (size_t i = 0; i < records.size(); ++i) {
         DeadLoadRecord& record = records[i];
-        record.girderCode = kNoDeadLoadGirder;
-        record.bentCode = 0;
+        record.serves.reset();
         record.fitted = false;
         record.curve = {};
         if (!record.label.StartsSet()) continue;  // a continuation card

@@ -16,10 +16,10 @@
 namespace quillon::engine {
 
 // Fits and lists the dead-load sets of the line set's DeadLoadTable, leaving
-// each record's codes and each set's DeadLoadCurve in it; lowers the
-// dead-load code of a bent line that no set serves to 0. Sets
-// run.state.fatalFlag for codes that are not unique and for a set serving a
-// bent line that has no valid fit.
+// in it what each set serves and each set's DeadLoadCurve; drops the
+// dead-load letter of a bent line that no set serves. Sets
+// run.state.fatalFlag for two sets that serve the same spans and for a set
+// serving a bent line that has no valid fit.
 void ProcessDeadLoad(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet);
 
 // n < 0: the opening heading on a page with room for 6 - n lines; n > 0: the

@@ -56,15 +56,27 @@ bool CubicShapeHolds(const std::array<double, 5>& c, double tolerance) {
 
 }  // namespace
 
-int EndMode(const std::vector<DeadLoadRecord>& records, size_t first, int cards) {
-    int mode = 0;
-    if (!IsGiven(records[first].deflections[0])) mode += 1;
+EndMode EndModeOf(const std::vector<DeadLoadRecord>& records, size_t first, int cards) {
     const size_t last = first + static_cast<size_t>(std::max(cards, 1)) - 1;
-    if (!IsGiven(records[last].deflections[kLastTenth])) mode += 2;
-    return mode;
+    const bool firstGiven = records[first].deflections[0].has_value();
+    const bool lastGiven = records[last].deflections[kLastTenth].has_value();
+    if (firstGiven) return lastGiven ? EndMode::BothGiven : EndMode::LastNotGiven;
+    return lastGiven ? EndMode::FirstNotGiven : EndMode::NeitherGiven;
 }
 
-double FitTolerance(int endMode) { return kBaseTolerance / std::ldexp(1.0, endMode); }
+double FitTolerance(EndMode mode) {
+    switch (mode) {
+        case EndMode::BothGiven:
+            return kBaseTolerance;
+        case EndMode::FirstNotGiven:
+            return kBaseTolerance / 2.0;
+        case EndMode::LastNotGiven:
+            return kBaseTolerance / 4.0;
+        case EndMode::NeitherGiven:
+            break;
+    }
+    return kBaseTolerance / 8.0;
+}
 
 int EndWeight(int cards) {
     constexpr int kLeast = 10, kMost = 40;
@@ -72,29 +84,29 @@ int EndWeight(int cards) {
 }
 
 DeflectionPoints GatherDeflections(const std::vector<DeadLoadRecord>& records, size_t first,
-                                   int cards, int endMode) {
+                                   int cards, EndMode endMode) {
     DeflectionPoints out;
     const int endWeight = EndWeight(cards);
     for (int j = 1; j <= cards; ++j) {
         const DeadLoadRecord& record = records[first + static_cast<size_t>(j - 1)];
         if (j > 1) {
-            const double before =
+            const Deflection& before =
                 records[first + static_cast<size_t>(j - 2)].deflections[kLastTenth];
-            const double here = record.deflections[0];
-            if (IsGiven(before) && IsGiven(here)) {
-                if (geometry::CompareWithTolerance(before, here, kSamePointDeflection) != 0)
+            const Deflection& here = record.deflections[0];
+            if (before && here) {
+                if (geometry::CompareWithTolerance(*before, *here, kSamePointDeflection) != 0)
                     out.events.push_back(GatherEvent::InconsistentDeflections);
                 --out.given;
             }
         }
         for (int k = 0; k <= kLastTenth; ++k) {
-            const double deflection = record.deflections[static_cast<size_t>(k)];
-            if (!IsGiven(deflection)) continue;
+            const Deflection& deflection = record.deflections[static_cast<size_t>(k)];
+            if (!deflection) continue;
             ++out.given;
             const double x = (10.0 * (j - 1) + k) / (10.0 * cards) + 1.0;
-            double y = deflection;
-            if (endMode % 2 == 1) y /= (x - 1.0);
-            if (endMode >= 2) y /= (x - 2.0);
+            double y = *deflection;
+            if (FirstEndOpen(endMode)) y /= (x - 1.0);
+            if (LastEndOpen(endMode)) y /= (x - 2.0);
             const bool end = (j == 1 && k == 0) || (j == cards && k == kLastTenth);
             const int weight = end ? endWeight : 1;
             for (int w = 0; w < weight; ++w) {
@@ -151,7 +163,7 @@ DeflectionFit FitDeflections(DeflectionPoints& gathered, double tolerance) {
     return fit;
 }
 
-DeadLoadCurveTerms CurveInSpanFraction(const std::array<double, 5>& c, int endMode) {
+DeadLoadCurveTerms CurveInSpanFraction(const std::array<double, 5>& c, EndMode endMode) {
     DeadLoadCurveTerms terms;
     std::array<double, kCurveTerms>& a = terms.fitted;
     a[0] = c[0] + c[1] + c[2] + c[3] + c[4];
@@ -161,12 +173,12 @@ DeadLoadCurveTerms CurveInSpanFraction(const std::array<double, 5>& c, int endMo
     a[4] = c[4];
     std::array<double, kCurveTerms>& r = terms.curve;
     r = a;
-    if (endMode % 2 == 1) {  // times t
+    if (FirstEndOpen(endMode)) {  // times t
         for (int k = kCurveTerms - 1; k >= 1; --k)
             r[static_cast<size_t>(k)] = r[static_cast<size_t>(k - 1)];
         r[0] = 0.0;
     }
-    if (endMode >= 2) {  // times (t - 1)
+    if (LastEndOpen(endMode)) {  // times (t - 1)
         for (int k = kCurveTerms - 1; k >= 1; --k)
             r[static_cast<size_t>(k)] = r[static_cast<size_t>(k - 1)] - r[static_cast<size_t>(k)];
         r[0] = -r[0];

@@ -15,22 +15,38 @@
 
 namespace quillon::engine {
 
-// A deflection is given when it is this or less (feet).
-inline constexpr double kMostGivenDeflection = 9000.0;
 // The boundary deflections of two cards count as one value when they differ
 // by less than this (feet).
 inline constexpr double kSamePointDeflection = 0.00004;
 inline constexpr int kMostFitPoints = 240;
 
-inline bool IsGiven(double deflection) { return deflection <= kMostGivenDeflection; }
+// The end mode of a set: which of its end deflections (the first card's
+// tenth point 0, the last card's tenth point 10) are not given. Those ends
+// are supports of zero deflection, divided out before the fit.
+enum class EndMode {
+    BothGiven,
+    FirstNotGiven,
+    LastNotGiven,
+    NeitherGiven,
+};
 
-// The end mode m of a set: 1 when its first deflection is not given, plus 2
-// when its last is not. Those ends are supports of zero deflection, divided
-// out before the fit.
-int EndMode(const std::vector<DeadLoadRecord>& records, size_t first, int cards);
+// The curve is divided by (x - 1) before the fit and multiplied by t after
+// it.
+constexpr bool FirstEndOpen(EndMode mode) {
+    return mode == EndMode::FirstNotGiven || mode == EndMode::NeitherGiven;
+}
 
-// The fit tolerance T = 0.000001 / 2^m.
-double FitTolerance(int endMode);
+// The curve is divided by (x - 2) before the fit and multiplied by (t - 1)
+// after it.
+constexpr bool LastEndOpen(EndMode mode) {
+    return mode == EndMode::LastNotGiven || mode == EndMode::NeitherGiven;
+}
+
+EndMode EndModeOf(const std::vector<DeadLoadRecord>& records, size_t first, int cards);
+
+// The fit tolerance T: 0.000001 with both ends given, halved for an open
+// first end, quartered for an open last end, an eighth with both open.
+double FitTolerance(EndMode mode);
 
 // The end weight of a set of c cards: 110 - 5c, at least 10 and at most 40.
 int EndWeight(int cards);
@@ -47,11 +63,11 @@ struct DeflectionPoints {
 };
 
 // The weighted fit points of the set of `cards` records from `first`: each
-// given deflection at x with y divided by (x - 1) for an odd end mode and by
-// (x - 2) for end mode 2 or 3; the set's first and last values EndWeight
+// given deflection at x with y divided by (x - 1) for an open first end and
+// by (x - 2) for an open last end; the set's first and last values EndWeight
 // times, the others once. Stops at 240 points.
 DeflectionPoints GatherDeflections(const std::vector<DeadLoadRecord>& records, size_t first,
-                                   int cards, int endMode);
+                                   int cards, EndMode endMode);
 
 enum class FitDegree {
     None,       // no valid fit
@@ -80,12 +96,12 @@ struct DeadLoadCurveTerms {
     // A0 to A6 of the fit in t = x - 1, before the ends are restored: the
     // coefficients the listing prints (A4 to A0).
     std::array<double, kCurveTerms> fitted{};
-    // The DeadLoadCurve: the same times t (odd end mode) and times (t - 1)
-    // (end mode 2 or 3).
+    // The DeadLoadCurve: the same times t (open first end) and times (t - 1)
+    // (open last end).
     std::array<double, kCurveTerms> curve{};
 };
 
-DeadLoadCurveTerms CurveInSpanFraction(const std::array<double, 5>& c, int endMode);
+DeadLoadCurveTerms CurveInSpanFraction(const std::array<double, 5>& c, EndMode endMode);
 
 // A0 + A1 t + ... + A6 t^6 by Horner's rule.
 double EvaluateCurve(const std::array<double, kCurveTerms>& a, double t);

@@ -101,18 +101,19 @@ bool TakeFlaredBent(EngineRun& run, LineSetState& lineSet, BentChoices& choices,
 // The flags that follow from the codes: a bent line without fractional
 // points may be left out of the listing (column 42); "*" in column 43 takes
 // its fractional points away; a selection or a suppressed listing keeps it
-// from breaking the segmented girder lines; a dead-load code needs
+// from breaking the segmented girder lines; a dead-load letter needs
 // fractional points.
 void SetBentFlags(BentLine& bent) {
     bent.designation.suppressed =
         bent.designation.fractionalPointKind == FractionalPointKind::None &&
         bent.options.suppressListing;
-    if (bent.designation.selectionCode == kStarSelection)
+    if (bent.designation.selection.kind == SelectionKind::NoGirderLine)
         bent.designation.fractionalPointKind = FractionalPointKind::None;
-    bent.noBreak = bent.designation.suppressed || bent.designation.selectionCode != kNoSelection ||
+    bent.noBreak = bent.designation.suppressed ||
+                   bent.designation.selection.kind != SelectionKind::AllGirderLines ||
                    !bent.options.breakGirderLines;
     if (!HasFractionalPoints(bent.designation.fractionalPointKind))
-        bent.designation.deadLoadCode = 0;
+        bent.designation.deadLoadLetter.reset();
 }
 
 // The checks of slot k, in the order their messages appear: its skew type
@@ -167,9 +168,9 @@ bool CheckBentLine(EngineRun& run, bool straight, LineSetState& lineSet, BentCho
         return false;
     }
     SetBentFlags(bent);
-    const bool hangsOk = bent.hangsOnSecondary
+    const bool hangsOk = bent.hangsOn.punched
                              ? FromSecondaryReference(bent.distanceType) &&
-                                   bent.hangsOnReference != bent.designation.definesReference
+                                   bent.hangsOn.letter != bent.designation.definesLetter
                              : FromReferenceLine(bent.distanceType);
     if (!hangsOk) {
         WriteBentFatal(run, "COL 46 CONFLICTS WITH COL 11 OR 45", bent);

@@ -1,7 +1,6 @@
 #include "engine/linesets/BentLinePlacement.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "engine/geometry/Lines.hpp"
@@ -69,7 +68,7 @@ bool PlaceBentLine(EngineRun& run, AlignmentState& alignment, LineSetState& line
         run.state.fatalFlag = true;
         run.state.runErrorFlag = true;
         lineSet.bentLineOrder.pop_back();
-        bent.designation.definesReference = 0;
+        bent.designation.definesLetter.reset();
         placement.failedSlots.push_back(k);
         return false;
     }
@@ -85,11 +84,8 @@ void MergeIntoReference(LineSetState& lineSet, int other) {
     const BentLine& bent = lineSet.bents.Slot(other);
     reference.designation = bent.designation;
     reference.noBreak = reference.noBreak && bent.noBreak;
-    const int letter = bent.designation.definesReference;
-    if (IsLetterCode(letter)) {
-        int& owner = lineSet.letterOwners[static_cast<size_t>(letter)];
-        if (std::abs(owner) == other) owner = owner < 0 ? -1 : 1;
-    }
+    if (DefinesOwnLetter(lineSet, other))
+        lineSet.letterOwners.at(*bent.designation.definesLetter).slot = 1;
 }
 
 // The neighbour of slot 1 in the sorted order that is the same line.
@@ -147,7 +143,7 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
         BentLine& bent = bents.Slot(k);
         const bool fromLetter = FromSecondaryReference(bent.distanceType);
         if (!fromLetter && PlaceBentLine(run, alignment, lineSet, placement, k) &&
-            IsLetterCode(bent.designation.definesReference)) {
+            bent.designation.definesLetter) {
             int appended = 0;
             CheckSecondaryReferences(run, alignment, lineSet, k, appended, last);
         }
@@ -193,18 +189,17 @@ void ReportBentLines(EngineRun& run, LineSetState& lineSet, const BentLinePlacem
         lineSet.girders.CutTo(1);
     }
 
-    for (int letter = 1; letter < kLetterCodes; ++letter) {
-        const int owner = lineSet.letterOwners[static_cast<size_t>(letter)];
-        if (owner <= 0 || owner > bents.Count()) continue;
-        BentLine& bent = bents.Slot(owner);
-        if (bent.designation.definesReference != letter) continue;
+    for (const auto& [letter, owner] : lineSet.letterOwners) {
+        if (owner.placed) continue;
+        BentLine& bent = bents.Slot(owner.slot);
+        if (bent.designation.definesLetter != letter) continue;
         run.listing.WritePageHeading(kLineBoxRoom, kLineBoxRoom);
         WriteBoxLines(run,
                       {{BentLineName(bent)},
                        {"IMPROPER USE OF SECONDARY REFERENCE LINE"},
                        {"COL 45 IGNORED"}},
                       "(B23)", CodePlace::ClosingLine);
-        bent.designation.definesReference = 0;
+        bent.designation.definesLetter.reset();
     }
 
     if (lineSet.bentLineOrder.empty()) return;

@@ -50,7 +50,7 @@ void CutGirderLines(EngineRun& run, LineSetState& lineSet, GirderDesignations& k
     if (girders.Line(1).lineType == GirderLineType::Segmented && BaseLine(lineSet, kept) >= i)
         keep = 0;
     girders.CutTo(keep);
-    girders.Line(1).exteriorCode = girders.Line(1).xTypeRequestCode;
+    girders.Line(1).exteriorDesignation = girders.Line(1).xTypeRequest;
     if (kept.constantOffset == i) kept.constantOffset = 0;
     if (lineSet.chordGirderLine == i) lineSet.chordGirderLine = 0;
     if (lineSet.baseGirderLine >= i) lineSet.baseGirderLine = 0;
@@ -196,7 +196,7 @@ void CheckGirderLines(EngineRun& run, const AlignmentState& alignment, LineSetSt
             const int keep =
                 girders.Line(1).lineType == GirderLineType::OffsetVariesWithSuper ? 0 : 1;
             girders.CutTo(keep);
-            girders.Line(1).exteriorCode = girders.Line(1).xTypeRequestCode;
+            girders.Line(1).exteriorDesignation = girders.Line(1).xTypeRequest;
         }
         type4Processing = false;
     }

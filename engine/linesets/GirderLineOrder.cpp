@@ -1,14 +1,12 @@
 #include "engine/linesets/GirderLineOrder.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/linesets/LineSetMessages.hpp"
-#include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
 
 namespace quillon::engine {
@@ -40,18 +38,30 @@ struct LineInOrder {
     bool appended = false;  // already in the girder-line order
 };
 
+// The girder line that carries an exterior designation, and whether a
+// request took its X-type points.
+struct ExteriorGirder {
+    int line = 0;
+    bool used = false;
+};
+
 struct Designations {
     LineSetState& lineSet;
-    std::array<int, kLetterCodes> owner{};  // line of each code, negated once used
-    std::vector<LineInOrder> lines;         // one for each girder line in use
+    std::map<CardCharacter, ExteriorGirder> owner;  // of each designation in use
+    std::vector<LineInOrder> lines;                 // one for each girder line in use
 
     GirderLine& Line(int i) { return lineSet.girders.Line(i); }
     LineInOrder& InOrder(int i) { return lines[static_cast<size_t>(i - 1)]; }
     int& TakesFrom(int i) { return InOrder(i).takesFrom; }
     int Count() const { return lineSet.girders.Count(); }
+    // The line that carries `designation`, 0 none.
+    int Owner(const CardCharacter& designation) const {
+        const auto found = owner.find(designation);
+        return found == owner.end() ? 0 : found->second.line;
+    }
     bool IsExterior(int i) const {
-        const int code = lineSet.girders.Line(i).exteriorCode;
-        return IsLetterCode(code) && std::abs(owner[static_cast<size_t>(code)]) == i;
+        const Letter& designation = lineSet.girders.Line(i).exteriorDesignation;
+        return designation && Owner(*designation) == i;
     }
 };
 
@@ -60,16 +70,13 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
     int weight = 0;
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
-        const int code = line.exteriorCode;
-        if (!IsLetterCode(code)) continue;
-        int& owner = d.owner[static_cast<size_t>(code)];
-        if (owner == 0) {
-            owner = i;
+        if (!line.exteriorDesignation) continue;
+        if (d.owner.try_emplace(*line.exteriorDesignation, ExteriorGirder{i}).second) {
             weight +=
                 line.lineType == GirderLineType::ParallelToControl ? kCurvedExteriorWeight : 1;
             continue;
         }
-        line.exteriorCode = 0;
+        line.exteriorDesignation.reset();
         WriteGirderBox(run, line,
                        {{"EXTERIOR GIRDER DESIGNATIONS NOT UNIQUE"}, {"COL 52 IGNORED"}});
     }
@@ -81,24 +88,21 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 
 // A request that names no other girder line must name a bent line's
 // column-43 selection.
-bool SelectsABentLine(const LineSetState& lineSet, int code) {
-    for (int k = 2; k <= lineSet.bents.Count(); ++k) {
-        const int selection = lineSet.bents.Slot(k).designation.selectionCode;
-        if (selection == code || (IsOtherCharacter(code) && selection == kZeroSelection))
-            return true;
-    }
+bool SelectsABentLine(const LineSetState& lineSet, const CardCharacter& request) {
+    for (int k = 2; k <= lineSet.bents.Count(); ++k)
+        if (Names(lineSet.bents.Slot(k).designation.selection, request)) return true;
     return false;
 }
 
 void TakeRequests(EngineRun& run, Designations& d) {
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
-        const int code = line.xTypeRequestCode;
-        if (code == 0) continue;
-        const int e = IsLetterCode(code) ? std::abs(d.owner[static_cast<size_t>(code)]) : 0;
+        if (!line.xTypeRequest) continue;
+        const CardCharacter request = *line.xTypeRequest;
+        const int e = d.Owner(request);
         if (e != 0 && e != i) {
             d.TakesFrom(i) = e;
-            d.owner[static_cast<size_t>(code)] = -e;
+            d.owner.at(request).used = true;
             GirderLine& exterior = d.Line(e);
             if (exterior.suppressListing && !line.suppressListing) {
                 exterior.suppressListing = false;
@@ -111,16 +115,17 @@ void TakeRequests(EngineRun& run, Designations& d) {
             }
             continue;
         }
-        if (SelectsABentLine(d.lineSet, code)) continue;
-        line.xTypeRequestCode = 0;
+        if (SelectsABentLine(d.lineSet, request)) continue;
+        line.xTypeRequest.reset();
         WriteGirderBox(run, line, {{"NO EXTERIOR GIRDER DESIGNATED"}, {"COL 53 IGNORED"}});
     }
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
-        const int code = line.exteriorCode;
-        if (!IsLetterCode(code) || d.owner[static_cast<size_t>(code)] != i) continue;
-        d.owner[static_cast<size_t>(code)] = 0;
-        line.exteriorCode = 0;
+        if (!line.exteriorDesignation) continue;
+        const auto found = d.owner.find(*line.exteriorDesignation);
+        if (found == d.owner.end() || found->second.line != i || found->second.used) continue;
+        d.owner.erase(found);
+        line.exteriorDesignation.reset();
         WriteGirderBox(
             run, line,
             {{"NO GIRDER LINE REQUESTING X-TYPE FRACTIONAL POINTS"}, {"COL 52 IGNORED"}});
@@ -131,7 +136,7 @@ void TakeRequests(EngineRun& run, Designations& d) {
 // nesting box.
 void DropRequest(EngineRun& run, Designations& d, int i) {
     d.TakesFrom(i) = 0;
-    d.Line(i).xTypeRequestCode = 0;
+    d.Line(i).xTypeRequest.reset();
     WriteGirderBox(run, d.Line(i),
                    {{"IMPROPER NESTING OF EXTERIOR GIRDER"},
                     {"LINES FOR X-TYPE FRACTIONAL POINTS"},
@@ -235,8 +240,7 @@ GirderLineScan OrderGirderLines(EngineRun& run, const AlignmentState& alignment,
         if (line.lineType == GirderLineType::Segmented)
             scan.largestSegmentedOffset =
                 std::max(scan.largestSegmentedOffset, std::abs(line.initialOffset));
-        if (line.xTypeRequestCode != 0 && line.xTypeRequestCode != line.exteriorCode)
-            requests = true;
+        if (line.xTypeRequest && line.xTypeRequest != line.exteriorDesignation) requests = true;
         lineSet.girderOrder.push_back(i);
     }
     if (requests) {

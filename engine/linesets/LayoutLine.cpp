@@ -53,7 +53,7 @@ void SetUpReferenceSlot(LineSetState& lineSet) {
     slot.designation = designation;
     slot.noBreak = !reference.options.breaksSegmentedLines;
     slot.options = {};
-    slot.hangsOnReference = 0;
+    slot.hangsOn = {};
     if (lineSet.reusing) return;
     slot.distance = 0.0;
     slot.distanceType = DistanceType::OnControl;

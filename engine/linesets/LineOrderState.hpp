@@ -9,26 +9,24 @@
 // in the bent-line order count from 1 as well.
 #pragma once
 
-#include <array>
+#include <map>
 #include <vector>
 
 #include "engine/geometry/Pair.hpp"
+#include "engine/run/CardLetter.hpp"
 
 namespace quillon::engine {
 
-// A letter code: the CharacterCode (0-60, 0 blank) of a letter column, such
-// as a secondary reference letter or a girder line's exterior designation.
-// kLetterCodes is the size of a table indexed by one.
-inline constexpr int kLetterCodes = 61;
-// Column-46 code of a bent line whose placement from its letter failed.
-inline constexpr int kLetterPlacementFailed = 63;
+// The bent line that defines a secondary reference letter (06 column 45)
+// and whether bent lines hanging on it were placed.
+struct LetterOwner {
+    int slot = 0;
+    bool placed = false;
+};
 
-// A letter code that names something (1-60): not blank.
-inline bool IsLetterCode(int code) { return code > 0 && code < kLetterCodes; }
-
-// For each letter code the slot of the bent line that defines it (0 none),
-// made negative once bent lines hanging on it were placed.
-using LetterOwners = std::array<int, kLetterCodes>;
+// The owner of each secondary reference letter some bent line defines,
+// in the order of the code table.
+using LetterOwners = std::map<CardCharacter, LetterOwner>;
 
 // One chord of the segmented girder lines: ended by bent line `endSlot`,
 // along the line `foot` (moved by its girder pattern shift), whose unit

@@ -79,12 +79,6 @@ FractionalPointKind FractionalPointKindOf(double points, bool decimalsBlank) {
     return points < 0.0 ? Kind::SpacingFromNextBent : Kind::SpacingFromBent;
 }
 
-// Column 43: blank selects every girder line, "*" none.
-int SelectionCodeOf(char c) {
-    if (c == '*') return kStarSelection;
-    return c == ' ' ? kNoSelection : CharacterCode(c);
-}
-
 BentTypeCode BentTypeCodeOf(char c) {
     if (c == 'B' || c == 'b') return BentTypeCode::B;
     if (c == 'S' || c == 's') return BentTypeCode::S;
@@ -140,6 +134,14 @@ constexpr NamedField kDeflections[kTenthPoints] = {
 
 }  // namespace
 
+GirderSelection SelectionOf(char column) {
+    if (column == '*') return {SelectionKind::NoGirderLine, std::nullopt};
+    if (column == ' ') return {SelectionKind::AllGirderLines, std::nullopt};
+    const Letter character = LetterOf(column);
+    if (!character) return {SelectionKind::OtherCharacterLines, std::nullopt};
+    return {SelectionKind::SameCharacterLines, character};
+}
+
 FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     FieldFailure failure;
     out = ReferenceLine{};
@@ -159,7 +161,7 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     // reverses the layout line: "2" its stationing alone (listed
     // decreasing), "3" its X axis alone, the others both.
     const char reversal = At(card, k04["RefLine.RevLayoutLine"]);
-    if (IsOtherCharacter(CharacterCode(reversal))) {
+    if (IsOtherCharacter(LetterOf(reversal))) {
         out.decreasing = reversal != '3';
         if (reversal != '2') out.axisSign = Pair(-1.0, 0.0);
     }
@@ -190,9 +192,9 @@ FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     out.description = {description.substr(0, 10), description.substr(10, 10)};
     out.baseLine = Punched(card, k05["BaseLineFlag"]);
     out.chordOfLayout = Punched(card, k05["ChordFlag"]);
-    out.exteriorCode = CharacterCode(At(card, k05["ExteriorGirderCode"]));
-    out.xTypeRequestCode = CharacterCode(At(card, k05["XTypeRequestCode"]));
-    out.deadLoadCode = CharacterCode(At(card, k05["DeadLoadGirderCode"]));
+    out.exteriorDesignation = LetterOf(At(card, k05["ExteriorGirderCode"]));
+    out.xTypeRequest = LetterOf(At(card, k05["XTypeRequestCode"]));
+    out.deadLoadLetter = LetterOf(At(card, k05["DeadLoadGirderCode"]));
     out.camberDiagram = Punched(card, k05["CamberDiagramFlag"]);
     out.constantOffset = Punched(card, k05["ConstantOffsetFlag"]);
     out.suppressListing = Punched(card, k05["SuppressListingFlag"]);
@@ -215,12 +217,12 @@ FieldFailure ReadBentLineCard(std::string_view card, BentLine& out) {
     out.options.flaredGirderOffsets = Punched(card, k06["FlaredGirderOffsets"]);
     out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
     out.options.suppressListing = Punched(card, k06["SuppressListing"]);
-    out.designation.selectionCode = SelectionCodeOf(At(card, k06["SelIntersect"]));
-    out.designation.deadLoadCode = CharacterCode(At(card, k06["DeadLoadFlag"]));
-    out.designation.definesReference = CharacterCode(At(card, k06["SecondaryRef defines"]));
+    out.designation.selection = SelectionOf(At(card, k06["SelIntersect"]));
+    out.designation.deadLoadLetter = LetterOf(At(card, k06["DeadLoadFlag"]));
+    out.designation.definesLetter = LetterOf(At(card, k06["SecondaryRef defines"]));
     const char hangsOn = At(card, k06["SecondaryRef hangs on"]);
-    out.hangsOnSecondary = hangsOn != ' ';
-    out.hangsOnReference = CharacterCode(hangsOn);
+    out.hangsOn.punched = hangsOn != ' ';
+    out.hangsOn.letter = LetterOf(hangsOn);
     out.designation.bentTypeCode = BentTypeCodeOf(At(card, k06["BentTypeCode"]));
     return failure;
 }

@@ -43,6 +43,11 @@ struct DeadLoadFields {
     std::array<bool, kTenthPoints> blank{};  // the field's columns are blank
 };
 
+// Column 43 of a 06 card: blank selects every girder line, "*" none, "0"
+// the lines of another character, anything else the lines of that
+// character.
+GirderSelection SelectionOf(char column);
+
 // The 04 card into a fresh reference line: its codes, its skew, its options
 // and the layout-axis sign and stationing direction its column 30 asks for.
 FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out);

@@ -107,11 +107,24 @@ void WriteImproperDeadLoad(EngineRun& run, const std::string& dropped) {
                     kDeadLoadBoxRoom);
 }
 
+// A deflection punched larger than this (feet) reads as not given.
+constexpr double kMostGivenDeflection = 9000.0;
+
 // Ends the set of the last card read: a last deflection of 0 on its last
-// card ends the set there and reads as none.
+// card ends the set there and reads as not given.
 void EndDeadLoadSet(std::vector<DeadLoadRecord>& records) {
     if (!records.empty() && records.back().deflections[kTenthPoints - 1] == 0.0)
-        records.back().deflections[kTenthPoints - 1] = kNoDeflection;
+        records.back().deflections[kTenthPoints - 1].reset();
+}
+
+// A deflection as punched in the card's unit, in feet: none where the set's
+// first value is 0, where the field is blank, or where it exceeds
+// kMostGivenDeflection feet.
+Deflection DeflectionOf(double punched, bool setStart, bool blank, double unitsPerFoot) {
+    if (punched == 0.0 && (setStart || blank)) return std::nullopt;
+    const double feet = punched / unitsPerFoot;
+    if (!(feet <= kMostGivenDeflection)) return std::nullopt;
+    return feet;
 }
 
 struct DeadLoadReading {
@@ -121,7 +134,7 @@ struct DeadLoadReading {
 };
 
 // Stores one 07 card: an initial card starts a set (one before the first
-// initial card is dropped), and blank deflections read as none.
+// initial card is dropped), and blank deflections read as not given.
 void StoreDeadLoadCard(EngineRun& run, LineSetState& lineSet, DeadLoadReading& reading) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     DeadLoadFields fields;
@@ -152,12 +165,9 @@ void StoreDeadLoadCard(EngineRun& run, LineSetState& lineSet, DeadLoadReading& r
     }
     DeadLoadRecord record;
     record.label = fields.label;
-    for (size_t k = 0; k < record.deflections.size(); ++k) {
-        double value = fields.deflections[k];
-        if (value == 0.0 && ((k == 0 && initial) || fields.blank[k]))
-            value = kNoDeflection * reading.unitsPerFoot;
-        record.deflections[k] = value / reading.unitsPerFoot;
-    }
+    for (size_t k = 0; k < record.deflections.size(); ++k)
+        record.deflections[k] = DeflectionOf(fields.deflections[k], k == 0 && initial,
+                                             fields.blank[k], reading.unitsPerFoot);
     records.push_back(record);
     ++records[reading.setStart].cardCount;
 }

@@ -71,7 +71,7 @@ StepEnd ProcessLineSet(EngineRun& run, AlignmentState& alignment, LineSetState& 
         state.runErrorFlag = true;
         state.fatalFlag = earlierFatal;
     }
-    for (BentLine& bent : lineSet.bents.slots) bent.designation.deadLoadCode = 0;
+    for (BentLine& bent : lineSet.bents.slots) bent.designation.deadLoadLetter.reset();
     return end;
 }
 

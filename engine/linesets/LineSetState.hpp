@@ -21,6 +21,7 @@
 
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineOrderState.hpp"
+#include "engine/run/CardLetter.hpp"
 
 namespace quillon::engine {
 
@@ -29,12 +30,8 @@ using geometry::Pair;
 inline constexpr int kMostGirderLines = 99;
 inline constexpr int kMostBentLines = 80;  // the 06 cards fill slots 2 to 81
 inline constexpr int kMostDeadLoadCards = 200;
-// A deflection that is not given (a deflection is present when it is 9000.0
-// or less).
-inline constexpr double kNoDeflection = 9900.0;
-inline constexpr int kTenthPoints = 11;       // deflections at tenth points 0 to 10
-inline constexpr int kCurveTerms = 7;         // a DeadLoadCurve's coefficients A0 to A6
-inline constexpr int kNoDeadLoadGirder = 61;  // girder code of a record that serves no bent line
+inline constexpr int kTenthPoints = 11;  // deflections at tenth points 0 to 10
+inline constexpr int kCurveTerms = 7;    // a DeadLoadCurve's coefficients A0 to A6
 
 // The marks of TangentsUsed, set with OR.
 inline constexpr int kAheadTangentMark = 1;
@@ -205,13 +202,33 @@ constexpr bool DividesSpan(FractionalPointKind kind) {
 // 06 column 47, kept: "B" or "b", "S" or "s", anything else None.
 enum class BentTypeCode { None, B, S };
 
-// Column-43 codes besides the CharacterCode of a letter or another
-// character: "*" (no fractional points, no selection letter), blank (every
-// girder line) and "0" (the girder lines whose letter is neither blank, "0"
-// nor a letter).
-inline constexpr int kStarSelection = 61;
-inline constexpr int kNoSelection = -1;
-inline constexpr int kZeroSelection = 0;
+// 06 column 43 (SelIntersect): which girder lines take a bent line's
+// crossing and fractional points.
+enum class SelectionKind {
+    AllGirderLines,       // blank
+    NoGirderLine,         // "*": no girder line, and the bent line has no fractional points
+    OtherCharacterLines,  // "0": the lines whose letter is neither blank, "0" nor a letter
+    SameCharacterLines,   // a letter or another character: the lines whose letter it is
+};
+
+struct GirderSelection {
+    SelectionKind kind = SelectionKind::AllGirderLines;
+    Letter character;  // the character of SameCharacterLines; none for the other kinds
+    bool operator==(const GirderSelection&) const = default;
+};
+
+// The selection names the girder lines whose letter (05 column 53) is
+// `letter`, as a request for X-type points may name a bent line's column 43.
+constexpr bool Names(const GirderSelection& selection, const CardCharacter& letter) {
+    return (selection.kind == SelectionKind::SameCharacterLines && selection.character == letter) ||
+           (selection.kind == SelectionKind::OtherCharacterLines && !letter.IsLetter());
+}
+
+// A girder line whose letter is `letter` takes the bent line's points.
+constexpr bool AppliesToLine(const GirderSelection& selection, const Letter& letter) {
+    if (selection.kind == SelectionKind::AllGirderLines) return true;
+    return letter && Names(selection, *letter);
+}
 
 inline const std::string kBlankTen(10, ' ');
 
@@ -230,11 +247,10 @@ struct GirderLine {
     bool camberDiagram = false;   // kept (camber cutting diagram)
     bool constantOffset = false;  // line of constant offset of the type 4 lines
     bool suppressListing = false;
-    // Letter codes, CharacterCode of the column (0 blank).
-    int exteriorCode = 0;      // exterior girder designation
-    int xTypeRequestCode = 0;  // the designation whose X-type points it takes
-    int deadLoadCode = 0;      // the girder code of its 07 cards
-    int xPointRequest = 0;     // set by the segmented girder lines
+    Letter exteriorDesignation;  // column 52: it gives X-type points as this exterior girder
+    Letter xTypeRequest;         // column 53: the designation whose X-type points it takes
+    Letter deadLoadLetter;       // column 54: the girder code of its 07 cards
+    int xPointRequest = 0;       // set by the segmented girder lines
 };
 
 // The girder lines of a line set in deck order, at most 99. A fault cuts
@@ -271,6 +287,25 @@ struct GirderLineTable {
     }
 };
 
+// How a bent line that hangs on a secondary reference letter stands.
+enum class HangingPlacement {
+    Waiting,  // not yet placed from its letter
+    Placed,
+    Failed,  // a crossing of its placement failed: it stays out of the bent-line order
+};
+
+// 06 column 46: the secondary reference line a bent line hangs on.
+struct SecondaryHanging {
+    bool punched = false;  // column 46 is not blank ("0" too)
+    Letter letter;         // the letter it hangs on; none for "0"
+    HangingPlacement placement = HangingPlacement::Waiting;
+
+    // The bent line still waits to be placed from its letter.
+    bool Waiting() const { return placement == HangingPlacement::Waiting && letter.has_value(); }
+    // ... from the line that defines `defined`.
+    bool WaitsOn(const Letter& defined) const { return Waiting() && letter == defined; }
+};
+
 // BentOptions, each set by any punch in its column.
 struct BentOptions {
     bool breakGirderLines = false;     // breaks the segmented girder lines
@@ -285,13 +320,11 @@ struct BentLineDesignation {
     std::string description = kBlankTen;  // BentDescription
     double fractionalPoints = 0.0;        // absolute value
     FractionalPointKind fractionalPointKind = FractionalPointKind::None;
-    // SelIntersect: the girder lines it applies to; kNoSelection,
-    // kZeroSelection, kStarSelection or the CharacterCode of what is punched.
-    int selectionCode = kNoSelection;
-    // DeadLoadFlag's CharacterCode: the bent line code of its 07 cards; 0
-    // once the checks find no fractional points.
-    int deadLoadCode = 0;
-    int definesReference = 0;  // CharacterCode of the secondary reference letter it defines
+    GirderSelection selection;  // SelIntersect: the girder lines it applies to
+    // DeadLoadFlag: the bent line code of its 07 cards; none once the checks
+    // find no fractional points.
+    Letter deadLoadLetter;
+    Letter definesLetter;  // column 45: the secondary reference letter it defines
     BentTypeCode bentTypeCode = BentTypeCode::None;
     bool suppressed = false;  // no-listing flag
 };
@@ -304,12 +337,8 @@ struct BentLine {
     SkewType skewType = SkewType::Default;
     double skew = 0.0;  // radians, signed
     BentOptions options;
-    // Column 46 punched ("0" too): the bent line hangs on a secondary
-    // reference line, the one whose letter has the CharacterCode
-    // hangsOnReference.
-    bool hangsOnSecondary = false;
-    int hangsOnReference = 0;
-    bool noBreak = true;  // does not break the segmented girder lines
+    SecondaryHanging hangsOn;  // column 46
+    bool noBreak = true;       // does not break the segmented girder lines
 
     // Where the line lies, once located.
     Pair foot{0.0, 0.0};         // the line, foot form
@@ -351,17 +380,28 @@ struct DeadLoadLabel {
     bool operator==(const DeadLoadLabel&) const = default;
 };
 
+// The spans a dead-load set serves: those that start at a bent line whose
+// DeadLoadFlag is the set's BentLineCode, on the girder lines whose
+// DeadLoadGirderCode is its GirderCode (none: blank or "0" on both).
+struct DeadLoadSpanKey {
+    Letter girder;
+    CardCharacter bentLine;
+    bool operator==(const DeadLoadSpanKey&) const = default;
+};
+
+// A deflection of a 07 card, feet, downward positive; none when it is not
+// given.
+using Deflection = std::optional<double>;
+
 struct DeadLoadRecord {
     DeadLoadLabel label;
-    std::array<double, kTenthPoints> deflections{};  // feet; kNoDeflection when not given
-    int cardCount = 0;                               // on the initial record of a set: its cards
+    std::array<Deflection, kTenthPoints> deflections{};
+    int cardCount = 0;  // on the initial record of a set: its cards
 
-    // Left by the dead-load step. The codes of the initial record of a set
-    // that serves a bent line: CharacterCode of its label's girder and bent
-    // line codes (61 for a bent line code "0"); of every other record:
-    // kNoDeadLoadGirder and 0.
-    int girderCode = kNoDeadLoadGirder;
-    int bentCode = 0;
+    // Left by the dead-load step: on the initial record of a set whose
+    // BentLineCode some bent line carries, what it serves; none on every
+    // other record.
+    std::optional<DeadLoadSpanKey> serves;
     // DeadLoadCurve: deflection (feet) = curve[0] + curve[1] t + ... +
     // curve[6] t^6, t the fraction of the set's span (0 at its first tenth
     // point, 1 at its last); only on an initial record whose fit succeeded.

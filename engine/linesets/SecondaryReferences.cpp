@@ -1,7 +1,5 @@
 #include "engine/linesets/SecondaryReferences.hpp"
 
-#include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "engine/geometry/Lines.hpp"
@@ -67,19 +65,22 @@ Pair ParallelAtDistance(Pair foot, double sigma, double distance) {
     return moved;
 }
 
+bool DefinesOwnLetter(const LineSetState& lineSet, int slot) {
+    const Letter& letter = lineSet.bents.Slot(slot).designation.definesLetter;
+    if (!letter) return false;
+    const auto owner = lineSet.letterOwners.find(*letter);
+    return owner != lineSet.letterOwners.end() && owner->second.slot == slot;
+}
+
 bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
                               int defining, int& appended, int lastSlot) {
-    // The owner of a letter code (IsLetterCode), by its slot.
-    auto owner = [&lineSet](int code) -> int& {
-        return lineSet.letterOwners[static_cast<std::size_t>(code)];
-    };
     BentLine& first = lineSet.bents.Slot(defining);
-    const int letter = first.designation.definesReference;
-    if (!IsLetterCode(letter)) return true;
-    if (owner(letter) == 0) owner(letter) = defining;
-    if (std::abs(owner(letter)) != defining) {
+    if (!first.designation.definesLetter) return true;
+    const CardCharacter letter = *first.designation.definesLetter;
+    LetterOwners& owners = lineSet.letterOwners;
+    if (owners.try_emplace(letter, LetterOwner{defining}).first->second.slot != defining) {
         WriteLetterDefinedTwice(run, first);
-        first.designation.definesReference = 0;
+        first.designation.definesLetter.reset();
         return true;
     }
     bool unbroken = true;
@@ -87,29 +88,26 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
     while (!level.empty()) {
         std::vector<int> nextLevel;
         for (const int parentSlot : level) {
-            const int code = lineSet.bents.Slot(parentSlot).designation.definesReference;
+            const Letter code = lineSet.bents.Slot(parentSlot).designation.definesLetter;
             for (int j = 2; j <= lastSlot; ++j) {
                 BentLine& bent = lineSet.bents.Slot(j);
-                if (bent.distanceType != DistanceType::NormalOffset ||
-                    bent.hangsOnReference != code)
+                if (bent.distanceType != DistanceType::NormalOffset || !bent.hangsOn.WaitsOn(code))
                     continue;
                 if (!PlaceOnParent(alignment, lineSet, lineSet.bents.Slot(parentSlot), j)) {
-                    bent.hangsOnReference = kLetterPlacementFailed;
+                    bent.hangsOn.placement = HangingPlacement::Failed;
                     continue;
                 }
                 ++appended;
                 lineSet.bentLineOrder.push_back({j, bent.station});
-                owner(code) = -std::abs(owner(code));
-                bent.hangsOnReference = 0;
+                owners.at(*code).placed = true;
+                bent.hangsOn.placement = HangingPlacement::Placed;
                 unbroken = unbroken && bent.noBreak;
-                const int own = bent.designation.definesReference;
-                if (!IsLetterCode(own)) continue;
-                if (owner(own) == 0) {
-                    owner(own) = j;
+                if (!bent.designation.definesLetter) continue;
+                if (owners.try_emplace(*bent.designation.definesLetter, LetterOwner{j}).second) {
                     nextLevel.push_back(j);
                 } else {
                     WriteLetterDefinedTwice(run, bent);
-                    bent.designation.definesReference = 0;
+                    bent.designation.definesLetter.reset();
                 }
             }
         }

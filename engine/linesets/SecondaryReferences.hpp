@@ -31,13 +31,17 @@ bool PutBentLineOn(const geometry::HorizontalAlignment& h, const geometry::Align
 // letter of bent line `defining` (already placed), scanning slots 2 to
 // `lastSlot` level by level: each gets its line, its point on the layout
 // line, its crossing with the control (skew used and station) and its
-// orientation sign, column-46 code 0, and an entry at the end of the
-// bent-line order; `appended` counts the entries. A placement that fails
-// gives column-46 code 63 and no entry. A letter already defined by another
+// orientation sign, its column 46 marked Placed, and an entry at the end of
+// the bent-line order; `appended` counts the entries. A placement that fails
+// is marked Failed and gets no entry. A letter already defined by another
 // bent line is refused with the "(LBNT)" box and the bent line loses it.
-// The letters' owners are kept in lineSet.letterOwners. True when every
+// The letters' owners, each marked placed once a bent line hanging on it
+// is, are kept in lineSet.letterOwners. True when every
 // placed bent line keeps the segmented girder lines unbroken (true when none
 // was placed).
+// Bent line `slot` defines a secondary reference letter that it owns.
+bool DefinesOwnLetter(const LineSetState& lineSet, int slot);
+
 bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet,
                               int defining, int& appended, int lastSlot);
 

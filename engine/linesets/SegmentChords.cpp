@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/alignment/ElevationListing.hpp"
@@ -55,7 +56,8 @@ struct BreakPass {
 
     // State of one pass.
     SkewVerdict verdict = SkewVerdict::Suitable;
-    int latestReference = -1;  // position (0-based) of the latest bent line owning its letter
+    // The position (from 0) of the latest bent line that owns its letter.
+    std::optional<size_t> latestReference{};
     bool started = false;
     Pair firstPoint{0.0, 0.0};
     Pair previous{0.0, 0.0};
@@ -66,7 +68,7 @@ struct BreakPass {
         lineSet.segments.chords.clear();
         lineSet.segments.startSlot = 0;
         verdict = SkewVerdict::Suitable;
-        latestReference = -1;
+        latestReference.reset();
         started = false;
         pastEnd = 0;
     }
@@ -130,11 +132,11 @@ struct BreakPass {
             verdict = SkewVerdict::Marginal;
     }
 
-    int PositionOf(int slot) const {
+    std::optional<size_t> PositionOf(int slot) const {
         const auto& order = lineSet.bentLineOrder;
         for (size_t i = 0; i < order.size(); ++i)
-            if (order[i].slot == slot) return static_cast<int>(i);
-        return -1;
+            if (order[i].slot == slot) return i;
+        return std::nullopt;
     }
 
     // A bent line of distance type 7 placed at its chord distance from the
@@ -155,19 +157,19 @@ struct BreakPass {
     // or before the latest reference position: placed from the first break,
     // refused from any other. True when one was placed.
     bool PlaceChordDistanceBents() {
-        if (latestReference < 0) return false;
+        if (!latestReference) return false;
         bool placed = false;
         BentLineTable& bents = lineSet.bents;
         for (int j = 2; j <= bents.Count(); ++j) {
             BentLine& bent = bents.Slot(j);
-            const int letter = bent.hangsOnReference;
             if (bent.distanceType != DistanceType::SegmentChordLength || bent.noBreak ||
-                !IsLetterCode(letter))
+                !bent.hangsOn.Waiting())
                 continue;
-            int& owner = lineSet.letterOwners[static_cast<size_t>(letter)];
-            const int from = std::abs(owner);
-            const int position = from == 0 ? -1 : PositionOf(from);
-            if (position < 0 || position > latestReference) continue;
+            const auto owner = lineSet.letterOwners.find(*bent.hangsOn.letter);
+            if (owner == lineSet.letterOwners.end()) continue;
+            const int from = owner->second.slot;
+            const std::optional<size_t> position = PositionOf(from);
+            if (!position || *position > *latestReference) continue;
             if (from != lineSet.segments.startSlot) {
                 WriteLineSetBox(run,
                                 {{BentLineName(bent)},
@@ -181,13 +183,13 @@ struct BreakPass {
                 continue;
             }
             if (!PlaceByChord(j)) {
-                bent.hangsOnReference = kLetterPlacementFailed;
+                bent.hangsOn.placement = HangingPlacement::Failed;
                 continue;
             }
-            owner = -from;
-            bent.hangsOnReference = 0;
+            owner->second.placed = true;
+            bent.hangsOn.placement = HangingPlacement::Placed;
             placed = true;
-            if (IsLetterCode(bent.designation.definesReference)) {
+            if (bent.designation.definesLetter) {
                 int appended = 0;
                 CheckSecondaryReferences(run, alignment, lineSet, j, appended, bents.Count());
             }
@@ -203,10 +205,7 @@ struct BreakPass {
         for (size_t position = 0; position < order.size(); ++position) {
             const int k = order[position].slot;
             BentLine& bent = lineSet.bents.Slot(k);
-            const int letter = bent.designation.definesReference;
-            if (IsLetterCode(letter) &&
-                std::abs(lineSet.letterOwners[static_cast<size_t>(letter)]) == k)
-                latestReference = static_cast<int>(position);
+            if (DefinesOwnLetter(lineSet, k)) latestReference = position;
             if (bent.noBreak) continue;
             const auto start = geometry::PointAtStationOffset(
                 Horizontal(), {BaseOffset(), order[position].station});

@@ -36,7 +36,8 @@ std::string Squeezed(const std::string& description) {
 }
 
 bool Compared(const BentLine& bent) {
-    return !bent.designation.suppressed && bent.designation.selectionCode != kStarSelection;
+    return !bent.designation.suppressed &&
+           bent.designation.selection.kind != SelectionKind::NoGirderLine;
 }
 
 // Whether the description at position i repeats at a later position.
@@ -49,7 +50,7 @@ bool Duplicated(const LineSetState& lineSet, const PositionNumbers& beforeLatest
     for (int j = i + 1; j <= count; ++j) {
         const BentLine& other = AtPosition(lineSet, j);
         if (!Compared(other) ||
-            !SelectionsMeet(bent.designation.selectionCode, other.designation.selectionCode))
+            !SelectionsMeet(bent.designation.selection, other.designation.selection))
             continue;
         if (early && j >= count - kLateComparisons) {
             bool pointsFollow = false;
@@ -171,10 +172,14 @@ double AverageCrossSlope(EngineRun& run, const AlignmentState& alignment,
 
 }  // namespace
 
-bool SelectionsMeet(int a, int b) {
-    if (a == b || a == kNoSelection || b == kNoSelection) return true;
-    return (a == kZeroSelection && !IsLetterCharacter(b)) ||
-           (b == kZeroSelection && !IsLetterCharacter(a));
+bool SelectionsMeet(const GirderSelection& a, const GirderSelection& b) {
+    using enum SelectionKind;
+    if (a == b || a.kind == AllGirderLines || b.kind == AllGirderLines) return true;
+    auto namesALetter = [](const GirderSelection& s) {
+        return s.kind == SameCharacterLines && s.character->IsLetter();
+    };
+    return (a.kind == OtherCharacterLines && !namesALetter(b)) ||
+           (b.kind == OtherCharacterLines && !namesALetter(a));
 }
 
 PositionNumbers BuildFractionalSpans(LineSetState& lineSet) {

@@ -27,9 +27,9 @@ inline constexpr double kFlatAverage = 1e-20;
 // fractional points (0 when none lies at positions 2 to that position).
 PositionNumbers BuildFractionalSpans(LineSetState& lineSet);
 
-// True when bent lines with the column-43 codes `a` and `b` may both
-// apply to one girder line: equal codes, or a blank one, or "0" with
-// anything but a letter.
-bool SelectionsMeet(int a, int b);
+// True when bent lines with the column-43 selections `a` and `b` may both
+// apply to one girder line: equal selections, or a blank one, or "0" with
+// anything that does not name a letter.
+bool SelectionsMeet(const GirderSelection& a, const GirderSelection& b);
 
 }  // namespace quillon::engine

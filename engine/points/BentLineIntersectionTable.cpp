@@ -151,9 +151,10 @@ void WriteFurtherGroups(PointsWork& w) {
 }  // namespace
 
 std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
-    const int code = bent.designation.selectionCode;
-    if (code == kStarSelection) return "  ( * )   ";
-    std::string text = code >= 0 ? "  (   )   " : std::string(10, ' ');
+    if (bent.designation.selection.kind == SelectionKind::NoGirderLine) return "  ( * )   ";
+    // A bent line for some girder lines only shows its points in parentheses.
+    const bool selected = bent.designation.selection.kind != SelectionKind::AllGirderLines;
+    std::string text = selected ? "  (   )   " : std::string(10, ' ');
     const double v = bent.designation.fractionalPoints;
     switch (bent.designation.fractionalPointKind) {
         case FractionalPointKind::Single:
@@ -178,7 +179,7 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
         default:
             return text;
     }
-    if (code >= 0) {
+    if (selected) {
         ReplaceCharacterAt(text, 10, ' ', ')');
         ReplaceCharacterAt(text, 1, ' ', '(');
     }

@@ -6,10 +6,11 @@ namespace quillon::engine {
 
 namespace {
 
-// The fitted set of the girder line's dead-load code for the bent line's.
-const DeadLoadRecord* FindFit(const LineSetState& lineSet, int girderCode, int bentCode) {
+// The fitted set of the girder line's dead-load letter for the bent line's.
+const DeadLoadRecord* FindFit(const LineSetState& lineSet, const Letter& girder,
+                              const CardCharacter& bentLine) {
     for (const DeadLoadRecord& r : lineSet.deadLoad.records)
-        if (r.fitted && r.girderCode == girderCode && r.bentCode == bentCode) return &r;
+        if (r.fitted && r.serves == DeadLoadSpanKey{girder, bentLine}) return &r;
     return nullptr;
 }
 
@@ -47,12 +48,12 @@ std::optional<double> WithinSpan(const LineWalk& walk, double g) {
 std::optional<double> AtBentCrossing(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     const BentLine& bent = w.BentAt(position);
-    if (bent.designation.deadLoadCode < 1) {
+    if (!bent.designation.deadLoadLetter) {
         const bool insideOpenSpan = span.open != 0 && span.open != position;
         return insideOpenSpan ? WithinSpan(w.walk, g) : CloseSpan(span);
     }
     const DeadLoadRecord* fit =
-        FindFit(w.lineSet, w.Girder().deadLoadCode, bent.designation.deadLoadCode);
+        FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.designation.deadLoadLetter);
     if (fit == nullptr) return CloseSpan(span);
     double d = fit->curve[0];
     if (span.open != 0) d = (span.endValue + fit->curve[0]) * 0.5;
@@ -73,9 +74,9 @@ void OpenDeadLoadSpan(PointsWork& w, int position, double g) {
     DeadLoadSpan& span = w.walk.deadLoad;
     if (position == span.open) span.open = 0;
     const BentLine& bent = w.BentAt(position);
-    if (bent.designation.deadLoadCode <= 0) return;
+    if (!bent.designation.deadLoadLetter) return;
     const DeadLoadRecord* fit =
-        FindFit(w.lineSet, w.Girder().deadLoadCode, bent.designation.deadLoadCode);
+        FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.designation.deadLoadLetter);
     if (fit == nullptr) {
         span.open = 0;
         return;

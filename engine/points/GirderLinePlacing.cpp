@@ -105,7 +105,7 @@ int GirderWalk::NextApplying(int position) const {
     };
     const int last = w_.Positions();
     for (int j = step(position); j > 0 && j <= last; j = step(j))
-        if (Applies(w_.BentAt(j).designation.selectionCode, girder_.xTypeRequestCode)) return j;
+        if (AppliesToLine(w_.BentAt(j).designation.selection, girder_.xTypeRequest)) return j;
     return last;
 }
 

@@ -88,7 +88,7 @@ void GirderWalk::Walk(int first, int last) {
     kept_.position = 0;
     for (int k = first; k <= last && !walk_.full; ++k) {
         const BentLine& bent = w_.BentAt(k);
-        if (!Applies(bent.designation.selectionCode, girder_.xTypeRequestCode)) continue;
+        if (!AppliesToLine(bent.designation.selection, girder_.xTypeRequest)) continue;
         const Crossing at = CrossBentOnce(k);
         if (!at.ok) continue;
         const double s = at.stationOffset.station;
@@ -412,11 +412,11 @@ void ComputeGirderLinePoints(PointsWork& w) {
         const int bank = w.currentBank;
         walk.readBank = bank;
         if (girder.xPointRequest == 0) {
-            if (girder.exteriorCode != 0) {
+            if (girder.exteriorDesignation) {
                 walk.writeBank = bank;
                 w.banks[static_cast<size_t>(bank)].clear();
             }
-        } else if (girder.exteriorCode != 0) {
+        } else if (girder.exteriorDesignation) {
             walk.writeBank = 1 - bank;
             w.banks[static_cast<size_t>(walk.writeBank)].clear();
             w.currentBank = walk.writeBank;

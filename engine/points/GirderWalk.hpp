@@ -10,19 +10,8 @@
 #include "engine/geometry/Lines.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/points/PointsWork.hpp"
-#include "engine/run/TextHelpers.hpp"
 
 namespace quillon::engine::girder_walk {
-
-// A slot with column-43 code `selection` applies to a girder line with
-// selection letter `letter` (its column-53 CharacterCode): blank to all,
-// "0" to lines whose letter is neither blank, "0" nor a letter, a letter or
-// another character to lines with the same one, "*" to none.
-inline bool Applies(int selection, int letter) {
-    if (selection == kNoSelection) return true;
-    if (letter == 0) return false;
-    return selection == kZeroSelection ? IsOtherCharacter(letter) : selection == letter;
-}
 
 // A crossing this far from the TS or farther (feet) comes from lines all but
 // parallel: no station text could show it, and it counts as none.
@@ -74,9 +63,9 @@ private:
     void SegmentedLinePoints();
     // X records for the next girder line.
     void WriteX(const XRecord& record);
-    // A line writes X records for the next one when its column-52 code is
-    // set.
-    bool WritesXRecords() const { return girder_.exteriorCode != 0; }
+    // A line writes X records for the next one when it carries an exterior
+    // designation (column 52).
+    bool WritesXRecords() const { return girder_.exteriorDesignation.has_value(); }
     // The X-0 record at the crossing with the bent line at `position`: the
     // bent line has fractional points, no fractional step of the span before
     // landed on it, the crossing is skewed by at least kLeastXSkew (radians,

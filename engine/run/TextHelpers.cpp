@@ -32,16 +32,6 @@ int ReplaceCharacterAt(std::span<char> text, int position, char from, char to) {
     return 1;
 }
 
-int CharacterCode(char c) {
-    if (c == ' ' || c == '0') return 0;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
-    // Otherwise the ASCII code minus 21, kept within 28-60.
-    int code = static_cast<unsigned char>(c) - 21;
-    if (code < 28 || code > 60) return 60;
-    return code;
-}
-
 std::string WithoutBlanks(std::string_view text) {
     std::string out;
     for (char c : text)

@@ -1,5 +1,5 @@
-// Small text routines of the listing: squeezing blanks out of a label,
-// replacing one character at a position, and a character's letter code.
+// Small text routines of the listing: squeezing blanks out of a label and
+// replacing one character at a position.
 // Positions are 1-based; every routine is safe for any length and position.
 #pragma once
 
@@ -30,15 +30,6 @@ inline int BlankToPlusAt(std::span<char> text, int position) {
 inline int ForceMinusAt(std::span<char> text, int position) {
     return ReplaceCharacterAt(text, position, '-', '-');
 }
-
-// Blank or "0": 0; letters of either case 1-26; "1"-"9" 28-36; ":" to "@"
-// 37-43; anything else 60.
-int CharacterCode(char c);
-
-// The CharacterCode of a letter.
-constexpr bool IsLetterCharacter(int code) { return code >= 1 && code <= 26; }
-// The CharacterCode of a character that is neither blank, "0" nor a letter.
-constexpr bool IsOtherCharacter(int code) { return code >= 28; }
 
 // The text with every blank removed.
 std::string WithoutBlanks(std::string_view text);

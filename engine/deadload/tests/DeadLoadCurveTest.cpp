@@ -30,7 +30,7 @@ struct Fitted {
 Fitted FitSet(const std::vector<DeadLoadRecord>& records) {
     Fitted out;
     const int cards = records.front().cardCount;
-    const int mode = EndMode(records, 0, cards);
+    const EndMode mode = EndModeOf(records, 0, cards);
     out.gathered = GatherDeflections(records, 0, cards, mode);
     DeflectionPoints work = out.gathered;
     out.fit = FitDeflections(work, FitTolerance(mode));
@@ -52,8 +52,8 @@ TEST(DeadLoadCurve, BlankEndsAreSupportsAndRecoverTheParabolaOfASimpleSpan) {
     const auto records = std::vector<DeadLoadRecord>{
         OneCardSet("EA", [d](double t) { return 4 * d * t * (1 - t); }, {0, 10})};
     const Fitted f = FitSet(records);
-    EXPECT_EQ(EndMode(records, 0, 1), 3);
-    EXPECT_DOUBLE_EQ(FitTolerance(3), 0.000001 / 8);
+    EXPECT_EQ(EndModeOf(records, 0, 1), EndMode::NeitherGiven);
+    EXPECT_DOUBLE_EQ(FitTolerance(EndMode::NeitherGiven), 0.000001 / 8);
     EXPECT_EQ(f.fit.degree, FitDegree::Straight);
     ExpectCurve(f.terms.curve, {0, 4 * d, -4 * d, 0, 0, 0, 0});
     // Listed before the ends are restored: the constant -4D.
@@ -104,7 +104,7 @@ TEST(DeadLoadCurve, EndWeightsFallWithTheCardCount) {
     // The weight is the number of copies of the first and the last value.
     for (int cards : {14, 15, 20}) {
         const auto records = ManyCardSet("EA", cards, [](double t) { return 0.01 * t; });
-        const DeflectionPoints g = GatherDeflections(records, 0, cards, 0);
+        const DeflectionPoints g = GatherDeflections(records, 0, cards, EndMode::BothGiven);
         int first = 0, last = 0;
         for (const geometry::FitPoint& p : g.points) {
             if (p.x == 1.0) ++first;
@@ -120,7 +120,7 @@ TEST(DeadLoadCurve, EndWeightsFallWithTheCardCount) {
 
 TEST(DeadLoadCurve, TwoCardsGiveTwentiethPointsWithTheSharedPointOnce) {
     const auto records = ManyCardSet("EA", 2, [](double t) { return 0.01 * t; });
-    const DeflectionPoints g = GatherDeflections(records, 0, 2, 0);
+    const DeflectionPoints g = GatherDeflections(records, 0, 2, EndMode::BothGiven);
     EXPECT_EQ(g.given, 21);
     // 22 values, the two ends 40 times each.
     ASSERT_EQ(g.points.size(), 22u + 2 * 39);
@@ -140,7 +140,7 @@ TEST(DeadLoadCurve, BoundaryValuesThatDifferReportOnlyFrom0_00004) {
     for (double gap : {std::ldexp(1.0, -14), std::ldexp(1.0, -15)}) {
         auto records = ManyCardSet("EA", 2, [](double t) { return 0.5 + 0 * t; });
         records[1].deflections[0] = 0.5 + gap;
-        const DeflectionPoints g = GatherDeflections(records, 0, 2, 0);
+        const DeflectionPoints g = GatherDeflections(records, 0, 2, EndMode::BothGiven);
         const bool reported =
             !g.events.empty() && g.events[0] == GatherEvent::InconsistentDeflections;
         EXPECT_EQ(reported, gap > 0.00004) << gap;
@@ -151,13 +151,13 @@ TEST(DeadLoadCurve, BoundaryValuesThatDifferReportOnlyFrom0_00004) {
 TEST(DeadLoadCurve, TwentyOneFullCardsAreTooManyValues) {
     // 21 cards: 231 values and 2 x 9 more copies of the ends = 249 > 240.
     const auto many = ManyCardSet("EA", 21, [](double t) { return 0.01 * t * (1 - t) + 0.001; });
-    const DeflectionPoints g = GatherDeflections(many, 0, 21, 0);
+    const DeflectionPoints g = GatherDeflections(many, 0, 21, EndMode::BothGiven);
     ASSERT_EQ(g.events.size(), 1u);
     EXPECT_EQ(g.events[0], GatherEvent::TooManyValues);
     EXPECT_EQ(g.points.size(), 240u);
     // 20 cards: 220 values and 18 copies = 238, within the limit.
     const auto twenty = ManyCardSet("EA", 20, [](double t) { return 0.01 * t; });
-    EXPECT_TRUE(GatherDeflections(twenty, 0, 20, 0).events.empty());
+    EXPECT_TRUE(GatherDeflections(twenty, 0, 20, EndMode::BothGiven).events.empty());
 }
 
 TEST(DeadLoadCurve, FewValuesFallBackToLowerDegrees) {

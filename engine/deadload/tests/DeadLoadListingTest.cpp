@@ -25,14 +25,14 @@ LineSetState SmallLineSet() {
     LineSetState lineSet;
     lineSet.bents.slots.resize(3);
     lineSet.bents.Slot(1).designation.description = "CL ABUT 1 ";
-    lineSet.bents.Slot(1).designation.deadLoadCode = CharacterCode('A');
+    lineSet.bents.Slot(1).designation.deadLoadLetter = LetterOf('A');
     lineSet.bents.Slot(2).designation.description = "CL PIER 2 ";
-    lineSet.bents.Slot(2).designation.deadLoadCode = CharacterCode('B');
+    lineSet.bents.Slot(2).designation.deadLoadLetter = LetterOf('B');
     lineSet.bents.Slot(3).designation.description = "CL ABUT 3 ";
     lineSet.bentLineOrder = {{1, 0.0}, {2, 90.0}, {3, 180.0}};
     GirderLine girder;
     girder.description = {"GIRDER G2 ", "INTERIOR  "};
-    girder.deadLoadCode = CharacterCode('I');
+    girder.deadLoadLetter = LetterOf('I');
     lineSet.girders.lines = {girder};
     return lineSet;
 }
@@ -80,7 +80,7 @@ std::string BoxLine(int column, const std::string& text) {
 
 TEST(DeadLoadListing, EnglishSectionColumnByColumn) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(2).designation.deadLoadCode = 0;  // only span A asks for dead load
+    lineSet.bents.Slot(2).designation.deadLoadLetter.reset();  // only span A asks for dead load
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic)};
     const Listed r = ListDeadLoad(lineSet);
     EXPECT_FALSE(r.fatal);
@@ -126,7 +126,7 @@ TEST(DeadLoadListing, EnglishSectionColumnByColumn) {
 
 TEST(DeadLoadListing, MetricSectionColumnByColumn) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(2).designation.deadLoadCode = 0;
+    lineSet.bents.Slot(2).designation.deadLoadLetter.reset();
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic)};
     const Listed r = ListDeadLoad(lineSet, EngineVariant::Metric);
     const std::vector<std::string> body = r.body;
@@ -174,9 +174,37 @@ TEST(DeadLoadListing, UnknownBentSetIsListedAndAFailedFitIsOnlyALine) {
               Card({{9, "WARNING:  NOT ENOUGH DEFLECTION VALUES GIVEN FOR ORDINARY CURVE FIT"}}));
     EXPECT_EQ(body[10], "");
     EXPECT_EQ(body[11], Card({{31, "**** NO VALID CURVE FIT FOUND ****"}}));
-    EXPECT_EQ(lineSet.deadLoad.records[0].girderCode, kNoDeadLoadGirder);
-    EXPECT_EQ(lineSet.deadLoad.records[0].bentCode, 0);
+    EXPECT_FALSE(lineSet.deadLoad.records[0].serves);  // no bent line carries "Z"
     EXPECT_FALSE(lineSet.deadLoad.records[0].fitted);
+}
+
+// A BentLineCode "0" starts a set yet serves no bent line, not even one
+// without a dead-load letter (CL ABUT 3 here), so its failed fit is only a
+// line. Codes of other characters serve the lines whose letters fall on the
+// same row of the code table: "*" serves a bent line with "-", "#" a girder
+// line with "/".
+TEST(DeadLoadListing, ABentLineCodeZeroServesNoBentLineAndAnyOtherCharactersAreOne) {
+    LineSetState zero = SmallLineSet();
+    zero.deadLoad.records = {OneCardSet(
+        "I0", [](double) { return 0.0; }, kNoValueGiven)};
+    const Listed r = ListDeadLoad(zero);
+    EXPECT_FALSE(r.fatal);
+    ASSERT_GE(r.body.size(), 12u);
+    EXPECT_EQ(r.body[7], SetHeader(" * UNKNOWN", "*         ", "  1", "I         "));
+    EXPECT_EQ(r.body[11], Card({{31, "**** NO VALID CURVE FIT FOUND ****"}}));
+    EXPECT_FALSE(zero.deadLoad.records[0].serves);
+
+    LineSetState other = SmallLineSet();
+    other.bents.Slot(2).designation.deadLoadLetter = LetterOf('-');
+    other.girders.lines[0].deadLoadLetter = LetterOf('/');
+    other.deadLoad.records = {OneCardSet("#*", Quadratic)};
+    const Listed o = ListDeadLoad(other);
+    EXPECT_FALSE(o.fatal);
+    ASSERT_GE(o.body.size(), 8u);
+    EXPECT_EQ(o.body[7], SetHeader("CL PIER 2 ", "          ", "  1", "#         "));
+    ASSERT_TRUE(other.deadLoad.records[0].serves);
+    EXPECT_EQ(*other.deadLoad.records[0].serves, (DeadLoadSpanKey{LetterOf('['), *LetterOf('.')}));
+    EXPECT_TRUE(other.deadLoad.records[0].fitted);
 }
 
 TEST(DeadLoadListing, FailedFitOfABentLineSetIsFatal) {
@@ -196,7 +224,7 @@ TEST(DeadLoadListing, FailedFitOfABentLineSetIsFatal) {
 
 TEST(DeadLoadListing, SecondBentLineWithTheLetterNamesOthersAndNoteTheThirdValueLines) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(3).designation.deadLoadCode = CharacterCode('A');
+    lineSet.bents.Slot(3).designation.deadLoadLetter = LetterOf('A');
     // Three values: the warning, then the second-degree try.
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic, {1, 2, 3, 4, 6, 7, 8, 9})};
     const Listed r = ListDeadLoad(lineSet);
@@ -248,7 +276,7 @@ TEST(DeadLoadListing, UpliftFromASlopeOf0_001AtEitherEnd) {
 TEST(DeadLoadListing, BoxesOfTheSamePointAndOfTooManyValues) {
     LineSetState lineSet = SmallLineSet();
     lineSet.deadLoad.records = testing::ManyCardSet("IA", 21, [](double t) { return 0.01 * t; });
-    lineSet.deadLoad.records[1].deflections[0] += 0.0001;  // differs from card 1's last value
+    *lineSet.deadLoad.records[1].deflections[0] += 0.0001;  // differs from card 1's last value
     const Listed r = ListDeadLoad(lineSet);
     const std::vector<std::string> body = r.body;
     EXPECT_EQ(body[7], SetHeader("CL ABUT 1 ", "          ", " 21", "I         "));
@@ -296,7 +324,7 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     EXPECT_EQ(body[18], BoxLine(41, "NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"));
     EXPECT_EQ(body[19], BoxLine(43, "SPAN BEGINNING AT BENT LINE:  CL PIER 2 "));
     EXPECT_EQ(body[20], BoxFrame());
-    EXPECT_EQ(lineSet.bents.Slot(2).designation.deadLoadCode, CharacterCode('B'));  // kept
+    EXPECT_EQ(lineSet.bents.Slot(2).designation.deadLoadLetter, LetterOf('B'));  // kept
 
     // Without girder lines the bent line needs a set of its own letter; B has
     // none and loses its code.
@@ -308,8 +336,8 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     EXPECT_EQ(body2[17], BoxLine(52, "BENT LINE:  CL PIER 2 "));
     EXPECT_EQ(body2[18], BoxLine(43, "NO 07 CARD FOUND WITH MATCHING CHARACTER"));
     EXPECT_EQ(body2[19], BoxLine(56, "COL 44 IGNORED"));
-    EXPECT_EQ(bare.bents.Slot(2).designation.deadLoadCode, 0);
-    EXPECT_EQ(bare.bents.Slot(1).designation.deadLoadCode, CharacterCode('A'));
+    EXPECT_FALSE(bare.bents.Slot(2).designation.deadLoadLetter);
+    EXPECT_EQ(bare.bents.Slot(1).designation.deadLoadLetter, LetterOf('A'));
 }
 
 }  // namespace

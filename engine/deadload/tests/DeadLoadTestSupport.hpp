@@ -14,9 +14,9 @@ namespace quillon::engine::testing {
 
 // One 07 record: the girder and bent line codes of the card in `label`
 // (blank where it is shorter), the deflections in feet at tenth points 0-10
-// (kNoDeflection where not given).
+// (none where not given).
 inline DeadLoadRecord DeflectionRecord(const std::string& label,
-                                       const std::array<double, kTenthPoints>& feet) {
+                                       const std::array<Deflection, kTenthPoints>& feet) {
     DeadLoadRecord record;
     const std::string codes = (label + "  ").substr(0, 2);
     record.label = {codes[0], codes[1]};
@@ -28,9 +28,9 @@ inline DeadLoadRecord DeflectionRecord(const std::string& label,
 // tenth point except those listed in `blank`.
 inline DeadLoadRecord OneCardSet(const std::string& label, const std::function<double(double)>& f,
                                  const std::vector<int>& blank = {}) {
-    std::array<double, kTenthPoints> feet{};
+    std::array<Deflection, kTenthPoints> feet{};
     for (int p = 0; p < kTenthPoints; ++p) feet[static_cast<size_t>(p)] = f(p / 10.0);
-    for (int p : blank) feet[static_cast<size_t>(p)] = kNoDeflection;
+    for (int p : blank) feet[static_cast<size_t>(p)].reset();
     DeadLoadRecord record = DeflectionRecord(label, feet);
     record.cardCount = 1;
     return record;
@@ -41,7 +41,7 @@ inline std::vector<DeadLoadRecord> ManyCardSet(const std::string& label, int car
                                                const std::function<double(double)>& f) {
     std::vector<DeadLoadRecord> records;
     for (int j = 0; j < cards; ++j) {
-        std::array<double, kTenthPoints> feet{};
+        std::array<Deflection, kTenthPoints> feet{};
         for (int k = 0; k < kTenthPoints; ++k)
             feet[static_cast<size_t>(k)] = f((10.0 * j + k) / (10.0 * cards));
         records.push_back(DeflectionRecord(j == 0 ? label : "  ", feet));

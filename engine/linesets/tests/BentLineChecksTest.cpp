@@ -241,21 +241,21 @@ TEST(BentLineChecks, FlagsAndCodes) {
     // No fractional points and column 42: not listed; no break (column 39 blank).
     EXPECT_TRUE(b.Slot(2).designation.suppressed);
     EXPECT_TRUE(b.Slot(2).noBreak);
-    EXPECT_EQ(b.Slot(2).designation.deadLoadCode, 0);  // no fractional points: no dead load
-    EXPECT_EQ(b.Slot(2).designation.selectionCode, kNoSelection);
+    EXPECT_FALSE(b.Slot(2).designation.deadLoadLetter);  // no fractional points: no dead load
+    EXPECT_EQ(b.Slot(2).designation.selection.kind, SelectionKind::AllGirderLines);
     EXPECT_EQ(b.Slot(2).designation.bentTypeCode, BentTypeCode::B);
-    // "*": no fractional points and code 61.
+    // "*": no girder line and no fractional points.
     EXPECT_EQ(b.Slot(3).designation.fractionalPointKind, FractionalPointKind::None);
-    EXPECT_EQ(b.Slot(3).designation.selectionCode, kStarSelection);
+    EXPECT_EQ(b.Slot(3).designation.selection.kind, SelectionKind::NoGirderLine);
     EXPECT_TRUE(b.Slot(3).noBreak);
-    EXPECT_EQ(b.Slot(3).designation.deadLoadCode, 0);
+    EXPECT_FALSE(b.Slot(3).designation.deadLoadLetter);
     // Breaks, its dead-load letter and the letter it defines.
     EXPECT_FALSE(b.Slot(4).noBreak);
     EXPECT_FALSE(b.Slot(4).designation.suppressed);
-    EXPECT_EQ(b.Slot(4).designation.deadLoadCode, 4);      // "D"
-    EXPECT_EQ(b.Slot(4).designation.definesReference, 5);  // "E"
+    EXPECT_EQ(b.Slot(4).designation.deadLoadLetter, LetterOf('D'));
+    EXPECT_EQ(b.Slot(4).designation.definesLetter, LetterOf('E'));
     EXPECT_EQ(b.Slot(4).designation.bentTypeCode, BentTypeCode::S);
-    EXPECT_EQ(b.Slot(5).hangsOnReference, 5);
+    EXPECT_EQ(b.Slot(5).hangsOn.letter, LetterOf('E'));
 }
 
 TEST(BentLineChecks, DefaultSkewOfTheReferenceLine) {

@@ -65,7 +65,7 @@ TEST(GirderLineOrder, ADuplicateDesignationIsIgnored) {
     ExpectBox(
         *run,
         {Name("G2"), {44, "EXTERIOR GIRDER DESIGNATIONS NOT UNIQUE"}, {56, "COL 52 IGNORED"}});
-    EXPECT_EQ(lineSet.girders.Line(2).exteriorCode, 0);
+    EXPECT_EQ(lineSet.girders.Line(2).exteriorDesignation, std::nullopt);
     EXPECT_EQ(lineSet.girders.Line(3).xPointRequest, 1);
     EXPECT_EQ(lineSet.girderOrder, (std::vector<int>{1, 3, 2}));
 }
@@ -75,14 +75,14 @@ TEST(GirderLineOrder, AnUnusedDesignationIsIgnored) {
     ExpectBox(*run, {Name("G2"),
                      {38, "NO GIRDER LINE REQUESTING X-TYPE FRACTIONAL POINTS"},
                      {56, "COL 52 IGNORED"}});
-    EXPECT_EQ(run->LineSet().girders.Line(2).exteriorCode, 0);
-    EXPECT_EQ(run->LineSet().girders.Line(1).exteriorCode, 1);
+    EXPECT_EQ(run->LineSet().girders.Line(2).exteriorDesignation, std::nullopt);
+    EXPECT_EQ(run->LineSet().girders.Line(1).exteriorDesignation, LetterOf('A'));
 }
 
 TEST(GirderLineOrder, ARequestForNoDesignationIsIgnored) {
     auto run = Order({G("G1", {{53, "C"}}), G("G2", {})});
     ExpectBox(*run, {Name("G1"), {49, "NO EXTERIOR GIRDER DESIGNATED"}, {56, "COL 53 IGNORED"}});
-    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequestCode, 0);
+    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequest, std::nullopt);
 }
 
 TEST(GirderLineOrder, ARequestMayNameABentLinesSelection) {
@@ -92,8 +92,8 @@ TEST(GirderLineOrder, ARequestMayNameABentLinesSelection) {
                      {kPier, Bent("  200.00", "0", "PIER 2", {{43, "C"}}),
                       Bent("  300.00", "0", "PIER 3", {{43, "0"}})});
     EXPECT_EQ(run->IndexOf("ERROR"), -1);
-    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequestCode, 3);
-    EXPECT_EQ(run->LineSet().girders.Line(2).xTypeRequestCode, 28);
+    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequest, LetterOf('C'));
+    EXPECT_EQ(run->LineSet().girders.Line(2).xTypeRequest, LetterOf('1'));
     EXPECT_EQ(run->LineSet().girders.Line(1).xPointRequest, 0);
 }
 
@@ -110,7 +110,7 @@ TEST(GirderLineOrder, ImproperNestingDropsTheSecondExteriorTaker) {
                      {46, "LINES FOR X-TYPE FRACTIONAL POINTS"},
                      {56, "COL 53 IGNORED"}});
     EXPECT_EQ(CountLines(*run, "IMPROPER NESTING"), 1);
-    EXPECT_EQ(lineSet.girders.Line(3).xTypeRequestCode, 0);
+    EXPECT_EQ(lineSet.girders.Line(3).xTypeRequest, std::nullopt);
     EXPECT_EQ(lineSet.girders.Line(3).xPointRequest, 0);
     EXPECT_EQ(lineSet.girders.Line(2).xPointRequest, 1);
     EXPECT_EQ(lineSet.girders.Line(4).xPointRequest, 2);

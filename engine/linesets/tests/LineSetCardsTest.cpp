@@ -156,10 +156,10 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     EXPECT_EQ(one.description[1], "EXT LEFT  ");
     EXPECT_TRUE(one.baseLine);  // a "0" punch counts as set
     EXPECT_FALSE(one.chordOfLayout);
-    EXPECT_EQ(one.exteriorCode, 5);      // "E"
-    EXPECT_EQ(one.xTypeRequestCode, 5);  // "e"
+    EXPECT_EQ(one.exteriorDesignation, LetterOf('E'));
+    EXPECT_EQ(one.xTypeRequest, LetterOf('E'));  // "e"
     EXPECT_EQ(one.xPointRequest, 0);
-    EXPECT_EQ(one.deadLoadCode, 9);    // "I"
+    EXPECT_EQ(one.deadLoadLetter, LetterOf('I'));
     EXPECT_TRUE(one.camberDiagram);    // "0"
     EXPECT_TRUE(one.suppressListing);  // "x"
     EXPECT_FALSE(one.constantOffset);
@@ -199,11 +199,12 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_FALSE(bent.options.flaredGirderOffsets);
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
-    EXPECT_EQ(bent.designation.selectionCode, 1);  // "A"
-    EXPECT_EQ(bent.designation.deadLoadCode, 2);   // "B"
-    EXPECT_EQ(bent.designation.definesReference, 0);
-    EXPECT_FALSE(bent.hangsOnSecondary);
-    EXPECT_EQ(bent.hangsOnReference, 0);
+    EXPECT_EQ(bent.designation.selection,
+              (GirderSelection{SelectionKind::SameCharacterLines, LetterOf('A')}));
+    EXPECT_EQ(bent.designation.deadLoadLetter, LetterOf('B'));
+    EXPECT_FALSE(bent.designation.definesLetter);
+    EXPECT_FALSE(bent.hangsOn.punched);
+    EXPECT_FALSE(bent.hangsOn.letter);
     EXPECT_EQ(bent.designation.bentTypeCode, BentTypeCode::None);
     EXPECT_EQ(bent.designation.fractionalPointKind, FractionalPointKind::EqualParts);
     EXPECT_TRUE(bent.noBreak);  // column 39 punched, but column 43 selects an intersection
@@ -217,28 +218,60 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
 TEST(BentLineCard, EachCodeColumnReadsAsItsCode) {
     const struct {
         const char* columns43to47;
-        int selection;
-        int deadLoad;
-        int defines;
+        GirderSelection selection;
+        Letter deadLoad;
+        Letter defines;
         bool hangs;
-        int hangsOn;
+        Letter hangsOn;
         BentTypeCode type;
     } cases[] = {
-        {"     ", kNoSelection, 0, 0, false, 0, BentTypeCode::None},
-        {"*BE0b", kStarSelection, 2, 5, true, 0, BentTypeCode::B},
-        {"0 aAs", kZeroSelection, 0, 1, true, 1, BentTypeCode::S},
-        {"a1 1S", 1, 28, 0, true, 28, BentTypeCode::S},
-        {"1zZ X", 28, 26, 26, false, 0, BentTypeCode::None},
+        {"     ", {SelectionKind::AllGirderLines, {}}, {}, {}, false, {}, BentTypeCode::None},
+        {"*BE0b",
+         {SelectionKind::NoGirderLine, {}},
+         LetterOf('B'),
+         LetterOf('E'),
+         true,
+         {},
+         BentTypeCode::B},
+        {"0 aAs",
+         {SelectionKind::OtherCharacterLines, {}},
+         {},
+         LetterOf('A'),
+         true,
+         LetterOf('A'),
+         BentTypeCode::S},
+        {"a1 1S",
+         {SelectionKind::SameCharacterLines, LetterOf('A')},
+         LetterOf('1'),
+         {},
+         true,
+         LetterOf('1'),
+         BentTypeCode::S},
+        {"1zZ X",
+         {SelectionKind::SameCharacterLines, LetterOf('1')},
+         LetterOf('Z'),
+         LetterOf('Z'),
+         false,
+         {},
+         BentTypeCode::None},
+        {"-#/[b",
+         {SelectionKind::SameCharacterLines, LetterOf('-')},
+         LetterOf('*'),
+         LetterOf('['),
+         true,
+         LetterOf('#'),
+         BentTypeCode::B},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.columns43to47);
         BentLine bent;
         EXPECT_FALSE(ReadBentLineCard(Card({{1, "06"}, {43, c.columns43to47}}), bent).failed);
-        EXPECT_EQ(bent.designation.selectionCode, c.selection);
-        EXPECT_EQ(bent.designation.deadLoadCode, c.deadLoad);
-        EXPECT_EQ(bent.designation.definesReference, c.defines);
-        EXPECT_EQ(bent.hangsOnSecondary, c.hangs);
-        EXPECT_EQ(bent.hangsOnReference, c.hangsOn);
+        EXPECT_EQ(bent.designation.selection, c.selection);
+        EXPECT_EQ(bent.designation.deadLoadLetter, c.deadLoad);
+        EXPECT_EQ(bent.designation.definesLetter, c.defines);
+        EXPECT_EQ(bent.hangsOn.punched, c.hangs);
+        EXPECT_EQ(bent.hangsOn.letter, c.hangsOn);
+        EXPECT_EQ(bent.hangsOn.placement, HangingPlacement::Waiting);
         EXPECT_EQ(bent.designation.bentTypeCode, c.type);
     }
 }
@@ -306,23 +339,46 @@ TEST(DeadLoadCard, MarkersAndUnits) {
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].label, (DeadLoadLabel{'E', 'A'}));
     EXPECT_EQ(records[0].cardCount, 2);
-    EXPECT_EQ(records[0].deflections[0], kNoDeflection);
-    EXPECT_DOUBLE_EQ(records[0].deflections[1], 0.473 / 12.0);
-    EXPECT_EQ(records[0].deflections[2], kNoDeflection);
-    EXPECT_DOUBLE_EQ(records[0].deflections[3], 0.1);  // 1.2 in
+    EXPECT_EQ(records[0].deflections[0], std::nullopt);
+    EXPECT_DOUBLE_EQ(records[0].deflections[1].value(), 0.473 / 12.0);
+    EXPECT_EQ(records[0].deflections[2], std::nullopt);
+    EXPECT_DOUBLE_EQ(records[0].deflections[3].value(), 0.1);  // 1.2 in
     EXPECT_EQ(records[0].deflections[5], 0.0);
-    EXPECT_DOUBLE_EQ(records[0].deflections[10], 0.06);      // 0.72 in
-    EXPECT_EQ(records[1].label, (DeadLoadLabel{'E', ' '}));  // continues the set
+    EXPECT_DOUBLE_EQ(records[0].deflections[10].value(), 0.06);  // 0.72 in
+    EXPECT_EQ(records[1].label, (DeadLoadLabel{'E', ' '}));      // continues the set
     EXPECT_EQ(records[1].cardCount, 0);
     EXPECT_EQ(records[1].deflections[0], 0.0);  // not the set's initial card
-    EXPECT_DOUBLE_EQ(records[1].deflections[1], 0.1);
-    EXPECT_EQ(records[1].deflections[2], kNoDeflection);   // blank
-    EXPECT_EQ(records[1].deflections[10], kNoDeflection);  // a zero ends the set
+    EXPECT_DOUBLE_EQ(records[1].deflections[1].value(), 0.1);
+    EXPECT_EQ(records[1].deflections[2], std::nullopt);   // blank
+    EXPECT_EQ(records[1].deflections[10], std::nullopt);  // a zero ends the set
     EXPECT_EQ(records[2].label, (DeadLoadLabel{'I', 'B'}));
     EXPECT_EQ(records[2].cardCount, 1);
-    EXPECT_DOUBLE_EQ(records[2].deflections[4], 0.1);  // feet as punched
-    EXPECT_DOUBLE_EQ(records[2].deflections[10], 0.1);
+    EXPECT_DOUBLE_EQ(records[2].deflections[4].value(), 0.1);  // feet as punched
+    EXPECT_DOUBLE_EQ(records[2].deflections[10].value(), 0.1);
     EXPECT_FALSE(run.run.state.fatalFlag);
+}
+
+// A deflection larger than 9000 ft as read is not given: 9500 inches is
+// 791.67 ft and given, 9500 ft and 9001 ft are not, 9000 ft is.
+TEST(DeadLoadCard, ADeflectionAbove9000FeetIsNotGiven) {
+    auto card = [](const char* label, const char* first, const char* second) {
+        std::string c = Card({{1, "07"}, {3, label}, {21, first}, {27, second}});
+        c.resize(80, ' ');
+        return c;
+    };
+    LineSetRun run(
+        CurvedAlignment(),
+        {ReferenceCard("1200.", "0", "1", "1"), kGirder, kBent, card("EA", "9500.0", "9001.0"),
+         card("IAF", "9500.0", "9000.0"), card("IBF", "9001.0", "-9500.")});
+    ASSERT_TRUE(run.Run(NoSteps()));
+    const auto& records = run.LineSet().deadLoad.records;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_DOUBLE_EQ(records[0].deflections[1].value(), 9500.0 / 12.0);
+    EXPECT_DOUBLE_EQ(records[0].deflections[2].value(), 9001.0 / 12.0);
+    EXPECT_EQ(records[1].deflections[1], std::nullopt);
+    EXPECT_EQ(records[1].deflections[2], 9000.0);
+    EXPECT_EQ(records[2].deflections[1], std::nullopt);
+    EXPECT_EQ(records[2].deflections[2], -9500.0);
 }
 
 // The label's girder and bent line codes as punched (a card with a bent

@@ -177,7 +177,7 @@ TEST(ProcessLineSet, DeadLoadFailureLeavesOneGirderLine) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 1);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadCode, 0);
+    EXPECT_FALSE(run.LineSet().bents.Slot(2).designation.deadLoadLetter);
 }
 
 TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
@@ -187,7 +187,7 @@ TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_FALSE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 2);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadCode, 1);  // "A"
+    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadLetter, LetterOf('A'));
 }
 
 TEST(ProcessLineSet, EarlierFatalFlagSurvivesTheDeadLoadStep) {
@@ -207,7 +207,7 @@ TEST(ProcessLineSet, WithoutDeadLoadCardsEveryBentLineLosesItsDeadLoadCode) {
     LineSetRun run(CurvedAlignment(), {kGood, kGirder, kBent});
     ASSERT_TRUE(run.Run(recorder.Steps()));
     EXPECT_EQ(recorder.deadLoad, 0);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadCode, 0);
+    EXPECT_FALSE(run.LineSet().bents.Slot(2).designation.deadLoadLetter);
     EXPECT_EQ(run.LineSet().girders.Count(), 1);
     EXPECT_FALSE(run.run.state.runErrorFlag);
 }
@@ -224,7 +224,7 @@ TEST(ProcessLineSet, UnreadableDeadLoadCardGoesOnAsAFailedDeadLoad) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_TRUE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 1);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadCode, 0);
+    EXPECT_FALSE(run.LineSet().bents.Slot(2).designation.deadLoadLetter);
     const auto lines = run.Lines();
     const int at = run.IndexOf("FATAL ERROR -- 07 CARD");
     ASSERT_GE(at, 2);

@@ -41,6 +41,20 @@ std::vector<std::string> Chain() {
             Bent("   30.00", "6", "BENT C", {{46, "B"}})};
 }
 
+// The owner of letter `c` in the line set: its slot, and whether bent lines
+// hanging on it were placed.
+LetterOwner OwnerOf(const LineSetState& lineSet, char c) {
+    const auto found = lineSet.letterOwners.find(*LetterOf(c));
+    return found == lineSet.letterOwners.end() ? LetterOwner{} : found->second;
+}
+
+int CountOf(linesettest::LineSetRun& run, const std::string& text) {
+    int count = 0;
+    for (const std::string& line : run.Lines())
+        if (line.find(text) != std::string::npos) ++count;
+    return count;
+}
+
 double DeckStation(linesettest::LineSetRun& run, int slot) {
     return run.LineSet().bents.Slot(slot).station + run.Horizontal().tsStation;
 }
@@ -60,11 +74,13 @@ TEST(SecondaryReferences, AChainOfThreeIsPlacedLevelByLevel) {
     EXPECT_NEAR(DeckStation(*run, c), 900.0 + 80.0 / kCos20, kLength);
     EXPECT_NEAR(900.0 + 50.0 / kCos20, 953.2089, 1e-4);
     EXPECT_NEAR(900.0 + 80.0 / kCos20, 985.1342, 1e-4);
-    // Resolved: column 46 cleared, both letters used.
-    EXPECT_EQ(lineSet.bents.Slot(b).hangsOnReference, 0);
-    EXPECT_EQ(lineSet.bents.Slot(c).hangsOnReference, 0);
-    EXPECT_EQ(lineSet.letterOwners[1], -a);
-    EXPECT_EQ(lineSet.letterOwners[2], -b);
+    // Resolved: both placed, both letters marked placed.
+    EXPECT_EQ(lineSet.bents.Slot(b).hangsOn.placement, HangingPlacement::Placed);
+    EXPECT_EQ(lineSet.bents.Slot(c).hangsOn.placement, HangingPlacement::Placed);
+    EXPECT_EQ(OwnerOf(lineSet, 'A').slot, a);
+    EXPECT_TRUE(OwnerOf(lineSet, 'A').placed);
+    EXPECT_EQ(OwnerOf(lineSet, 'B').slot, b);
+    EXPECT_TRUE(OwnerOf(lineSet, 'B').placed);
     // Each stays parallel to A: the same skew, the same foot direction.
     EXPECT_NEAR(lineSet.bents.Slot(c).skewUsed, lineSet.bents.Slot(a).skewUsed, 1e-12);
     const Pair fa = lineSet.bents.Slot(a).foot, fc = lineSet.bents.Slot(c).foot;
@@ -129,7 +145,8 @@ TEST(SecondaryReferences, ALetterDefinedTwiceIsRefused) {
     const LineSetState& lineSet = run->LineSet();
     const int d = SlotNamed(lineSet, "BENT D");
     const int e = SlotNamed(lineSet, "BENT E");
-    EXPECT_EQ(lineSet.bents.Slot(d).designation.definesReference, 0);
+    EXPECT_FALSE(lineSet.bents.Slot(d).designation.definesLetter);
+    EXPECT_EQ(OwnerOf(lineSet, 'A').slot, SlotNamed(lineSet, "BENT A"));
     EXPECT_NEAR(DeckStation(*run, e), 900.0 + 10.0 / kCos20, kLength);
     const auto lines = run->Lines();
     const int at = run->IndexOf("BENT LINE:  BENT D");
@@ -158,7 +175,8 @@ TEST(SecondaryReferences, EachLineSetHasLettersOfItsOwn) {
     ASSERT_TRUE(run->Next());
     const LineSetState& lineSet = run->LineSet();
     EXPECT_EQ(run->IndexOf("IMPROPER USE OF SECONDARY REFERENCE LINE"), -1);
-    EXPECT_EQ(lineSet.letterOwners[1], -SlotNamed(lineSet, "BENT A"));
+    EXPECT_EQ(OwnerOf(lineSet, 'A').slot, SlotNamed(lineSet, "BENT A"));
+    EXPECT_TRUE(OwnerOf(lineSet, 'A').placed);
     EXPECT_NEAR(DeckStation(*run, SlotNamed(lineSet, "BENT C")), 900.0 + 80.0 / kCos20, kLength);
     EXPECT_FALSE(run->run.state.fatalFlag);
 }
@@ -170,7 +188,10 @@ TEST(SecondaryReferences, AnUndefinedLetterLeavesItsBentLineWaiting) {
         RunLineSet(StraightAlignment(), {kReference, kGirder, Bent(" -100.00", "0", "BENT A"),
                                          Bent("   10.00", "6", "BENT Z", {{46, "Z"}})});
     const LineSetState& lineSet = run->LineSet();
-    EXPECT_EQ(lineSet.bents.Slot(SlotNamed(lineSet, "BENT Z")).hangsOnReference, 26);
+    const SecondaryHanging& waiting = lineSet.bents.Slot(SlotNamed(lineSet, "BENT Z")).hangsOn;
+    EXPECT_EQ(waiting.placement, HangingPlacement::Waiting);
+    EXPECT_EQ(waiting.letter, LetterOf('Z'));
+    EXPECT_TRUE(lineSet.letterOwners.empty());
     EXPECT_TRUE(run->run.state.fatalFlag);
     EXPECT_TRUE(run->run.state.runErrorFlag);
     EXPECT_EQ(lineSet.girders.Count(), 1);
@@ -202,8 +223,37 @@ TEST(SecondaryReferences, ALetterNothingHangsOnIsReported) {
               At({{26, "ERROR"}, {43, "IMPROPER USE OF SECONDARY REFERENCE LINE"}, {96, "ERROR"}}));
     EXPECT_EQ(lines[a + 2], At({{26, "ERROR"}, {56, "COL 45 IGNORED"}, {96, "ERROR"}}));
     EXPECT_EQ(lines[a + 3], At({{26, "ERROR"}, {90, "(B23)"}, {96, "ERROR"}}));
-    EXPECT_EQ(run->LineSet().bents.Slot(2).designation.definesReference, 0);
+    EXPECT_FALSE(run->LineSet().bents.Slot(2).designation.definesLetter);
     EXPECT_FALSE(run->run.state.fatalFlag);
+}
+
+// Letters nothing hangs on are reported in the order of the code table
+// (letters, then digits, then ":" to "@", then any other character),
+// whatever the order of the cards; a letter punched in lower case is the
+// same letter, and "*" and "-" are one "any other character".
+TEST(SecondaryReferences, LettersNothingHangsOnAreReportedInTheCodeTableOrder) {
+    auto run = RunLineSet(
+        StraightAlignment(),
+        {kReference, kGirder, Bent(" -100.00", "0", "BENT STAR", {{45, "*"}}),
+         Bent("  -50.00", "0", "BENT AT", {{45, "@"}}),
+         Bent("   50.00", "0", "BENT 7", {{45, "7"}}), Bent("  100.00", "0", "BENT B", {{45, "b"}}),
+         Bent("  150.00", "0", "BENT MINUS", {{45, "-"}}),
+         Bent("  200.00", "0", "BENT UP B", {{45, "B"}})});
+    std::vector<std::string> reported;
+    for (const std::string& line : run->Lines())
+        if (line.find("BENT LINE:  ") != std::string::npos) reported.push_back(line.substr(51, 22));
+    // "b" and "B", "*" and "-": the second of each pair is refused at once
+    // with the (LBNT) box; the (B23) boxes follow in the table's order.
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "BENT LINE:  BENT MINUS",
+                            "BENT LINE:  BENT UP B ",
+                            "BENT LINE:  BENT B    ",
+                            "BENT LINE:  BENT 7    ",
+                            "BENT LINE:  BENT AT   ",
+                            "BENT LINE:  BENT STAR ",
+                        }));
+    EXPECT_EQ(CountOf(*run, "(LBNT)"), 2);
+    EXPECT_EQ(CountOf(*run, "(B23)"), 4);
 }
 
 TEST(SecondaryReferences, AFatalLineSetWithDeadLoadGetsNoPoints) {
@@ -229,7 +279,7 @@ TEST(SecondaryReferences, FortyFiveDependantsOfOneBentLineAreAllPlaced) {
     EXPECT_EQ(lineSet.bentLineOrder.size(), 47u);
     for (int k = 1; k <= 45; ++k) {
         const int slot = SlotNamed(lineSet, "D" + std::to_string(k));
-        EXPECT_EQ(lineSet.bents.Slot(slot).hangsOnReference, 0) << k;
+        EXPECT_EQ(lineSet.bents.Slot(slot).hangsOn.placement, HangingPlacement::Placed) << k;
         EXPECT_NEAR(DeckStation(*run, slot), 900.0 + k / kCos20, kLength) << k;
     }
 }
@@ -246,17 +296,17 @@ TEST(SecondaryReferences, AParentThroughTheOriginKeepsTheDependantsDirection) {
     parent.foot = Pair(0.0, 50.0);
     parent.sigma = 1.0 / 50.0;
     parent.station = 50.0;
-    parent.designation.definesReference = 1;
+    parent.designation.definesLetter = LetterOf('A');
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = -50.0;
-    dependant.hangsOnReference = 1;
+    dependant.hangsOn = {true, LetterOf('A')};
     std::ostringstream listing;
     EngineRun run(EngineVariant::English, listing, {});
     int appended = 0;
     CheckSecondaryReferences(run, alignment, lineSet, 2, appended, 3);
     EXPECT_EQ(appended, 1);
-    EXPECT_EQ(dependant.hangsOnReference, 0);
+    EXPECT_EQ(dependant.hangsOn.placement, HangingPlacement::Placed);
     EXPECT_EQ(dependant.foot, Pair(0.0, 1e-15));
     EXPECT_NEAR(dependant.station, 0.0, kLength);
     EXPECT_NEAR(std::abs(dependant.crossing), 0.0, kLength);
@@ -265,29 +315,30 @@ TEST(SecondaryReferences, AParentThroughTheOriginKeepsTheDependantsDirection) {
 
 TEST(SecondaryReferences, AFailedPlacementIsMarkedAndReported) {
     // A parent along the control (x = 5): its parallel never crosses the
-    // control, so the dependant gets code 63, no entry in the order, and is
-    // named among the bent lines not located.
+    // control, so the dependant is marked Failed, gets no entry in the
+    // order, and is named among the bent lines not located.
     AlignmentState alignment;
     LineSetState lineSet;
     lineSet.bents.slots.resize(3);
     BentLine& parent = lineSet.bents.Slot(2);
     parent.foot = Pair(5.0, 0.0);
     parent.sigma = 0.2;
-    parent.designation.definesReference = 1;
+    parent.designation.definesLetter = LetterOf('A');
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.designation.description = "LOST      ";
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = 10.0;
-    dependant.hangsOnReference = 1;
+    dependant.hangsOn = {true, LetterOf('A')};
     lineSet.bentLineOrder = {{1, 0.0}, {2, 0.0}};
     std::ostringstream listing;
     EngineRun run(EngineVariant::English, listing, {});
     int appended = 0;
     EXPECT_TRUE(CheckSecondaryReferences(run, alignment, lineSet, 2, appended, 3));
     EXPECT_EQ(appended, 0);
-    EXPECT_EQ(dependant.hangsOnReference, kLetterPlacementFailed);
+    EXPECT_EQ(dependant.hangsOn.placement, HangingPlacement::Failed);
     EXPECT_EQ(lineSet.bentLineOrder.size(), 2u);
-    EXPECT_EQ(lineSet.letterOwners[1], 2);  // still unused
+    EXPECT_EQ(OwnerOf(lineSet, 'A').slot, 2);
+    EXPECT_FALSE(OwnerOf(lineSet, 'A').placed);  // nothing placed from it
     EXPECT_EQ(listing.str(), "");
 
     BentLinePlacement placement;  // every bent line crossed the control

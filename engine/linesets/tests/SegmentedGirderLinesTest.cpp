@@ -237,7 +237,7 @@ TEST(SegmentedGirderLines, ABentLineByChordDistanceFromTheFirstBreak) {
     EXPECT_NEAR(2.0 * kRadius * std::asin(0.05), 100.0417, 1e-4);
     EXPECT_NEAR(lineSet.bents.Slot(chord).station,
                 lineSet.bents.Slot(first).station + 2.0 * kRadius * std::asin(0.05), kLength);
-    EXPECT_EQ(lineSet.bents.Slot(chord).hangsOnReference, 0);
+    EXPECT_EQ(lineSet.bents.Slot(chord).hangsOn.placement, HangingPlacement::Placed);
     EXPECT_EQ(OrderNames(lineSet),
               (std::vector<std::string>{"*REF LINE*", "PIER 1", "CHORD", "PIER 3"}));
     ASSERT_EQ(lineSet.segments.chords.size(), 2u);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "SegmentedTestSupport.hpp"
+#include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/linesets/Type4GirderLines.hpp"
 
 namespace quillon::engine {
@@ -219,17 +220,21 @@ TEST(Type4GirderLines, TheSpanTablePointsToTheNextBentLineWithFractionalPoints) 
 }
 
 TEST(Type4GirderLines, SelectionsThatMeet) {
-    EXPECT_TRUE(SelectionsMeet(-1, -1));  // blank with blank
-    EXPECT_TRUE(SelectionsMeet(-1, 3));   // blank with a letter
-    EXPECT_TRUE(SelectionsMeet(3, 3));    // the same letter
-    EXPECT_FALSE(SelectionsMeet(3, 4));   // two letters
-    EXPECT_FALSE(SelectionsMeet(0, 3));   // "0" with a letter
-    EXPECT_TRUE(SelectionsMeet(0, 28));   // "0" with "1"
-    EXPECT_FALSE(SelectionsMeet(28, 29));
-    EXPECT_TRUE(SelectionsMeet(kZeroSelection, kStarSelection));  // "0" with "*"
-    EXPECT_TRUE(SelectionsMeet(kStarSelection, kNoSelection));    // "*" with blank
-    EXPECT_FALSE(SelectionsMeet(kStarSelection, 3));              // "*" with a letter
-    EXPECT_FALSE(SelectionsMeet(26, kZeroSelection));             // "Z" with "0"
+    auto meet = [](char a, char b) { return SelectionsMeet(SelectionOf(a), SelectionOf(b)); };
+    EXPECT_TRUE(meet(' ', ' '));   // blank with blank
+    EXPECT_TRUE(meet(' ', 'C'));   // blank with a letter
+    EXPECT_TRUE(meet('C', 'C'));   // the same letter
+    EXPECT_TRUE(meet('C', 'c'));   // of either case
+    EXPECT_FALSE(meet('C', 'D'));  // two letters
+    EXPECT_FALSE(meet('0', 'C'));  // "0" with a letter
+    EXPECT_TRUE(meet('0', '1'));   // "0" with "1"
+    EXPECT_FALSE(meet('1', '2'));
+    EXPECT_TRUE(meet('-', '#'));   // any other character is one
+    EXPECT_TRUE(meet('0', '*'));   // "0" with "*"
+    EXPECT_TRUE(meet('*', ' '));   // "*" with blank
+    EXPECT_FALSE(meet('*', 'C'));  // "*" with a letter
+    EXPECT_FALSE(meet('*', '-'));  // "*" names no character
+    EXPECT_FALSE(meet('Z', '0'));  // "Z" with "0"
 }
 
 // The description box: 37 characters centred (14 blanks), the second line

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/linesets/LineSetCardFields.hpp"
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/tests/PointsTestSupport.hpp"
 #include "testsupport/CaseName.hpp"
@@ -180,35 +181,26 @@ TEST(LineKinds, Type4BentCrossingsTakeTheirOwnCrossSlope) {
             << b;
 }
 
-// A bent line's column 43 against a girder line's column 53 (its
-// CharacterCode, 0 blank): blank applies to every line, "0" to lines whose
+// A bent line's column 43 against a girder line's column 53 (no letter
+// when blank or "0"): blank applies to every line, "0" to lines whose
 // letter is neither blank, "0" nor a letter, a letter or another character
-// to lines with the same one, "*" to none.
+// to lines with the same one (any character outside the code table's own
+// rows counts as one), "*" to none.
 TEST(LineKinds, BentSelectionsApplyToTheGirderLinesTheyName) {
-    const int a = CharacterCode('A'), b = CharacterCode('B'), one = CharacterCode('1');
     const struct {
-        int selection;
-        int letter;
+        char column43;
+        char column53;
         bool applies;
     } cases[] = {
-        {kNoSelection, 0, true},
-        {kNoSelection, a, true},
-        {kNoSelection, one, true},
-        {kZeroSelection, 0, false},
-        {kZeroSelection, a, false},
-        {kZeroSelection, one, true},
-        {a, 0, false},
-        {a, a, true},
-        {a, b, false},
-        {one, one, true},
-        {one, a, false},
-        {kStarSelection, 0, false},
-        {kStarSelection, a, false},
-        {kStarSelection, one, false},
+        {' ', ' ', true},  {' ', 'A', true},  {' ', '1', true},  {'0', ' ', false},
+        {'0', 'A', false}, {'0', '1', true},  {'0', '-', true},  {'A', ' ', false},
+        {'A', 'A', true},  {'a', 'A', true},  {'A', 'B', false}, {'1', '1', true},
+        {'1', 'A', false}, {'1', '2', false}, {'#', '-', true},  {'#', '@', false},
+        {'*', ' ', false}, {'*', 'A', false}, {'*', '1', false}, {'*', '-', false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(girder_walk::Applies(c.selection, c.letter), c.applies)
-            << c.selection << " " << c.letter;
+        EXPECT_EQ(AppliesToLine(SelectionOf(c.column43), LetterOf(c.column53)), c.applies)
+            << c.column43 << " " << c.column53;
 }
 
 TEST(LineKinds, XPointsChainFromLineToLine) {

@@ -36,31 +36,35 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
     EngineRun english(EngineVariant::English, englishListing, {});
     EngineRun metric(EngineVariant::Metric, metricListing, {});
     metric.state.units = {LengthUnit::Feet, LengthUnit::Metres};
+    // The kind of column 43 alone decides the parentheses.
+    constexpr SelectionKind kAll = SelectionKind::AllGirderLines;
+    constexpr SelectionKind kSame = SelectionKind::SameCharacterLines;
+    constexpr SelectionKind kOther = SelectionKind::OtherCharacterLines;
     struct Case {
         FractionalPointKind kind;
         double v;
-        int code;
+        SelectionKind selection;
         const char* english;
         const char* metric;
     };
     const Case cases[] = {
-        {FractionalPointKind::EqualParts, 5.0, kNoSelection, "   5      ", "   5      "},
-        {FractionalPointKind::EqualParts, 4.9997, 1, "(  5     )",
+        {FractionalPointKind::EqualParts, 5.0, kAll, "   5      ", "   5      "},
+        {FractionalPointKind::EqualParts, 4.9997, kSame, "(  5     )",
          "(  5     )"},  // integer part of v + 0.0004
-        {FractionalPointKind::EqualParts, 12345.0, kNoSelection, "****      ", "****      "},
-        {FractionalPointKind::SpacingFromBent, 30.0, kNoSelection, "  30.0000 ",
+        {FractionalPointKind::EqualParts, 12345.0, kAll, "****      ", "****      "},
+        {FractionalPointKind::SpacingFromBent, 30.0, kAll, "  30.0000 ",
          "   9.1440 "},  // 30 ft = 9.1440 m
-        {FractionalPointKind::SpacingFromNextBent, 30.0, 2, "(-30.0000)", "( -9.1440)"},
-        {FractionalPointKind::Single, 1.0, kNoSelection, "   1      ", "   1      "},
-        {FractionalPointKind::Single, 1.0, 0, "  (1  )   ", "  (1  )   "},
-        {FractionalPointKind::None, 0.0, 3, "  (   )   ", "  (   )   "},
-        {FractionalPointKind::None, 0.0, kStarSelection, "  ( * )   ", "  ( * )   "},
+        {FractionalPointKind::SpacingFromNextBent, 30.0, kSame, "(-30.0000)", "( -9.1440)"},
+        {FractionalPointKind::Single, 1.0, kAll, "   1      ", "   1      "},
+        {FractionalPointKind::Single, 1.0, kOther, "  (1  )   ", "  (1  )   "},
+        {FractionalPointKind::None, 0.0, kSame, "  (   )   ", "  (   )   "},
+        {FractionalPointKind::None, 0.0, SelectionKind::NoGirderLine, "  ( * )   ", "  ( * )   "},
     };
     for (const Case& c : cases) {
         BentLine bent;
         bent.designation.fractionalPointKind = c.kind;
         bent.designation.fractionalPoints = c.v;
-        bent.designation.selectionCode = c.code;
+        bent.designation.selection.kind = c.selection;
         EXPECT_EQ(FractionalPointsText(english.state, bent), c.english) << c.english << " " << c.v;
         EXPECT_EQ(FractionalPointsText(metric.state, bent), c.metric) << c.metric << " " << c.v;
     }

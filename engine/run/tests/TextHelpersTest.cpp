@@ -46,36 +46,6 @@ TEST(ReplaceCharacterAt, ResultsAndBounds) {
     EXPECT_EQ(ForceMinusAt(t, 1), 0);
 }
 
-TEST(CharacterCode, BlankAndZeroAre0LettersAre1To26OthersFrom28AndAnyOtherIs60) {
-    EXPECT_EQ(CharacterCode(' '), 0);
-    EXPECT_EQ(CharacterCode('0'), 0);
-    EXPECT_EQ(CharacterCode('A'), 1);
-    EXPECT_EQ(CharacterCode('C'), 3);
-    EXPECT_EQ(CharacterCode('c'), 3);
-    EXPECT_EQ(CharacterCode('Z'), 26);
-    EXPECT_EQ(CharacterCode('1'), 28);
-    EXPECT_EQ(CharacterCode('3'), 30);
-    EXPECT_EQ(CharacterCode('9'), 36);
-    EXPECT_EQ(CharacterCode(':'), 37);
-    EXPECT_EQ(CharacterCode('@'), 43);
-    EXPECT_EQ(CharacterCode('-'), 60);
-    EXPECT_EQ(CharacterCode('['), 60);
-    EXPECT_EQ(CharacterCode('\xe9'), 60);
-}
-
-// Every character of Latin-1 is a letter, another character, or blank and
-// "0", by its code.
-TEST(CharacterCode, EveryCharacterIsALetterAnotherCharacterOrBlankAndZero) {
-    for (int c = 0; c < 256; ++c) {
-        const char character = static_cast<char>(c);
-        const int code = CharacterCode(character);
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool blankOrZero = c == ' ' || c == '0';
-        EXPECT_EQ(IsLetterCharacter(code), letter) << c;
-        EXPECT_EQ(IsOtherCharacter(code), !letter && !blankOrZero) << c;
-    }
-}
-
 TEST(SectionNumberText, SqueezedAndLeftJustified) {
     EXPECT_EQ(MakeSectionNumberText(2), "(2)       ");
     EXPECT_EQ(MakeSectionNumberText(13), "(13)      ");
