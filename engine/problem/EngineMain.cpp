@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/alignment/AlignmentStep.hpp"
 #include "engine/approaches/RoadApproaches.hpp"
 #include "engine/linesets/LineSetLoop.hpp"
@@ -41,6 +42,22 @@ bool ReadDeck(const std::string& name, std::vector<std::string>& lines) {
     return true;
 }
 
+// What the card after a line set's cards begins.
+enum class AfterLineSet {
+    NextProblem,     // a 00-03 card: the alignment of another Problem
+    NextLineSet,     // a 04 or 05 card: another line set of this Problem
+    RoadApproaches,  // the 08 card: the Problem's approaches, then its end
+};
+
+AfterLineSet WhatFollowsTheLineSet(int cardType) {
+    for (int type : {cards::kDescriptionCard.type, cards::kHorizontalAlignmentCard.type,
+                     cards::kVerticalAlignmentCard.type, cards::kCrossSlopeCard.type})
+        if (cardType == type) return AfterLineSet::NextProblem;
+    if (cardType == cards::kReferenceLineCard.type || cardType == cards::kGirderLineCard.type)
+        return AfterLineSet::NextLineSet;
+    return AfterLineSet::RoadApproaches;
+}
+
 }  // namespace
 
 int EngineMain(EngineRun& run) {
@@ -64,14 +81,14 @@ int EngineMain(EngineRun& run) {
             state.fatalFlag = true;
             // The deck ended after the line set's 06 or 07 cards.
             if (end == StepEnd::AtDeckEnd) return FinishRun(run);
-            const int t = state.currentCardType;
-            if (t >= 0 && t <= 3) break;                    // a new Problem begins
-            if (t == 4 || t == 5) continue;                 // another line set
-            ProcessRoadApproaches(run, problem.alignment);  // t is 8
+            const AfterLineSet next = WhatFollowsTheLineSet(state.currentCardType);
+            if (next == AfterLineSet::NextProblem) break;
+            if (next == AfterLineSet::NextLineSet) continue;
+            ProcessRoadApproaches(run, problem.alignment);
             nextProblem = true;
         }
         if (nextProblem) {
-            state.currentCardType = 8;
+            state.currentCardType = cards::kRoadApproachCard.type;
             if (!ReadNextCard(run)) return FinishRun(run);
         }
     }

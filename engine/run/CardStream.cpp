@@ -16,27 +16,49 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-// May a card of type `next` follow one of type `last`?
+// The deck's card types, as their layouts number them.
+constexpr int kDescription = cards::kDescriptionCard.type;
+constexpr int kHorizontal = cards::kHorizontalAlignmentCard.type;
+constexpr int kVertical = cards::kVerticalAlignmentCard.type;
+constexpr int kCrossSlope = cards::kCrossSlopeCard.type;
+constexpr int kReferenceLine = cards::kReferenceLineCard.type;
+constexpr int kGirderLine = cards::kGirderLineCard.type;
+constexpr int kBentLine = cards::kBentLineCard.type;
+constexpr int kDeadLoad = cards::kDeadLoadCard.type;
+constexpr int kRoadApproach = cards::kRoadApproachCard.type;
+
+bool IsCardType(int type) {
+    for (int known : {kDescription, kHorizontal, kVertical, kCrossSlope, kReferenceLine,
+                      kGirderLine, kBentLine, kDeadLoad, kRoadApproach})
+        if (type == known) return true;
+    return false;
+}
+
+// May a card of type `next` follow one of type `last`? The 01 card may be
+// left out; a line set (04, 05 ...) may follow the 06 and 07 cards of the
+// one before; after a Problem's 08 card only a 00 card.
 bool FollowsInOrder(int last, int next) {
     switch (last) {
-        case 0:
-            return next == 0 || next == 1 || next == 2;
-        case 1:
-            return next == 2;
-        case 2:
-            return next == 3;
-        case 3:
-            return next == 3 || next == 4;
-        case 4:
-            return next == 5;
-        case 5:
-            return next == 5 || next == 6;
-        case 6:
-            return next == 6 || next == 7 || next == 8 || next == 0 || next == 4;
-        case 7:
-            return next == 7 || next == 8 || next == 0 || next == 4;
+        case kDescription:
+            return next == kDescription || next == kHorizontal || next == kVertical;
+        case kHorizontal:
+            return next == kVertical;
+        case kVertical:
+            return next == kCrossSlope;
+        case kCrossSlope:
+            return next == kCrossSlope || next == kReferenceLine;
+        case kReferenceLine:
+            return next == kGirderLine;
+        case kGirderLine:
+            return next == kGirderLine || next == kBentLine;
+        case kBentLine:
+            return next == kBentLine || next == kDeadLoad || next == kRoadApproach ||
+                   next == kDescription || next == kReferenceLine;
+        case kDeadLoad:
+            return next == kDeadLoad || next == kRoadApproach || next == kDescription ||
+                   next == kReferenceLine;
         default:
-            return next == 0;  // 8: after a Problem's end only a 00 card
+            return next == kDescription;  // after a Problem's end only a 00 card
     }
 }
 
@@ -50,7 +72,7 @@ std::optional<int> ReadNextCard(EngineRun& run) {
         state.cardImage = ff::CardColumns(line);
         if (cards::IsCommentCard(state.cardImage)) continue;
         auto read = cards::Integer(state.cardImage, cards::kCardType);
-        if (!read.ok() || read.value < 0 || read.value > 8 ||
+        if (!read.ok() || !IsCardType(read.value) ||
             !FollowsInOrder(state.currentCardType, read.value)) {
             RecordIgnoredLine(state);
             continue;
@@ -63,8 +85,8 @@ std::optional<int> ReadNextCard(EngineRun& run) {
 }
 
 bool CardsStillExpected(const RunState& state) {
-    constexpr int kFirstTypeThatMayEndTheDeck = 6;
-    return state.currentCardType < kFirstTypeThatMayEndTheDeck;
+    const int last = state.currentCardType;
+    return last != kBentLine && last != kDeadLoad && last != kRoadApproach;
 }
 
 void RecordIgnoredLine(RunState& state) {

@@ -29,6 +29,21 @@ void WriteAuxiliaryOutputBox(EngineRun& run) {
     out.Write(ErrorBoxLine());
 }
 
+// The card that the "NO nn CARD FOUND" box names when the deck ends after a
+// card of type `last`: the next one in the deck's order, the 02 card after a
+// 00 card (the 01 card may be left out), and a 00 card after a 06 card or
+// later.
+int MissingCardAfter(int last) {
+    using namespace cards;
+    if (last == kDescriptionCard.type || last == kHorizontalAlignmentCard.type)
+        return kVerticalAlignmentCard.type;
+    if (last == kVerticalAlignmentCard.type) return kCrossSlopeCard.type;
+    if (last == kCrossSlopeCard.type) return kReferenceLineCard.type;
+    if (last == kReferenceLineCard.type) return kGirderLineCard.type;
+    if (last == kGirderLineCard.type) return kBentLineCard.type;
+    return kDescriptionCard.type;
+}
+
 }  // namespace
 
 int FinishRun(EngineRun& run) {
@@ -72,9 +87,7 @@ int EndOfInputError(EngineRun& run) {
         state.ignored.lines.resize(kKeptAtEnd);
     }
     out.WritePageHeading(state.ignored.count + 14, 0);
-    int missing = state.currentCardType + 1;
-    if (missing < 2) missing = 2;
-    if (missing > 6) missing = 0;
+    const int missing = MissingCardAfter(state.currentCardType);
     out.WriteEmpty();
     out.WriteEmpty();
     out.Write(ErrorBoxLine());

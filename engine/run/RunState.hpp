@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardLayouts.hpp"
 #include "engine/run/EngineVariant.hpp"
 #include "engine/run/LengthUnits.hpp"
 
@@ -62,8 +63,8 @@ struct RunState {
     explicit RunState(EngineVariant v) : variant(v) {}
 
     EngineVariant variant;
-    std::string cardImage = std::string(80, ' ');  // columns 1-80 of the last line read
-    int currentCardType = 8;                       // type 0-8 of the card accepted last
+    std::string cardImage = std::string(80, ' ');         // columns 1-80 of the last line read
+    int currentCardType = cards::kRoadApproachCard.type;  // of the card accepted last
     HeadingTexts headings;
     int sectionCounter = 0;
     bool fatalFlag = false;     // the current Problem or line set cannot be computed
