@@ -11,11 +11,13 @@
 #include <iterator>
 #include <system_error>
 
+#include "fixedform/FieldReader.hpp"
 #include "fixedform/TextLines.hpp"
 
 namespace quillon::fuzz {
 
 namespace fs = std::filesystem;
+namespace ff = quillon::fixedform;
 
 namespace {
 
@@ -143,21 +145,14 @@ bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-// Columns `first` to `first + width - 1` of a line, blanks where it is shorter.
-std::string Columns(std::string_view line, size_t first, size_t width) {
-    std::string text(line.size() >= first ? line.substr(first - 1, width) : std::string_view());
-    text.resize(width, ' ');
-    return text;
-}
-
 // A coordinate row as the project-coordinate listing's rules take it.
 bool IsProjectCoordinateRow(std::string_view line) {
     if (line.size() <= 1 || Holds(line, "ECTS REF LINE") || Holds(line, "ON TANGENT")) return false;
-    const std::string middle = Columns(line, 61, 25);
+    const std::string middle = ff::Columns(line, 61, 25);
     for (std::string_view heading :
          {"FROM LAYOUT LINE ", " OFFSET     ORDINATE", ":", "     X          Y    "})
         if (Holds(middle, heading)) return false;
-    return Holds(Columns(line, 67, 2), ".") && Holds(Columns(line, 79, 2), ".");
+    return Holds(ff::Columns(line, 67, 2), ".") && Holds(ff::Columns(line, 79, 2), ".");
 }
 
 // A number with a point and four decimals, alone: "-1234.5678".
@@ -208,7 +203,7 @@ std::optional<std::string> ProjectListingFault(std::string_view listing,
         const std::string_view rest =
             in[i].size() > 85 ? std::string_view(in[i]).substr(85) : std::string_view();
         const std::string_view row = out[i];
-        if (row.size() < 85 + 25 + rest.size() || row.substr(0, 85) != Columns(in[i], 1, 85) ||
+        if (row.size() < 85 + 25 + rest.size() || row.substr(0, 85) != ff::Columns(in[i], 1, 85) ||
             row.substr(row.size() - rest.size()) != rest)
             return "a coordinate row written without its block, " + where;
         const std::string_view block = row.substr(85, row.size() - 85 - rest.size());

@@ -22,7 +22,6 @@ constexpr int kCoordinateWidth = 12;
 constexpr int kCoordinateDecimals = 4;
 
 // The decimals of X and Y as the listing writes them (F12.4).
-constexpr int kListedCoordinateDecimals = 4;
 
 constexpr std::string_view kProjectCaption = "    PROJECT COORDINATES  ";
 constexpr std::string_view kNorthingEastingCaption = "   NORTHING      EASTING ";
@@ -45,7 +44,7 @@ char At(std::string_view line, int column) {
 
 // The column of the decimal point of a coordinate written in the field.
 constexpr int PointColumn(listing::RowField field) {
-    return field.first + field.width - 1 - kListedCoordinateDecimals;
+    return field.first + field.width - 1 - listing::kListedDecimals;
 }
 
 // A "." at the field's decimal point or one column right of it.

@@ -17,7 +17,6 @@ namespace {
 constexpr int kFieldWidth = 7;
 constexpr int kValuesPerLine = 11;
 constexpr int kLineWidth = 77;
-constexpr int kListedDecimals = 4;         // of elevations and lengths in the listing
 constexpr int kElevationDigits = 3;        // integer digits an elevation keeps
 constexpr long long kThousand = 10000000;  // feet or metres, in units of the 4th decimal
 constexpr long long kFiveHundred = kThousand / 2;
@@ -33,7 +32,7 @@ long long ThreeIntegerDigits(long long value) {
 // The character that an elevation in feet (units of the 4th decimal) shows
 // in column 42 of an English listing, its thousands digit (F10.4).
 std::string ThousandsDigitInFeet(long long value) {
-    return ff::FormatF(static_cast<double>(value) / 1e4, 10, kListedDecimals).substr(1, 1);
+    return ff::FormatF(static_cast<double>(value) / 1e4, 10, listing::kListedDecimals).substr(1, 1);
 }
 
 // A value in its 7 columns, a zero as "   0000".

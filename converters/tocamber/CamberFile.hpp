@@ -2,7 +2,7 @@
 // selected girder, in girder order.
 //
 // A problem, every line padded to 77 columns with its running number in the
-// file in columns 78-80:
+// file in columns 78-80 (from line 1000 on, 78-81):
 //   card 1   " nGIRDER NO. g  -  name": n 1 for tenth points, 2 for twentieth
 //   card 2   spans and splice points (splices and the two girder ends), 2I5
 //   SPEL     elevations of the girder's first row, its splices and its last row
@@ -73,7 +73,8 @@ GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
                                engine::LengthUnit unit = engine::LengthUnit::Feet);
 
 // Appends a line: the text padded or cut to 77 columns and the line's
-// running number (counted in `lineCount`) in columns 78-80.
+// running number (counted in `lineCount`) in columns 78-80 (from line 1000
+// on, 78-81).
 void WriteCmbLine(std::string_view text, int& lineCount, std::string& file);
 
 // Appends the lines of one problem.

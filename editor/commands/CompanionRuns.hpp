@@ -39,8 +39,8 @@
 // nothing). A normal run says nothing.
 //
 // A program that cannot start gives its message and keeps the form open, and
-// so does a cancelled wait; a crashed program gives its message and the form
-// closes. A Project Coordinates run that fails (a failure status or a crash)
+// so does a cancelled wait; a crashed Stick Figure or Camber program gives its
+// message and the form closes. A Project Coordinates run that fails (a failure status or a crash)
 // keeps its form open with the seven values as typed, for the next try.
 #pragma once
 

@@ -120,13 +120,13 @@ void CardLineWriter::NumberWith(const cards::Field& field, std::string_view labe
 }
 
 void CardLineWriter::Angle(cards::FieldName name, std::string_view label, std::string_view text) {
-    const cards::Field& seconds = layout_.Find(Joined(name.View(), "seconds"));
-    WrittenField written =
-        FormatAngleField(text, layout_.Find(Joined(name.View(), "degrees")).Width(),
-                         seconds.Decimals(UnitsOf(metric_)));
+    const int secondDecimals =
+        layout_.Find(Joined(name.View(), "seconds")).Decimals(UnitsOf(metric_));
+    WrittenField written = FormatAngleField(
+        text, layout_.Find(Joined(name.View(), "degrees")).Width(), secondDecimals);
     if (written.fault == FieldFault::TooManyDecimals)
         Fail(label, text, written.fault,
-             ": " + std::to_string(seconds.Decimals(UnitsOf(metric_))) + " decimals of seconds");
+             ": " + std::to_string(secondDecimals) + " decimals of seconds");
     else if (!written.ok())
         Fail(label, text, written.fault);
     writer_.Put(layout_.Find(name.View()), written.text);

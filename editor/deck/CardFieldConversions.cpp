@@ -304,7 +304,8 @@ WrittenField FormatAngleField(std::string_view text, int degreeWidth, int second
                                                       : secondsText.substr(0, lastDigit + 1);
     std::optional<SignedBody> secondsPart = SplitNumber(secondsText);
     if (!secondsPart) return Fault(width, FieldFault::NotANumber);
-    if (!IsMinutesOrSeconds(*SplitNumber(minutesText)) || !IsMinutesOrSeconds(*secondsPart))
+    const std::optional<SignedBody> minutesPart = SplitNumber(minutesText);
+    if (!minutesPart || !IsMinutesOrSeconds(*minutesPart) || !IsMinutesOrSeconds(*secondsPart))
         return Fault(width, FieldFault::NotAnAngle);
     std::optional<ff::DecimalDigits> seconds = TypedDigits(*secondsPart);
     if (!seconds) return Fault(width, FieldFault::NotANumber);

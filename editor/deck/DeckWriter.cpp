@@ -23,21 +23,15 @@ void AddGroup(WrittenCards& out, WrittenCards group) {
     for (WriteFailure& failure : group.failures) out.failures.push_back(std::move(failure));
 }
 
-WrittenCards One(WrittenCard card) {
-    WrittenCards group;
-    group.Add(std::move(card));
-    return group;
-}
-
 }  // namespace
 
 WrittenCards WriteDeckCards(const DeckModel& deck) {
     WrittenCards out;
     AddGroup(out, WriteDescriptionCards(deck));
-    AddGroup(out, One(WriteHorizontalCard(deck)));
-    AddGroup(out, One(WriteVerticalCard(deck)));
+    out.Add(WriteHorizontalCard(deck));
+    out.Add(WriteVerticalCard(deck));
     AddGroup(out, WriteCrossSlopeCards(deck));
-    AddGroup(out, One(WriteReferenceLineCard(deck)));
+    out.Add(WriteReferenceLineCard(deck));
     AddGroup(out, WriteGirderLineCards(deck));
     AddGroup(out, WriteBentLineCards(deck));
     AddGroup(out, WriteDeadLoadCards(deck));

@@ -7,7 +7,6 @@
 #include "engine/geometry/ChordPoint.hpp"
 #include "engine/geometry/Lines.hpp"
 #include "engine/geometry/Parallels.hpp"
-#include "engine/geometry/StationOffset.hpp"
 #include "engine/linesets/BentLineLocation.hpp"
 #include "engine/linesets/LayoutLine.hpp"
 #include "engine/linesets/LayoutLineListing.hpp"

@@ -6,7 +6,6 @@
 #include "angles/Angles.hpp"
 #include "cards/CardFields.hpp"
 #include "cards/CardLayouts.hpp"
-#include "engine/run/TextHelpers.hpp"
 
 namespace quillon::engine {
 

@@ -18,7 +18,6 @@
 #include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/geometry/Pair.hpp"
-#include "engine/linesets/LineSetState.hpp"
 
 namespace quillon::engine {
 

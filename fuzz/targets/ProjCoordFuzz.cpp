@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "converters/common/ExitStatus.hpp"
 #include "converters/projcoord/PrCoRun.hpp"
 #include "environment/Environment.hpp"
 #include "fuzz/FuzzChecks.hpp"
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream out, err;
     const int status = quillon::converters::projcoord::RunPrCo(args, environment, {out, err});
 
-    qf::CheckStatus("QlPrCo", status, {0, quillon::converters::kAbortStatus});
+    qf::CheckStatus("QlPrCo", status,
+                    {quillon::converters::kQlPrCoDoneStatus, quillon::converters::kAbortStatus});
     const bool failed = status == quillon::converters::kAbortStatus;
     qf::CheckConverterRun(folder, {"bridge.lis", {"bridge.pcf"}, ""}, failed, listing,
                           out.str() + err.str());

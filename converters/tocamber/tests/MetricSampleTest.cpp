@@ -14,6 +14,7 @@
 #include "converters/common/tests/TempFolder.hpp"
 #include "converters/m2e/M2eRun.hpp"
 #include "converters/tocamber/ToCamberRun.hpp"
+#include "converters/tocamber/tests/ToCamberTestSupport.hpp"
 #include "engine/problem/EngineMain.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/TextLines.hpp"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Feet in a metre by the definition of the US survey foot (1200/3937 m).
-constexpr double kFeetPerMetre = 3937.0 / 1200.0;
+using quillon::converters::tocamber::testing::kFeetPerMetre;
 // A value of the metric listing is within half its last digit (0.0001 m) of
 // the length it stands for.
 constexpr double kMetricHalfDigit = 0.00005 * kFeetPerMetre;  // feet
