@@ -618,9 +618,11 @@ TEST(ListingWalker, RefusesATablePageInTheOtherUnit) {
     Walk walk = WalkListing(english.Text() + metric.Text());
     ASSERT_EQ(walk.Last().kind, Kind::Abort);
     EXPECT_EQ(walk.Tables(), std::vector<std::string>{"GIRDER G1"});
+    // The metric page comes from another run: its page number gives it away
+    // before its unit does.
     EXPECT_EQ(walk.Last().text,
-              "Bridge file job.lis mixes metric and English pages: page 1 is in metres, the "
-              "tables began in feet, aborting process");
+              "Bridge file job.lis is damaged: page 1 at line 54 follows page 2: its pages are "
+              "not numbered one after another, aborting process");
 }
 
 // ------------------------------------------------------------ texts
