@@ -244,10 +244,7 @@ WalkEvent ListingWalker::Next() {
             if (std::optional<WalkEvent> event = PageAfterLineSet()) return *event;
             continue;
         }
-        if (!ReadLine()) {
-            endedInTable_ = state_ == State::InTable;
-            return Finish({WalkEvent::Kind::End, "", -1});
-        }
+        if (!ReadLine()) return Finish({WalkEvent::Kind::End, "", -1});
         if (Holds(line_, listing::kPageMarker)) {
             if (std::optional<WalkEvent> event = WalkPage()) return *event;
             continue;

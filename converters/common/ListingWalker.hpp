@@ -115,9 +115,6 @@ public:
     // table is opened).
     engine::LengthUnit Unit() const { return unit_; }
     long LinesRead() const { return linesRead_; }
-    // True when the walk ended because the file ended below the rows of a
-    // table taken (no page closed the line set's tables).
-    bool EndedInTable() const { return endedInTable_; }
     // True when the walk ended at a damaged page structure (ListingPageCheck).
     bool Damaged() const { return damage_.has_value(); }
 
@@ -176,7 +173,6 @@ private:
     int table_ = -1;                                          // the table rows go to
     int tablesOpened_ = 0;
     long linesRead_ = 0;
-    bool endedInTable_ = false;
     ListingPageCheck pageCheck_;         // every line read goes through it
     std::optional<std::string> damage_;  // what it found damaged; no line is read after
 };

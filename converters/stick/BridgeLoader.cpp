@@ -1,7 +1,5 @@
 #include "converters/stick/BridgeLoader.hpp"
 
-#include <algorithm>
-
 #include "converters/common/ListingLayout.hpp"
 #include "converters/common/ListingWalker.hpp"
 
@@ -30,25 +28,6 @@ std::optional<std::string> KeepRow(LongitudinalLineEntry& line, size_t number,
     return std::nullopt;
 }
 
-bool IsEndSupport(const ListingRow& row) {
-    return row.kind == RowKind::Abutment || row.kind == RowKind::Bearing;
-}
-
-// A line whose table the listing ends in is whole only when its rows end at
-// an abutment or bearing after another one: the engine writes nothing after
-// the last line of a deck without approaches, and a girder line may stop
-// short of the last bent line, so the end of the file alone tells nothing.
-std::optional<std::string> RefuseCutLine(const LongitudinalLineEntry& line, size_t number) {
-    const std::vector<ListingRow>& rows = line.rows;
-    if (!rows.empty() && IsEndSupport(rows.back()) &&
-        std::any_of(rows.begin(), rows.end() - 1, IsEndSupport))
-        return std::nullopt;
-    return "Line " + std::to_string(number) + " '" + line.name +
-           "' is cut short: the listing ends inside its table" +
-           (rows.empty() ? std::string() : " at " + listing::RowPlace(rows.back().text)) +
-           ", aborting process";
-}
-
 }  // namespace
 
 BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
@@ -73,8 +52,6 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                 if (load.abortMessage) return load;
                 break;
             case WalkEvent::Kind::End:
-                if (walker.EndedInTable())
-                    load.abortMessage = RefuseCutLine(load.lines.back(), load.lines.size());
                 return load;
             case WalkEvent::Kind::Abort:
                 // Before its first table the listing has simply ended (unless
