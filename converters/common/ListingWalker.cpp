@@ -62,6 +62,7 @@ bool ListingWalker::ReadLine() {
     if (line_.find('\t') != std::string::npos) line_ = ff::ExpandTabs(line_);
     ++linesRead_;
     damage_ = pageCheck_.Take(line_);
+    if (tablesOpened_ == 0 && !damage_) tableEnd_.Take(line_);
     return !damage_;
 }
 
@@ -244,7 +245,10 @@ WalkEvent ListingWalker::Next() {
             if (std::optional<WalkEvent> event = PageAfterLineSet()) return *event;
             continue;
         }
-        if (!ReadLine()) return Finish({WalkEvent::Kind::End, "", -1});
+        if (!ReadLine()) {
+            endedInTable_ = state_ == State::InTable;
+            return Finish({WalkEvent::Kind::End, "", -1});
+        }
         if (Holds(line_, listing::kPageMarker)) {
             if (std::optional<WalkEvent> event = WalkPage()) return *event;
             continue;

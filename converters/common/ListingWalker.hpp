@@ -69,6 +69,7 @@
 
 #include "converters/common/ListingLayout.hpp"
 #include "converters/common/ListingPageCheck.hpp"
+#include "converters/common/ListingTableEnd.hpp"
 
 namespace quillon::converters {
 
@@ -117,6 +118,11 @@ public:
     long LinesRead() const { return linesRead_; }
     // True when the walk ended at a damaged page structure (ListingPageCheck).
     bool Damaged() const { return damage_.has_value(); }
+    // True when the walk ended (End) at the end of the file inside a table:
+    // TableEnd() tells whether that table may be whole.
+    bool EndedInTable() const { return endedInTable_; }
+    // What the pages before the first table tell of where a table ends.
+    const ListingTableEnd& TableEnd() const { return tableEnd_; }
 
 private:
     enum class Step { Found, EndOfFile };
@@ -175,6 +181,8 @@ private:
     long linesRead_ = 0;
     ListingPageCheck pageCheck_;         // every line read goes through it
     std::optional<std::string> damage_;  // what it found damaged; no line is read after
+    ListingTableEnd tableEnd_;           // every line before the first table goes to it
+    bool endedInTable_ = false;
 };
 
 // The heading line left-trimmed, cut after its 43rd character and
