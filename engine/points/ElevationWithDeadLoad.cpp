@@ -34,25 +34,28 @@ DeadLoadSpan OpenSpan(const WalkedSpan& walked, const DeadLoadRecord& fit, doubl
     return {walked.end, CurveSum(fit.curve), g, &fit.curve};
 }
 
-std::optional<double> WithinSpan(const DeadLoadSpan& span, const WalkedSpan& walked, double g) {
+// The open span's end value as it closes; none with no span open.
+std::optional<double> ClosingValue(const DeadLoadSpan& span) {
+    return span.end ? std::optional<double>(span.endValue) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> DeflectionWithinSpan(const DeadLoadSpan& span, const WalkedSpan& walked,
+                                           double g) {
     if (!span.end || span.curve == nullptr) return std::nullopt;
     const double t = (g - span.startLength) / walked.length;
     if (!(t >= 0.0 && t <= 1.0)) return std::nullopt;  // NaN too: a span of length 0
     return EvaluateCurve(*span.curve, t);
 }
 
-// The open span's end value as it closes; none with no span open.
-std::optional<double> ClosingValue(const DeadLoadSpan& span) {
-    return span.end ? std::optional<double>(span.endValue) : std::nullopt;
-}
-
-DeadLoadStep AtBentCrossing(const LineSetGeometry& geometry, const GirderLine& girder,
-                            const DeadLoadSpan& span, const WalkedSpan& walked, int position,
-                            double g) {
+DeadLoadStep DeflectionAtBentCrossing(const LineSetGeometry& geometry, const GirderLine& girder,
+                                      const DeadLoadSpan& span, const WalkedSpan& walked,
+                                      int position, double g) {
     DeadLoadSpan closed = span;
     closed.end.reset();
     if (!geometry.BentAt(position).designation.deadLoadLetter) {
-        if (span.end && *span.end != position) return {WithinSpan(span, walked, g), span};
+        if (span.end && *span.end != position) return {DeflectionWithinSpan(span, walked, g), span};
         return {ClosingValue(span), closed};
     }
     const DeadLoadRecord* fit = FitAt(geometry, girder, position);
@@ -61,15 +64,6 @@ DeadLoadStep AtBentCrossing(const LineSetGeometry& geometry, const GirderLine& g
     if (span.end) d = (span.endValue + fit->curve[0]) * 0.5;
     if (position == geometry.Positions()) return {d, closed};
     return {d, OpenSpan(walked, *fit, g)};
-}
-
-}  // namespace
-
-DeadLoadStep DeadLoadDeflection(const LineSetGeometry& geometry, const GirderLine& girder,
-                                const DeadLoadSpan& span, const WalkedSpan& walked,
-                                DeadLoadPlace place, int position, double g) {
-    if (place == DeadLoadPlace::WithinSpan) return {WithinSpan(span, walked, g), span};
-    return AtBentCrossing(geometry, girder, span, walked, position, g);
 }
 
 DeadLoadSpan OpenDeadLoadSpan(const LineSetGeometry& geometry, const GirderLine& girder,

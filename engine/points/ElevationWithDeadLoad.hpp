@@ -37,21 +37,25 @@ struct DeadLoadStep {
     DeadLoadSpan span;
 };
 
-// The deflection of girder line `girder`'s point at bent `position` and
-// girder length g (feet):
-//  - a point between bent lines: the open span's curve at
-//    t = (g - the span's start length) / the walked span's length; none
-//    with no span open or t outside 0 to 1;
-//  - a bent crossing whose bent line has a dead-load set for this girder
-//    line: the set's start value (averaged with the end value of a span that
-//    ends here); the span that starts here (to the walked span's end) is
-//    opened unless the bent line is the last;
-//  - a bent crossing without one: inside the open span, the span's curve as
-//    for a point between bent lines; at the bent line that ends the span, the
-//    span's end value, and the span closes.
-DeadLoadStep DeadLoadDeflection(const LineSetGeometry& geometry, const GirderLine& girder,
-                                const DeadLoadSpan& span, const WalkedSpan& walked,
-                                DeadLoadPlace place, int position, double g);
+// The deflection of a girder line's point between bent lines at girder
+// length g (feet): the open span's curve at t = (g - the span's start
+// length) / the walked span's length; none with no span open or t outside 0
+// to 1. The span stays as it is.
+std::optional<double> DeflectionWithinSpan(const DeadLoadSpan& span, const WalkedSpan& walked,
+                                           double g);
+
+// The deflection of girder line `girder`'s crossing with the bent line at
+// `position`, at girder length g (feet), and the span after it:
+//  - a bent line with a dead-load set for this girder line: the set's start
+//    value (averaged with the end value of a span that ends here); the span
+//    that starts here (to the walked span's end) opens unless the bent line
+//    is the last;
+//  - a bent line without one: inside the open span, the span's curve as
+//    between bent lines; at the bent line that ends the span, the span's end
+//    value, and the span closes.
+DeadLoadStep DeflectionAtBentCrossing(const LineSetGeometry& geometry, const GirderLine& girder,
+                                      const DeadLoadSpan& span, const WalkedSpan& walked,
+                                      int position, double g);
 
 // The span after a crossing before the begin of valid data: the span that
 // ends there closes, the one that starts there (to the walked span's end)

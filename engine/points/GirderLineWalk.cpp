@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "angles/Angles.hpp"
 #include "engine/geometry/Lines.hpp"
@@ -67,11 +68,13 @@ bool GirderWalk::Store(const PointFound& p) {
         BoxOnce(GirderLineBox::FractionalPointsCutShort, cutShort_);
         return false;
     }
+    // A point between bent lines reads its span; a bent crossing moves it on.
     std::optional<double> deflection;
-    if (ListsElevationWithDeadLoad(p.kind)) {
-        const DeadLoadStep step =
-            DeadLoadDeflection(geometry_, girder_, deadLoad_, span_, DeadLoadPlaceOf(p.kind),
-                               p.position, p.girderLength);
+    if (DeadLoadPlaceOf(p.kind) == DeadLoadPlace::WithinSpan) {
+        deflection = DeflectionWithinSpan(deadLoad_, span_, p.girderLength);
+    } else {
+        const DeadLoadStep step = DeflectionAtBentCrossing(geometry_, girder_, deadLoad_, span_,
+                                                           p.position, p.girderLength);
         deadLoad_ = step.span;
         deflection = step.deflection;
     }
@@ -400,8 +403,8 @@ GirderLinePoints GirderWalk::Run() && {
 }  // namespace girder_walk
 
 GirderLinePoints WalkGirderLine(const LineSetGeometry& geometry, const GirderLine& girder,
-                                const std::vector<XRecord>& before) {
-    return girder_walk::GirderWalk(geometry, girder, before).Run();
+                                const std::vector<XRecord>& before, GirderLinePoints spent) {
+    return girder_walk::GirderWalk(geometry, girder, before, std::move(spent)).Run();
 }
 
 namespace {
@@ -443,13 +446,14 @@ void ListGirderLines(EngineRun& run, LineTableState& tables, const LineSetGeomet
     // The X records of the last line that wrote them, which the next line
     // with X points reads.
     std::vector<XRecord> xRecords;
+    GirderLinePoints line;  // the last line's, its storage reused by the next
     for (size_t n = 0; n < count; ++n) {
         const GirderLine& girder = lineSet.girders.Line(order[n]);
         WriteLongitudinalTitle(run, tables, girder, lineSet.type4);
-        GirderLinePoints line = WalkGirderLine(geometry, girder, xRecords);
+        line = WalkGirderLine(geometry, girder, xRecords, std::move(line));
         for (GirderLineBox box : line.boxes) WriteGirderLineBox(run, girder, box);
         WriteLongitudinalRows(run, tables, geometry, line.points, line.rowOrder, true);
-        if (girder.exteriorDesignation) xRecords = std::move(line.xRecords);
+        if (girder.exteriorDesignation) std::swap(xRecords, line.xRecords);
     }
 }
 

@@ -66,8 +66,10 @@ struct GirderLinePoints {
 // Walks `girder` of the line set: places it by its type and offset type,
 // crosses it with the bent lines, makes its fractional points and its X
 // points from `before` (the X records of the last line that wrote them).
+// The result is built in the storage of `spent`, a result done with (its
+// contents are dropped), so that line after line keeps its memory.
 GirderLinePoints WalkGirderLine(const LineSetGeometry& geometry, const GirderLine& girder,
-                                const std::vector<XRecord>& before);
+                                const std::vector<XRecord>& before, GirderLinePoints spent = {});
 
 // Every girder line of the line set in the girder-line order: its title, its
 // boxes (setting the run's flags) and its rows.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry/AlignmentFrame.hpp"
@@ -38,9 +39,15 @@ struct Crossing {
 // it returns.
 class GirderWalk {
 public:
+    // The walk's result is built in the storage of `spent`.
     GirderWalk(const LineSetGeometry& geometry, const GirderLine& girder,
-               const std::vector<XRecord>& before)
-        : geometry_(geometry), girder_(girder), before_(before) {}
+               const std::vector<XRecord>& before, GirderLinePoints spent)
+        : geometry_(geometry), girder_(girder), before_(before), result_(std::move(spent)) {
+        result_.points.clear();
+        result_.rowOrder.clear();
+        result_.xRecords.clear();
+        result_.boxes.clear();
+    }
 
     GirderLinePoints Run() &&;
 

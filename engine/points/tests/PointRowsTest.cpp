@@ -91,16 +91,13 @@ struct OpenSpan {
     std::optional<double> AtLength(double g, double spanLength) {
         alignment.limits.SetEmpty();
         const LineSetGeometry geometry(alignment, lineSet);
-        const DeadLoadStep step =
-            DeadLoadDeflection(geometry, lineSet.girders.Line(1), span, {2, spanLength},
-                               DeadLoadPlace::WithinSpan, 0, g);
-        EXPECT_EQ(step.span.end, 2);  // a point within the span leaves it open
+        const std::optional<double> deflection = DeflectionWithinSpan(span, {2, spanLength}, g);
         PointFound p;
         p.kind = PointKind::FractionalOnParallel;
         p.label = {'F', 1};
         p.stationOffset = {0.0, g};
         p.girderLength = g;
-        return ComputeLinePoint(geometry, p, step.deflection).elevationWithDeadLoad;
+        return ComputeLinePoint(geometry, p, deflection).elevationWithDeadLoad;
     }
 };
 
@@ -126,17 +123,17 @@ TEST(PointRows, BentCrossingWithoutADeadLoadSetInterpolatesOrClosesTheSpan) {
     OpenSpan s;
     const LineSetGeometry geometry(s.alignment, s.lineSet);
     const GirderLine& girder = s.lineSet.girders.Line(1);
-    const DeadLoadStep inside = DeadLoadDeflection(geometry, girder, s.span, {2, 100.0},
-                                                   DeadLoadPlace::AtBentCrossing, 1, 25.0);
+    const DeadLoadStep inside =
+        DeflectionAtBentCrossing(geometry, girder, s.span, {2, 100.0}, 1, 25.0);
     ASSERT_TRUE(inside.deflection.has_value());
     EXPECT_NEAR(*inside.deflection, 0.075, 1e-12);
     EXPECT_EQ(inside.span.end, 2);
-    const DeadLoadStep atEnd = DeadLoadDeflection(geometry, girder, s.span, {2, 100.0},
-                                                  DeadLoadPlace::AtBentCrossing, 2, 100.0);
+    const DeadLoadStep atEnd =
+        DeflectionAtBentCrossing(geometry, girder, s.span, {2, 100.0}, 2, 100.0);
     EXPECT_EQ(atEnd.deflection, 0.25);
     EXPECT_FALSE(atEnd.span.end.has_value());
-    const DeadLoadStep none = DeadLoadDeflection(geometry, girder, atEnd.span, {2, 100.0},
-                                                 DeadLoadPlace::AtBentCrossing, 2, 100.0);
+    const DeadLoadStep none =
+        DeflectionAtBentCrossing(geometry, girder, atEnd.span, {2, 100.0}, 2, 100.0);
     EXPECT_FALSE(none.deflection.has_value());
     EXPECT_FALSE(none.span.end.has_value());
 }
