@@ -33,7 +33,7 @@ struct XRecord {
     int count = 0;          // the number on its span: 0 the bent crossing, k the k-th step
     bool endsSpan = false;  // the k-th step landed on the bent line that ends the span
     // The bent position that ends the span; none where the walk had no span
-    // chained (read with the first bent position of the next line).
+    // chained (the next line projects such a record at its first projection).
     std::optional<int> spanEnd;
     Pair crossLine{};  // foot form
     Pair point{};      // HC frame
