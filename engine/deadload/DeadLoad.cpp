@@ -17,7 +17,7 @@ namespace ff = quillon::fixedform;
 namespace {
 
 constexpr int kLastTenth = kTenthPoints - 1;
-constexpr int kOpeningRoom = -20;  // WriteDeadLoadHeading: a new page unless 26 lines are left
+constexpr int kOpeningLines = 26;  // the opening heading starts a new page unless these are left
 constexpr int kSetRoom = 20;       // a set continues the section on a new page below 21 lines
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
@@ -108,7 +108,7 @@ SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
 
 void WriteSetHeader(EngineRun& run, const SetTexts& texts, int cards) {
     ListingWriter& out = run.listing;
-    WriteDeadLoadHeading(run, kSetRoom);
+    WriteDeadLoadHeading(run, DeadLoadHeading::Continuation);
     out.WritePageHeading(0, 3);
     out.WriteEmpty();
     out.WriteEmpty();
@@ -317,15 +317,15 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
 
 }  // namespace
 
-void WriteDeadLoadHeading(EngineRun& run, int n) {
+void WriteDeadLoadHeading(EngineRun& run, DeadLoadHeading which) {
     ListingWriter& out = run.listing;
-    if (n < 0) {
-        out.WritePageHeading(6 - n, 4);
+    if (which == DeadLoadHeading::Opening) {
+        out.WritePageHeading(kOpeningLines, 4);
         out.WriteEmpty();
         out.WriteEmpty();
         out.Write(HeadingLine(false));
-    } else if (n > 0) {
-        if (out.LinesLeft() > n) return;
+    } else if (which == DeadLoadHeading::Continuation) {
+        if (out.LinesLeft() > kSetRoom) return;
         WriteScaleLines(out);
         out.WritePageHeading(-1, 4);
         out.WriteEmpty();
@@ -338,7 +338,7 @@ void WriteDeadLoadHeading(EngineRun& run, int n) {
 
 void ProcessDeadLoad(EngineRun& run, AlignmentState&, LineSetState& lineSet) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
-    WriteDeadLoadHeading(run, kOpeningRoom);
+    WriteDeadLoadHeading(run, DeadLoadHeading::Opening);
     for (size_t i = 0; i < records.size(); ++i) {
         DeadLoadRecord& record = records[i];
         record.serves.reset();
@@ -347,7 +347,7 @@ void ProcessDeadLoad(EngineRun& run, AlignmentState&, LineSetState& lineSet) {
         if (!record.label.StartsSet()) continue;  // a continuation card
         ProcessDeadLoadSet(run, lineSet, i);
     }
-    WriteDeadLoadHeading(run, 0);
+    WriteDeadLoadHeading(run, DeadLoadHeading::ScaleLine);
     CheckDeadLoadCodes(run, lineSet);
 }
 
