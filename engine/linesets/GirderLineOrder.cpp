@@ -15,7 +15,6 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kCurvedExteriorWeight = 98;
 constexpr int kRequestBoxRoom = 8;
 constexpr int kNestingBoxRoom = 7;
 constexpr int kSuppressRoom = 7;
@@ -65,22 +64,25 @@ struct Designations {
     }
 };
 
-// Exterior designations: the first line with a code keeps it.
+// Exterior designations: the first line with a code keeps it. On a curved
+// control, two or more exterior girders of which one is parallel to the
+// control (so curved) give a warning.
 void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designations& d) {
-    int weight = 0;
+    int exteriorGirders = 0;
+    bool oneIsCurved = false;
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
         if (!line.exteriorDesignation) continue;
         if (d.owner.try_emplace(*line.exteriorDesignation, ExteriorGirder{i}).second) {
-            weight +=
-                line.lineType == GirderLineType::ParallelToControl ? kCurvedExteriorWeight : 1;
+            ++exteriorGirders;
+            if (line.lineType == GirderLineType::ParallelToControl) oneIsCurved = true;
             continue;
         }
         line.exteriorDesignation.reset();
         WriteGirderBox(run, line,
                        {{"EXTERIOR GIRDER DESIGNATIONS NOT UNIQUE"}, {"COL 52 IGNORED"}});
     }
-    if (!alignment.horizontal.horizontalTangent && weight > kCurvedExteriorWeight)
+    if (!alignment.horizontal.horizontalTangent && oneIsCurved && exteriorGirders >= 2)
         WriteWarningLine(run,
                          "WARNING:  X-TYPE FRACTIONAL POINTS SHOULD NOT BE TAKEN FROM A CURVED "
                          "EXTERIOR GIRDER");
