@@ -33,9 +33,19 @@ inline constexpr int kMostDeadLoadCards = 200;
 inline constexpr int kTenthPoints = 11;  // deflections at tenth points 0 to 10
 inline constexpr int kCurveTerms = 7;    // a DeadLoadCurve's coefficients A0 to A6
 
-// The marks of TangentsUsed, set with OR.
-inline constexpr int kAheadTangentMark = 1;
-inline constexpr int kBackTangentMark = 2;
+// The tangents of a curved control outside its curves.
+enum class ControlTangent { Back, Ahead };
+
+// The tangents the line set's reference and bent lines are placed on or
+// skewed from: the bent-line table lists the bent lines' crossings with
+// each of them.
+struct TangentsUsed {
+    bool back = false;
+    bool ahead = false;
+
+    void Mark(ControlTangent tangent) { (tangent == ControlTangent::Back ? back : ahead) = true; }
+    bool operator==(const TangentsUsed&) const = default;
+};
 
 // 05 column 3. A digit 5-9 reads as OutOfRange, which the girder-line
 // checks refuse.
@@ -445,7 +455,7 @@ struct ReferenceLine {
     double sigma = 0.0;    // orientation sign / |foot|
     double skewUsed = 0.0;
     bool fromLayoutLine = false;  // its direction is left to the layout line
-    int tangentMarks = 0;         // the TangentsUsed marks its placement set
+    TangentsUsed tangentsUsed;    // by its placement
 };
 
 // The line of constant offset, from which the offsets of the type 4 girder
@@ -477,7 +487,7 @@ struct LineSetState {
     DeadLoadTable deadLoad;
     std::vector<BentOrderEntry> bentLineOrder;
 
-    int tangentsUsed = 0;  // kBackTangentMark | kAheadTangentMark
+    TangentsUsed tangentsUsed;
     // The reference line's default bent skew; ParallelToReference on a
     // straight control.
     DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;

@@ -131,14 +131,14 @@ void WriteFurtherGroups(PointsWork& w) {
             if (const auto aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot))
                 StoreCurveEnd(w, false, StGirderLength(w, *aheadCrossing));
         ListSortedLinePoints(w, false);
-        if (backCrossing && (w.lineSet.tangentsUsed & kBackTangentMark) != 0) {
+        if (backCrossing && w.lineSet.tangentsUsed.back) {
             StoreTangentCrossings(w, Pair(0.0, 0.0), *backCrossing, Pair(0.0, 1.0));
             WriteBentLineGroupTitle(out, w.tables, BentLineGroup::BackTangent);
             StoreCurveEnd(w, true, -backCrossing->imag());
             ListSortedLinePoints(w, false);
         }
     }
-    if ((w.lineSet.tangentsUsed & kAheadTangentMark) != 0) {
+    if (w.lineSet.tangentsUsed.ahead) {
         if (const auto aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot)) {
             StoreTangentCrossings(w, aheadFoot, *aheadCrossing, AheadDirection(w));
             WriteBentLineGroupTitle(out, w.tables, BentLineGroup::AheadTangent);
