@@ -149,6 +149,21 @@ enum class SkewType {
 // reference-line checks refuse.
 enum class LayoutLineIs { BackTangent, Chord, AheadTangent, OutOfRange };
 
+// 04 column 30: what of the layout line is reversed. Blank, "0" and the
+// letters reverse nothing; "2" its stationing alone, "3" its X axis alone,
+// any other digit or character both.
+enum class LayoutLineReversal { None, Both, StationingOnly, XAxisOnly };
+
+// The layout line's stationing is listed decreasing.
+constexpr bool ReversesStationing(LayoutLineReversal reversal) {
+    return reversal == LayoutLineReversal::Both || reversal == LayoutLineReversal::StationingOnly;
+}
+
+// The layout line's X axis points the other way.
+constexpr bool ReversesXAxis(LayoutLineReversal reversal) {
+    return reversal == LayoutLineReversal::Both || reversal == LayoutLineReversal::XAxisOnly;
+}
+
 // The skew type of a skew from a layout line on a tangent: from that
 // tangent.
 constexpr SkewType SkewFromTangentLayout(LayoutLineIs layout) {
