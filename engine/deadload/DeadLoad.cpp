@@ -247,7 +247,7 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     }
 
     const EndMode endMode = EndModeOf(records, i, cards);
-    DeflectionPoints gathered = GatherDeflections(records, i, cards, endMode);
+    const DeflectionPoints gathered = GatherDeflections(records, i, cards, endMode);
     WriteGatherEvents(run, gathered.events);
     const DeflectionFit fit = FitDeflections(gathered, FitTolerance(endMode));
     WriteFitLines(run, fit);
