@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/deadload/DeadLoadCurve.hpp"
-#include "engine/run/CardLetter.hpp"
+#include "engine/run/CodePunch.hpp"
 #include "engine/run/ListedLength.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -88,7 +88,7 @@ struct SetTexts {
 // The set's texts; its bent line is the first in the bent-line order whose
 // DeadLoadFlag is the set's BentLineCode (a code "0" names none).
 SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
-                      const Letter& bentLine) {
+                      const CodePunch& bentLine) {
     SetTexts texts;
     const char girder = record.label.girder;
     texts.girder =
@@ -230,13 +230,13 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     DeadLoadRecord& record = records[i];
     const int cards = std::max(1, std::min(record.cardCount, static_cast<int>(records.size() - i)));
-    const Letter bentLine = LetterOf(record.label.bentLine);
+    const CodePunch bentLine = CodePunchOf(record.label.bentLine);
     const SetTexts texts = MakeSetTexts(lineSet, record, bentLine);
     WriteSetHeader(run, texts, cards);
 
     record.serves.reset();
     if (texts.BentMatched()) {
-        record.serves = DeadLoadSpanKey{LetterOf(record.label.girder), *bentLine};
+        record.serves = DeadLoadSpanKey{CodePunchOf(record.label.girder), *bentLine};
         for (size_t e = 0; e < i; ++e) {
             if (records[e].serves != record.serves) continue;
             WriteBox(run, 0,
@@ -267,7 +267,7 @@ bool HasSet(const std::vector<DeadLoadRecord>& records, const DeadLoadSpanKey& k
     return false;
 }
 
-bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, const Letter& girder) {
+bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, const CodePunch& girder) {
     for (const DeadLoadRecord& r : records)
         if (r.serves && r.serves->girder == girder) return true;
     return false;
@@ -283,7 +283,7 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
         if (!bent.designation.deadLoadLetter) continue;
-        const CardCharacter bentLine = *bent.designation.deadLoadLetter;
+        const PunchedCharacter bentLine = *bent.designation.deadLoadLetter;
         bool girderAsks = false;
         for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);

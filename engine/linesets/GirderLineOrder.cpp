@@ -46,20 +46,20 @@ struct ExteriorGirder {
 
 struct Designations {
     LineSetState& lineSet;
-    std::map<CardCharacter, ExteriorGirder> owner;  // of each designation in use
-    std::vector<LineInOrder> lines;                 // one for each girder line in use
+    std::map<PunchedCharacter, ExteriorGirder> owner;  // of each designation in use
+    std::vector<LineInOrder> lines;                    // one for each girder line in use
 
     GirderLine& Line(int i) { return lineSet.girders.Line(i); }
     LineInOrder& InOrder(int i) { return lines[static_cast<size_t>(i - 1)]; }
     int& TakesFrom(int i) { return InOrder(i).takesFrom; }
     int Count() const { return lineSet.girders.Count(); }
     // The line that carries `designation`, 0 none.
-    int Owner(const CardCharacter& designation) const {
+    int Owner(const PunchedCharacter& designation) const {
         const auto found = owner.find(designation);
         return found == owner.end() ? 0 : found->second.line;
     }
     bool IsExterior(int i) const {
-        const Letter& designation = lineSet.girders.Line(i).exteriorDesignation;
+        const CodePunch& designation = lineSet.girders.Line(i).exteriorDesignation;
         return designation && Owner(*designation) == i;
     }
 };
@@ -90,7 +90,7 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 
 // A request that names no other girder line must name a bent line's
 // column-43 selection.
-bool SelectsABentLine(const LineSetState& lineSet, const CardCharacter& request) {
+bool SelectsABentLine(const LineSetState& lineSet, const PunchedCharacter& request) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k)
         if (Names(lineSet.bents.Slot(k).designation.selection, request)) return true;
     return false;
@@ -100,7 +100,7 @@ void TakeRequests(EngineRun& run, Designations& d) {
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
         if (!line.xTypeRequest) continue;
-        const CardCharacter request = *line.xTypeRequest;
+        const PunchedCharacter request = *line.xTypeRequest;
         const int e = d.Owner(request);
         if (e != 0 && e != i) {
             d.TakesFrom(i) = e;

@@ -74,7 +74,7 @@ constexpr std::array kDistanceTypeByDigit{
 // The reversal punched in `column`: by its digit, Both for a higher digit or
 // any other character that is no letter; None for blank, "0" and a letter.
 LayoutLineReversal ReversalOf(char column) {
-    if (!IsOtherCharacter(LetterOf(column))) return LayoutLineReversal::None;
+    if (!IsPunchOtherThanAToZ(CodePunchOf(column))) return LayoutLineReversal::None;
     const int digit = column - '0';
     if (digit >= 0 && digit < static_cast<int>(kLayoutLineReversalByDigit.size()))
         return kLayoutLineReversalByDigit[static_cast<size_t>(digit)];
@@ -149,7 +149,7 @@ constexpr NamedField kDeflections[kTenthPoints] = {
 GirderSelection SelectionOf(char column) {
     if (column == '*') return {SelectionKind::NoGirderLine, std::nullopt};
     if (column == ' ') return {SelectionKind::AllGirderLines, std::nullopt};
-    const Letter character = LetterOf(column);
+    const CodePunch character = CodePunchOf(column);
     if (!character) return {SelectionKind::OtherCharacterLines, std::nullopt};
     return {SelectionKind::SameCharacterLines, character};
 }
@@ -199,9 +199,9 @@ FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     out.description = {description.substr(0, 10), description.substr(10, 10)};
     out.baseLine = Punched(card, k05["BaseLineFlag"]);
     out.chordOfLayout = Punched(card, k05["ChordFlag"]);
-    out.exteriorDesignation = LetterOf(At(card, k05["ExteriorGirderCode"]));
-    out.xTypeRequest = LetterOf(At(card, k05["XTypeRequestCode"]));
-    out.deadLoadLetter = LetterOf(At(card, k05["DeadLoadGirderCode"]));
+    out.exteriorDesignation = CodePunchOf(At(card, k05["ExteriorGirderCode"]));
+    out.xTypeRequest = CodePunchOf(At(card, k05["XTypeRequestCode"]));
+    out.deadLoadLetter = CodePunchOf(At(card, k05["DeadLoadGirderCode"]));
     out.camberDiagram = Punched(card, k05["CamberDiagramFlag"]);
     out.constantOffset = Punched(card, k05["ConstantOffsetFlag"]);
     out.suppressListing = Punched(card, k05["SuppressListingFlag"]);
@@ -225,11 +225,11 @@ FieldFailure ReadBentLineCard(std::string_view card, BentLine& out) {
     out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
     out.options.suppressListing = Punched(card, k06["SuppressListing"]);
     out.designation.selection = SelectionOf(At(card, k06["SelIntersect"]));
-    out.designation.deadLoadLetter = LetterOf(At(card, k06["DeadLoadFlag"]));
-    out.designation.definesLetter = LetterOf(At(card, k06["SecondaryRef defines"]));
+    out.designation.deadLoadLetter = CodePunchOf(At(card, k06["DeadLoadFlag"]));
+    out.designation.definesLetter = CodePunchOf(At(card, k06["SecondaryRef defines"]));
     const char hangsOn = At(card, k06["SecondaryRef hangs on"]);
     out.hangsOn.punched = hangsOn != ' ';
-    out.hangsOn.letter = LetterOf(hangsOn);
+    out.hangsOn.letter = CodePunchOf(hangsOn);
     out.designation.bentTypeCode = BentTypeCodeOf(At(card, k06["BentTypeCode"]));
     return failure;
 }

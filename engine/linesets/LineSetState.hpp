@@ -21,7 +21,7 @@
 
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineOrderState.hpp"
-#include "engine/run/CardLetter.hpp"
+#include "engine/run/CodePunch.hpp"
 
 namespace quillon::engine {
 
@@ -238,19 +238,19 @@ enum class SelectionKind {
 
 struct GirderSelection {
     SelectionKind kind = SelectionKind::AllGirderLines;
-    Letter character;  // the character of SameCharacterLines; none for the other kinds
+    CodePunch character;  // the character of SameCharacterLines; none for the other kinds
     bool operator==(const GirderSelection&) const = default;
 };
 
 // The selection names the girder lines whose letter (05 column 53) is
 // `letter`, as a request for X-type points may name a bent line's column 43.
-constexpr bool Names(const GirderSelection& selection, const CardCharacter& letter) {
+constexpr bool Names(const GirderSelection& selection, const PunchedCharacter& letter) {
     return (selection.kind == SelectionKind::SameCharacterLines && selection.character == letter) ||
-           (selection.kind == SelectionKind::OtherCharacterLines && !letter.IsLetter());
+           (selection.kind == SelectionKind::OtherCharacterLines && !letter.IsAToZ());
 }
 
 // A girder line whose letter is `letter` takes the bent line's points.
-constexpr bool AppliesToLine(const GirderSelection& selection, const Letter& letter) {
+constexpr bool AppliesToLine(const GirderSelection& selection, const CodePunch& letter) {
     if (selection.kind == SelectionKind::AllGirderLines) return true;
     return letter && Names(selection, *letter);
 }
@@ -272,10 +272,10 @@ struct GirderLine {
     bool camberDiagram = false;   // kept (camber cutting diagram)
     bool constantOffset = false;  // line of constant offset of the type 4 lines
     bool suppressListing = false;
-    Letter exteriorDesignation;  // column 52: it gives X-type points as this exterior girder
-    Letter xTypeRequest;         // column 53: the designation whose X-type points it takes
-    Letter deadLoadLetter;       // column 54: the girder code of its 07 cards
-    int xPointRequest = 0;       // set by the segmented girder lines
+    CodePunch exteriorDesignation;  // column 52: it gives X-type points as this exterior girder
+    CodePunch xTypeRequest;         // column 53: the designation whose X-type points it takes
+    CodePunch deadLoadLetter;       // column 54: the girder code of its 07 cards
+    int xPointRequest = 0;          // set by the segmented girder lines
 };
 
 // The girder lines of a line set in deck order, at most 99. A fault cuts
@@ -322,13 +322,13 @@ enum class HangingPlacement {
 // 06 column 46: the secondary reference line a bent line hangs on.
 struct SecondaryHanging {
     bool punched = false;  // column 46 is not blank ("0" too)
-    Letter letter;         // the letter it hangs on; none for "0"
+    CodePunch letter;      // the letter it hangs on; none for "0"
     HangingPlacement placement = HangingPlacement::Waiting;
 
     // The bent line still waits to be placed from its letter.
     bool Waiting() const { return placement == HangingPlacement::Waiting && letter.has_value(); }
     // ... from the line that defines `defined`.
-    bool WaitsOn(const Letter& defined) const { return Waiting() && letter == defined; }
+    bool WaitsOn(const CodePunch& defined) const { return Waiting() && letter == defined; }
 };
 
 // BentOptions, each set by any punch in its column.
@@ -348,8 +348,8 @@ struct BentLineDesignation {
     GirderSelection selection;  // SelIntersect: the girder lines it applies to
     // DeadLoadFlag: the bent line code of its 07 cards; none once the checks
     // find no fractional points.
-    Letter deadLoadLetter;
-    Letter definesLetter;  // column 45: the secondary reference letter it defines
+    CodePunch deadLoadLetter;
+    CodePunch definesLetter;  // column 45: the secondary reference letter it defines
     BentTypeCode bentTypeCode = BentTypeCode::None;
     bool suppressed = false;  // no-listing flag
 };
@@ -409,8 +409,8 @@ struct DeadLoadLabel {
 // DeadLoadFlag is the set's BentLineCode, on the girder lines whose
 // DeadLoadGirderCode is its GirderCode (none: blank or "0" on both).
 struct DeadLoadSpanKey {
-    Letter girder;
-    CardCharacter bentLine;
+    CodePunch girder;
+    PunchedCharacter bentLine;
     bool operator==(const DeadLoadSpanKey&) const = default;
 };
 

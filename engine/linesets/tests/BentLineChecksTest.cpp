@@ -252,10 +252,10 @@ TEST(BentLineChecks, FlagsAndCodes) {
     // Breaks, its dead-load letter and the letter it defines.
     EXPECT_FALSE(b.Slot(4).noBreak);
     EXPECT_FALSE(b.Slot(4).designation.suppressed);
-    EXPECT_EQ(b.Slot(4).designation.deadLoadLetter, LetterOf('D'));
-    EXPECT_EQ(b.Slot(4).designation.definesLetter, LetterOf('E'));
+    EXPECT_EQ(b.Slot(4).designation.deadLoadLetter, CodePunchOf('D'));
+    EXPECT_EQ(b.Slot(4).designation.definesLetter, CodePunchOf('E'));
     EXPECT_EQ(b.Slot(4).designation.bentTypeCode, BentTypeCode::S);
-    EXPECT_EQ(b.Slot(5).hangsOn.letter, LetterOf('E'));
+    EXPECT_EQ(b.Slot(5).hangsOn.letter, CodePunchOf('E'));
 }
 
 TEST(BentLineChecks, DefaultSkewOfTheReferenceLine) {

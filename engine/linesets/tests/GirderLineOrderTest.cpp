@@ -76,7 +76,7 @@ TEST(GirderLineOrder, AnUnusedDesignationIsIgnored) {
                      {38, "NO GIRDER LINE REQUESTING X-TYPE FRACTIONAL POINTS"},
                      {56, "COL 52 IGNORED"}});
     EXPECT_EQ(run->LineSet().girders.Line(2).exteriorDesignation, std::nullopt);
-    EXPECT_EQ(run->LineSet().girders.Line(1).exteriorDesignation, LetterOf('A'));
+    EXPECT_EQ(run->LineSet().girders.Line(1).exteriorDesignation, CodePunchOf('A'));
 }
 
 TEST(GirderLineOrder, ARequestForNoDesignationIsIgnored) {
@@ -92,8 +92,8 @@ TEST(GirderLineOrder, ARequestMayNameABentLinesSelection) {
                      {kPier, Bent("  200.00", "0", "PIER 2", {{43, "C"}}),
                       Bent("  300.00", "0", "PIER 3", {{43, "0"}})});
     EXPECT_EQ(run->IndexOf("ERROR"), -1);
-    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequest, LetterOf('C'));
-    EXPECT_EQ(run->LineSet().girders.Line(2).xTypeRequest, LetterOf('1'));
+    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequest, CodePunchOf('C'));
+    EXPECT_EQ(run->LineSet().girders.Line(2).xTypeRequest, CodePunchOf('1'));
     EXPECT_EQ(run->LineSet().girders.Line(1).xPointRequest, 0);
 }
 

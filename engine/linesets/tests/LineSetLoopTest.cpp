@@ -187,7 +187,7 @@ TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_FALSE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 2);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadLetter, LetterOf('A'));
+    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadLetter, CodePunchOf('A'));
 }
 
 TEST(ProcessLineSet, EarlierFatalFlagSurvivesTheDeadLoadStep) {
