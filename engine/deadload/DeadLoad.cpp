@@ -32,13 +32,10 @@ const std::string kNoBentYet = "*         ";
 const std::string kAndOthers = "AND OTHERS";
 
 // Box lines: "ERROR" in columns 26-30 and 96-100, the text centred between
-// them (the odd blank on the right) or after `blanks` blanks.
-constexpr int kFirstInnerColumn = 31;
-constexpr int kInnerWidth = 65;
-
+// them or after `blanks` blanks.
 std::string InnerLine(const std::string& text, int blanks = -1) {
-    if (blanks < 0) blanks = std::max(0, (kInnerWidth - static_cast<int>(text.size())) / 2);
-    return ErrorBoxLine({{kFirstInnerColumn + blanks, text}});
+    if (blanks < 0) blanks = CentredBoxBlanks(text);
+    return ErrorBoxLine({{kBoxTextColumn + blanks, text}});
 }
 
 // An empty line, the frame, the inner lines and the frame, after asking for
