@@ -125,7 +125,6 @@ public:
         return *this;
     }
 
-    int NextColumn() const { return static_cast<int>(cursor_) + 1; }
     std::string_view view() const { return {data_, size_}; }
     std::string str() const { return std::string(view()); }
 

@@ -48,9 +48,7 @@ void WriteDescriptionLine(EngineRun& run) {
 bool ReportFieldFailure(EngineRun& run, const FieldFailure& failure, int cardType,
                         int titleBlanks) {
     if (!failure.failed) return false;
-    const std::string message = FieldFailureText(failure);
-    const int messageBlanks = std::max(0, (65 - static_cast<int>(message.size())) / 2);
-    WriteFatalCardBox(run, cardType, titleBlanks, message, messageBlanks);
+    WriteFieldFailureBox(run, cardType, titleBlanks, failure);
     run.state.fatalFlag = true;
     return true;
 }

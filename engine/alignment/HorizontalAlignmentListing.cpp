@@ -14,8 +14,6 @@ namespace {
 
 // The stations either side of the equation are this far (feet) from it.
 constexpr double kEquationSide = 0.0000001;
-// Message text of a box line starts after this column plus its blanks.
-constexpr int kBoxTextColumn = 31;
 
 // The first `count` characters of a station or angle text pair.
 std::string Leading(const TextPair& texts, size_t count) {
@@ -132,6 +130,12 @@ void WriteFatalCardBox(EngineRun& run, int cardType, int titleBlanks, const std:
         ff::Record().Text("FATAL ERROR --").I(cardType, 3, 2).Text(" CARD").str();
     WriteMessageBox(
         run, {{kBoxTextColumn + titleBlanks, title}, {kBoxTextColumn + messageBlanks, message}});
+}
+
+void WriteFieldFailureBox(EngineRun& run, int cardType, int titleBlanks,
+                          const FieldFailure& failure) {
+    const std::string message = FieldFailureText(failure);
+    WriteFatalCardBox(run, cardType, titleBlanks, message, CentredBoxBlanks(message));
 }
 
 }  // namespace quillon::engine

@@ -17,6 +17,7 @@
 
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/run/EngineRun.hpp"
+#include "engine/run/FieldFailure.hpp"
 #include "engine/run/Stationing.hpp"
 
 namespace quillon::engine {
@@ -67,5 +68,10 @@ void WriteProfileOffsetLine(EngineRun& run, double profOffset);
 // "ERROR") over one message line (`messageBlanks` after it).
 void WriteFatalCardBox(EngineRun& run, int cardType, int titleBlanks, const std::string& message,
                        int messageBlanks);
+
+// The fatal box of card `cardType` over the text of a field that does not
+// read, centred in the box.
+void WriteFieldFailureBox(EngineRun& run, int cardType, int titleBlanks,
+                          const FieldFailure& failure);
 
 }  // namespace quillon::engine

@@ -38,7 +38,7 @@ void WriteUnreadableLimit(EngineRun& run, const cards::Field& field, const char*
     const std::string message = "INVALID NUMBER IN COLUMNS " + std::to_string(field.first) + "-" +
                                 std::to_string(field.last) + " (" + name + ")";
     const auto centred = [](const std::string& text) {
-        return std::make_pair(31 + (65 - static_cast<int>(text.size())) / 2, text);
+        return std::make_pair(kBoxTextColumn + CentredBoxBlanks(text), text);
     };
     WriteMessageBox(run, {centred("04 CARD"), centred(message), centred("LIMITS UNCHANGED")});
     run.state.runErrorFlag = true;

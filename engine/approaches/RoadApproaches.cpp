@@ -24,10 +24,7 @@ constexpr int kMostRowsNotListed = 3;
 // The card's fatal box naming the field that is not a number.
 void ReportCardFailure(EngineRun& run, const FieldFailure& failure) {
     constexpr int kTitleBlanks = 22;
-    constexpr int kBoxTextWidth = 65;
-    const std::string message = FieldFailureText(failure);
-    const int messageBlanks = std::max(0, (kBoxTextWidth - static_cast<int>(message.size())) / 2);
-    WriteFatalCardBox(run, cards::kRoadApproachCard.type, kTitleBlanks, message, messageBlanks);
+    WriteFieldFailureBox(run, cards::kRoadApproachCard.type, kTitleBlanks, failure);
     run.state.runErrorFlag = true;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/deadload/DeadLoadCurve.hpp"
-#include "engine/run/CardLetter.hpp"
+#include "engine/run/CodePunch.hpp"
 #include "engine/run/ListedLength.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -17,7 +17,7 @@ namespace ff = quillon::fixedform;
 namespace {
 
 constexpr int kLastTenth = kTenthPoints - 1;
-constexpr int kOpeningRoom = -20;  // WriteDeadLoadHeading: a new page unless 26 lines are left
+constexpr int kOpeningLines = 26;  // the opening heading starts a new page unless these are left
 constexpr int kSetRoom = 20;       // a set continues the section on a new page below 21 lines
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
@@ -32,13 +32,10 @@ const std::string kNoBentYet = "*         ";
 const std::string kAndOthers = "AND OTHERS";
 
 // Box lines: "ERROR" in columns 26-30 and 96-100, the text centred between
-// them (the odd blank on the right) or after `blanks` blanks.
-constexpr int kFirstInnerColumn = 31;
-constexpr int kInnerWidth = 65;
-
+// them or after `blanks` blanks.
 std::string InnerLine(const std::string& text, int blanks = -1) {
-    if (blanks < 0) blanks = std::max(0, (kInnerWidth - static_cast<int>(text.size())) / 2);
-    return ErrorBoxLine({{kFirstInnerColumn + blanks, text}});
+    if (blanks < 0) blanks = CentredBoxBlanks(text);
+    return ErrorBoxLine({{kBoxTextColumn + blanks, text}});
 }
 
 // An empty line, the frame, the inner lines and the frame, after asking for
@@ -88,7 +85,7 @@ struct SetTexts {
 // The set's texts; its bent line is the first in the bent-line order whose
 // DeadLoadFlag is the set's BentLineCode (a code "0" names none).
 SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
-                      const Letter& bentLine) {
+                      const CodePunch& bentLine) {
     SetTexts texts;
     const char girder = record.label.girder;
     texts.girder =
@@ -108,7 +105,7 @@ SetTexts MakeSetTexts(const LineSetState& lineSet, const DeadLoadRecord& record,
 
 void WriteSetHeader(EngineRun& run, const SetTexts& texts, int cards) {
     ListingWriter& out = run.listing;
-    WriteDeadLoadHeading(run, kSetRoom);
+    WriteDeadLoadHeading(run, DeadLoadHeading::Continuation);
     out.WritePageHeading(0, 3);
     out.WriteEmpty();
     out.WriteEmpty();
@@ -230,13 +227,13 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
     DeadLoadRecord& record = records[i];
     const int cards = std::max(1, std::min(record.cardCount, static_cast<int>(records.size() - i)));
-    const Letter bentLine = LetterOf(record.label.bentLine);
+    const CodePunch bentLine = CodePunchOf(record.label.bentLine);
     const SetTexts texts = MakeSetTexts(lineSet, record, bentLine);
     WriteSetHeader(run, texts, cards);
 
     record.serves.reset();
     if (texts.BentMatched()) {
-        record.serves = DeadLoadSpanKey{LetterOf(record.label.girder), *bentLine};
+        record.serves = DeadLoadSpanKey{CodePunchOf(record.label.girder), *bentLine};
         for (size_t e = 0; e < i; ++e) {
             if (records[e].serves != record.serves) continue;
             WriteBox(run, 0,
@@ -247,7 +244,7 @@ void ProcessDeadLoadSet(EngineRun& run, LineSetState& lineSet, size_t i) {
     }
 
     const EndMode endMode = EndModeOf(records, i, cards);
-    DeflectionPoints gathered = GatherDeflections(records, i, cards, endMode);
+    const DeflectionPoints gathered = GatherDeflections(records, i, cards, endMode);
     WriteGatherEvents(run, gathered.events);
     const DeflectionFit fit = FitDeflections(gathered, FitTolerance(endMode));
     WriteFitLines(run, fit);
@@ -267,7 +264,7 @@ bool HasSet(const std::vector<DeadLoadRecord>& records, const DeadLoadSpanKey& k
     return false;
 }
 
-bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, const Letter& girder) {
+bool HasSetForGirder(const std::vector<DeadLoadRecord>& records, const CodePunch& girder) {
     for (const DeadLoadRecord& r : records)
         if (r.serves && r.serves->girder == girder) return true;
     return false;
@@ -283,7 +280,7 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
     for (const BentOrderEntry& entry : lineSet.bentLineOrder) {
         BentLine& bent = lineSet.bents.Slot(entry.slot);
         if (!bent.designation.deadLoadLetter) continue;
-        const CardCharacter bentLine = *bent.designation.deadLoadLetter;
+        const PunchedCharacter bentLine = *bent.designation.deadLoadLetter;
         bool girderAsks = false;
         for (int g = 1; hasGirders && g <= girders.Count(); ++g) {
             const GirderLine& line = girders.Line(g);
@@ -317,15 +314,15 @@ void CheckDeadLoadCodes(EngineRun& run, LineSetState& lineSet) {
 
 }  // namespace
 
-void WriteDeadLoadHeading(EngineRun& run, int n) {
+void WriteDeadLoadHeading(EngineRun& run, DeadLoadHeading which) {
     ListingWriter& out = run.listing;
-    if (n < 0) {
-        out.WritePageHeading(6 - n, 4);
+    if (which == DeadLoadHeading::Opening) {
+        out.WritePageHeading(kOpeningLines, 4);
         out.WriteEmpty();
         out.WriteEmpty();
         out.Write(HeadingLine(false));
-    } else if (n > 0) {
-        if (out.LinesLeft() > n) return;
+    } else if (which == DeadLoadHeading::Continuation) {
+        if (out.LinesLeft() > kSetRoom) return;
         WriteScaleLines(out);
         out.WritePageHeading(-1, 4);
         out.WriteEmpty();
@@ -338,7 +335,7 @@ void WriteDeadLoadHeading(EngineRun& run, int n) {
 
 void ProcessDeadLoad(EngineRun& run, AlignmentState&, LineSetState& lineSet) {
     std::vector<DeadLoadRecord>& records = lineSet.deadLoad.records;
-    WriteDeadLoadHeading(run, kOpeningRoom);
+    WriteDeadLoadHeading(run, DeadLoadHeading::Opening);
     for (size_t i = 0; i < records.size(); ++i) {
         DeadLoadRecord& record = records[i];
         record.serves.reset();
@@ -347,7 +344,7 @@ void ProcessDeadLoad(EngineRun& run, AlignmentState&, LineSetState& lineSet) {
         if (!record.label.StartsSet()) continue;  // a continuation card
         ProcessDeadLoadSet(run, lineSet, i);
     }
-    WriteDeadLoadHeading(run, 0);
+    WriteDeadLoadHeading(run, DeadLoadHeading::ScaleLine);
     CheckDeadLoadCodes(run, lineSet);
 }
 

@@ -22,9 +22,15 @@ namespace quillon::engine {
 // serving a bent line that has no valid fit.
 void ProcessDeadLoad(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet);
 
-// n < 0: the opening heading on a page with room for 6 - n lines; n > 0: the
-// continuation heading on a new page when no more than n lines are left
-// (nothing when they fit); n = 0: the tenth-point scale line alone.
-void WriteDeadLoadHeading(EngineRun& run, int n);
+// What WriteDeadLoadHeading writes.
+enum class DeadLoadHeading {
+    Opening,       // the section's heading, on a new page unless 26 lines are left
+    Continuation,  // the "(CONT)" heading on a new page when no more than 20 lines are left
+    ScaleLine,     // the tenth-point scale line alone
+};
+
+// Writes the heading `which` of the dead-load section, then its tenth-point
+// scale line (a Continuation that fits on the page writes nothing).
+void WriteDeadLoadHeading(EngineRun& run, DeadLoadHeading which);
 
 }  // namespace quillon::engine

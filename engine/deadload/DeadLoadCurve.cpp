@@ -114,17 +114,17 @@ DeflectionPoints GatherDeflections(const std::vector<DeadLoadRecord>& records, s
                     out.events.push_back(GatherEvent::TooManyValues);
                     return out;
                 }
-                out.points.push_back({x, y, 0.0});
+                out.points.push_back({x, y});
             }
         }
     }
     return out;
 }
 
-DeflectionFit FitDeflections(DeflectionPoints& gathered, double tolerance) {
+DeflectionFit FitDeflections(const DeflectionPoints& gathered, double tolerance) {
     DeflectionFit fit;
     std::array<double, 5>& c = fit.c;
-    std::vector<geometry::FitPoint>& points = gathered.points;
+    const std::vector<geometry::FitPoint>& points = gathered.points;
     if (gathered.given >= 5) {
         const geometry::PolynomialFit quartic = geometry::FitPolynomial(4, points);
         const geometry::NormalEquations& normal = quartic.normal;

@@ -87,10 +87,10 @@ struct DeflectionFit {
     bool Valid() const { return degree != FitDegree::None; }
 };
 
-// The fit of the gathered points (their y values are used up by it) in the
-// order of tries: degree 4 when five or more values are given, then 3, then
-// 2, then 1, each kept when it passes its test against the tolerance T.
-DeflectionFit FitDeflections(DeflectionPoints& gathered, double tolerance);
+// The fit of the gathered points in the order of tries: degree 4 when five
+// or more values are given, then 3, then 2, then 1, each kept when it
+// passes its test against the tolerance T.
+DeflectionFit FitDeflections(const DeflectionPoints& gathered, double tolerance);
 
 struct DeadLoadCurveTerms {
     // A0 to A6 of the fit in t = x - 1, before the ends are restored: the

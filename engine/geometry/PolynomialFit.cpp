@@ -117,7 +117,7 @@ LinearSolve SolveLinearSystem(const MatrixView& matrixA, const MatrixView& matri
     return {SolveStatus::Solved, det, std::move(x)};
 }
 
-PolynomialFit FitPolynomial(int d, std::span<FitPoint> points) {
+PolynomialFit FitPolynomial(int d, std::span<const FitPoint> points) {
     PolynomialFit fit;
     NormalEquations& normal = fit.normal;
     if (d < 1 || d > kMostFitDegree || static_cast<std::size_t>(d) >= points.size()) return fit;
@@ -127,23 +127,27 @@ PolynomialFit FitPolynomial(int d, std::span<FitPoint> points) {
     normal.degree = d;
     normal.distinctX = DistinctX(points, d + 1);
     M(normal, 1, 1) = static_cast<double>(points.size());
+    // xPower[i] = x^k and yPower[i] = y x^k of point i, each power built by
+    // one multiplication from the last.
+    std::vector<double> xPower(points.size(), 1.0);
+    std::vector<double> yPower(points.size());
     double sumY = 0.0;
-    for (FitPoint& p : points) {
-        sumY += p.y;
-        p.work = 1.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        yPower[i] = points[i].y;
+        sumY += yPower[i];
     }
     normal.b[0] = sumY;
     for (int k = 1; k <= 2 * d; ++k) {
         double s = 0.0;
-        for (FitPoint& p : points) {
-            p.work *= p.x;
-            s += p.work;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            xPower[i] *= points[i].x;
+            s += xPower[i];
         }
         if (k <= d) {
             double sum = 0.0;
-            for (FitPoint& p : points) {
-                p.y *= p.x;
-                sum += p.y;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                yPower[i] *= points[i].x;
+                sum += yPower[i];
             }
             normal.b[static_cast<std::size_t>(k)] = sum;
         }

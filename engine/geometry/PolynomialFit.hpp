@@ -18,8 +18,7 @@ inline constexpr int kNormalSize = kMostFitDegree + 1;  // column stride of M
 
 struct FitPoint {
     double x = 0.0;
-    double y = 0.0;     // the fit multiplies it by x^d (see FitPolynomial)
-    double work = 0.0;  // scratch of the fit
+    double y = 0.0;
 };
 
 // The normal equations kept from a fit for later refits. A fresh record
@@ -44,10 +43,10 @@ struct PolynomialFit {
 // Fits a polynomial of degree d to the points. Needs 1 <= d <= 12, more
 // points than d, and finite x and y; otherwise it fails with no normal
 // equations kept (degree -1). Past those checks it builds and keeps the
-// normal equations (degree d) and multiplies every y by x^d; it then fails
-// when fewer than d + 1 distinct x values are given or the matrix is
-// singular, and otherwise gives the d + 1 coefficients.
-[[nodiscard]] PolynomialFit FitPolynomial(int d, std::span<FitPoint> points);
+// normal equations (degree d); it then fails when fewer than d + 1 distinct
+// x values are given or the matrix is singular, and otherwise gives the
+// d + 1 coefficients.
+[[nodiscard]] PolynomialFit FitPolynomial(int d, std::span<const FitPoint> points);
 
 // The kept normal equations solved again for a lower degree d
 // (1 <= d < the degree of their fit), the data not read again. No value

@@ -45,13 +45,13 @@ std::optional<BentLineBasePoint> BentLineBase(const geometry::HorizontalAlignmen
         case DistanceType::OnLayoutLine:
             return OffControl(PointOfLayoutCoordinates(lineSet.layout, Pair(0.0, bent.distance)));
         case DistanceType::OnBackTangent: {
-            lineSet.tangentsUsed |= kBackTangentMark;
+            lineSet.tangentsUsed.Mark(ControlTangent::Back);
             const auto crossing = geometry::IntersectLines(reference.foot, Pair(0.0, 0.0));
             if (!crossing) return std::nullopt;
             return OffControl(*crossing + Pair(0.0, bent.distance));
         }
         case DistanceType::OnAheadTangent: {
-            lineSet.tangentsUsed |= kAheadTangentMark;
+            lineSet.tangentsUsed.Mark(ControlTangent::Ahead);
             const auto crossing = geometry::IntersectLines(reference.foot, h.aheadFoot);
             if (!crossing) return std::nullopt;
             return OffControl(*crossing + bent.distance * AheadTangentDirection(h));
@@ -92,10 +92,10 @@ std::optional<Pair> BentLineDirection(const geometry::HorizontalAlignment& h, Li
         case SkewType::FromLayoutLine:
             return TurnedBySkew(-std::conj(lineSet.layout.dir), bent.skew);
         case SkewType::FromBackTangent:
-            lineSet.tangentsUsed |= kBackTangentMark;
+            lineSet.tangentsUsed.Mark(ControlTangent::Back);
             return TurnedBySkew(Pair(1.0, 0.0), bent.skew);
         case SkewType::FromAheadTangent:
-            lineSet.tangentsUsed |= kAheadTangentMark;
+            lineSet.tangentsUsed.Mark(ControlTangent::Ahead);
             return TurnedBySkew(h.aheadNormal, bent.skew);
         default:
             return std::nullopt;

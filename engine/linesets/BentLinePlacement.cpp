@@ -150,9 +150,9 @@ BentLinePlacement PlaceBentLines(EngineRun& run, AlignmentState& alignment, Line
         if (bent.designation.suppressed && !placement.Failed(k)) suppressed.Add(k);
     }
 
-    if (alignment.horizontal.horizontalTangent) lineSet.tangentsUsed = 0;
+    if (alignment.horizontal.horizontalTangent) lineSet.tangentsUsed = {};
     if (lineSet.reference.layoutLineIs == LayoutLineIs::AheadTangent)
-        lineSet.tangentsUsed &= ~kAheadTangentMark;
+        lineSet.tangentsUsed.ahead = false;
 
     reference.station = lineSet.reference.station;
     SortBentLineOrder(lineSet.bentLineOrder);

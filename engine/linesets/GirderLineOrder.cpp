@@ -15,7 +15,6 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kCurvedExteriorWeight = 98;
 constexpr int kRequestBoxRoom = 8;
 constexpr int kNestingBoxRoom = 7;
 constexpr int kSuppressRoom = 7;
@@ -47,40 +46,43 @@ struct ExteriorGirder {
 
 struct Designations {
     LineSetState& lineSet;
-    std::map<CardCharacter, ExteriorGirder> owner;  // of each designation in use
-    std::vector<LineInOrder> lines;                 // one for each girder line in use
+    std::map<PunchedCharacter, ExteriorGirder> owner;  // of each designation in use
+    std::vector<LineInOrder> lines;                    // one for each girder line in use
 
     GirderLine& Line(int i) { return lineSet.girders.Line(i); }
     LineInOrder& InOrder(int i) { return lines[static_cast<size_t>(i - 1)]; }
     int& TakesFrom(int i) { return InOrder(i).takesFrom; }
     int Count() const { return lineSet.girders.Count(); }
     // The line that carries `designation`, 0 none.
-    int Owner(const CardCharacter& designation) const {
+    int Owner(const PunchedCharacter& designation) const {
         const auto found = owner.find(designation);
         return found == owner.end() ? 0 : found->second.line;
     }
     bool IsExterior(int i) const {
-        const Letter& designation = lineSet.girders.Line(i).exteriorDesignation;
+        const CodePunch& designation = lineSet.girders.Line(i).exteriorDesignation;
         return designation && Owner(*designation) == i;
     }
 };
 
-// Exterior designations: the first line with a code keeps it.
+// Exterior designations: the first line with a code keeps it. On a curved
+// control, two or more exterior girders of which one is parallel to the
+// control (so curved) give a warning.
 void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designations& d) {
-    int weight = 0;
+    int exteriorGirders = 0;
+    bool oneIsCurved = false;
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
         if (!line.exteriorDesignation) continue;
         if (d.owner.try_emplace(*line.exteriorDesignation, ExteriorGirder{i}).second) {
-            weight +=
-                line.lineType == GirderLineType::ParallelToControl ? kCurvedExteriorWeight : 1;
+            ++exteriorGirders;
+            if (line.lineType == GirderLineType::ParallelToControl) oneIsCurved = true;
             continue;
         }
         line.exteriorDesignation.reset();
         WriteGirderBox(run, line,
                        {{"EXTERIOR GIRDER DESIGNATIONS NOT UNIQUE"}, {"COL 52 IGNORED"}});
     }
-    if (!alignment.horizontal.horizontalTangent && weight > kCurvedExteriorWeight)
+    if (!alignment.horizontal.horizontalTangent && oneIsCurved && exteriorGirders >= 2)
         WriteWarningLine(run,
                          "WARNING:  X-TYPE FRACTIONAL POINTS SHOULD NOT BE TAKEN FROM A CURVED "
                          "EXTERIOR GIRDER");
@@ -88,7 +90,7 @@ void MapExteriorGirders(EngineRun& run, const AlignmentState& alignment, Designa
 
 // A request that names no other girder line must name a bent line's
 // column-43 selection.
-bool SelectsABentLine(const LineSetState& lineSet, const CardCharacter& request) {
+bool SelectsABentLine(const LineSetState& lineSet, const PunchedCharacter& request) {
     for (int k = 2; k <= lineSet.bents.Count(); ++k)
         if (Names(lineSet.bents.Slot(k).designation.selection, request)) return true;
     return false;
@@ -98,7 +100,7 @@ void TakeRequests(EngineRun& run, Designations& d) {
     for (int i = 1; i <= d.Count(); ++i) {
         GirderLine& line = d.Line(i);
         if (!line.xTypeRequest) continue;
-        const CardCharacter request = *line.xTypeRequest;
+        const PunchedCharacter request = *line.xTypeRequest;
         const int e = d.Owner(request);
         if (e != 0 && e != i) {
             d.TakesFrom(i) = e;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/geometry/Pair.hpp"
-#include "engine/run/CardLetter.hpp"
+#include "engine/run/CodePunch.hpp"
 
 namespace quillon::engine {
 
@@ -26,7 +26,7 @@ struct LetterOwner {
 
 // The owner of each secondary reference letter some bent line defines,
 // in the order of the code table.
-using LetterOwners = std::map<CardCharacter, LetterOwner>;
+using LetterOwners = std::map<PunchedCharacter, LetterOwner>;
 
 // One chord of the segmented girder lines: ended by bent line `endSlot`,
 // along the line `foot` (moved by its girder pattern shift), whose unit

@@ -20,8 +20,8 @@ inline constexpr double kSameSkew = 1e-8;
 
 // A bent line or reference line on a tangent marks the tangent used.
 inline void MarkTangentUsed(LineSetState& lineSet, DistanceType type) {
-    if (type == DistanceType::OnBackTangent) lineSet.tangentsUsed |= kBackTangentMark;
-    if (type == DistanceType::OnAheadTangent) lineSet.tangentsUsed |= kAheadTangentMark;
+    if (type == DistanceType::OnBackTangent) lineSet.tangentsUsed.Mark(ControlTangent::Back);
+    if (type == DistanceType::OnAheadTangent) lineSet.tangentsUsed.Mark(ControlTangent::Ahead);
 }
 
 // The read failure of the 04 card, of each stored 05 card and of each 06

@@ -51,6 +51,9 @@ constexpr std::array kDefaultBentSkewByDigit{DefaultBentSkew::ParallelToReferenc
                                              DefaultBentSkew::ParallelOnControl};
 constexpr std::array kLayoutLineIsByDigit{LayoutLineIs::OutOfRange, LayoutLineIs::BackTangent,
                                           LayoutLineIs::Chord, LayoutLineIs::AheadTangent};
+constexpr std::array kLayoutLineReversalByDigit{LayoutLineReversal::None, LayoutLineReversal::Both,
+                                                LayoutLineReversal::StationingOnly,
+                                                LayoutLineReversal::XAxisOnly};
 constexpr std::array kLineTypeByDigit{GirderLineType::ParallelToControl, GirderLineType::Segmented,
                                       GirderLineType::ParallelToLayout, GirderLineType::Flared,
                                       GirderLineType::OffsetVariesWithSuper};
@@ -67,6 +70,16 @@ constexpr std::array kDistanceTypeByDigit{
     DistanceType::OnControl,      DistanceType::OnLayoutLine,      DistanceType::OnBackTangent,
     DistanceType::OnAheadTangent, DistanceType::NormalToReference, DistanceType::Reserved,
     DistanceType::NormalOffset,   DistanceType::SegmentChordLength};
+
+// The reversal punched in `column`: by its digit, Both for a higher digit or
+// any other character that is no letter; None for blank, "0" and a letter.
+LayoutLineReversal ReversalOf(char column) {
+    if (!IsPunchOtherThanAToZ(CodePunchOf(column))) return LayoutLineReversal::None;
+    const int digit = column - '0';
+    if (digit >= 0 && digit < static_cast<int>(kLayoutLineReversalByDigit.size()))
+        return kLayoutLineReversalByDigit[static_cast<size_t>(digit)];
+    return LayoutLineReversal::Both;
+}
 
 // The kind of a bent line's fractional points: a count of equal parts when
 // the field's decimals are blank (a single point below 1.001), else a
@@ -136,7 +149,7 @@ constexpr NamedField kDeflections[kTenthPoints] = {
 GirderSelection SelectionOf(char column) {
     if (column == '*') return {SelectionKind::NoGirderLine, std::nullopt};
     if (column == ' ') return {SelectionKind::AllGirderLines, std::nullopt};
-    const Letter character = LetterOf(column);
+    const CodePunch character = CodePunchOf(column);
     if (!character) return {SelectionKind::OtherCharacterLines, std::nullopt};
     return {SelectionKind::SameCharacterLines, character};
 }
@@ -156,14 +169,9 @@ FieldFailure ReadReferenceLineCard(std::string_view card, ReferenceLine& out) {
     out.spareFlag = Punched(card, k04["RefLine.SpareFlag"]);
     out.transX = ReadNumberField(card, kTransX, failure);
     out.transY = ReadNumberField(card, kTransY, failure);
-    // A digit 1-9, or any character that is neither blank, "0" nor a letter,
-    // reverses the layout line: "2" its stationing alone (listed
-    // decreasing), "3" its X axis alone, the others both.
-    const char reversal = At(card, k04["RefLine.RevLayoutLine"]);
-    if (IsOtherCharacter(LetterOf(reversal))) {
-        out.decreasing = reversal != '3';
-        if (reversal != '2') out.axisSign = Pair(-1.0, 0.0);
-    }
+    const LayoutLineReversal reversal = ReversalOf(At(card, k04["RefLine.RevLayoutLine"]));
+    out.decreasing = ReversesStationing(reversal);
+    if (ReversesXAxis(reversal)) out.axisSign = Pair(-1.0, 0.0);
     return failure;
 }
 
@@ -191,9 +199,9 @@ FieldFailure ReadGirderLineCard(std::string_view card, GirderLine& out) {
     out.description = {description.substr(0, 10), description.substr(10, 10)};
     out.baseLine = Punched(card, k05["BaseLineFlag"]);
     out.chordOfLayout = Punched(card, k05["ChordFlag"]);
-    out.exteriorDesignation = LetterOf(At(card, k05["ExteriorGirderCode"]));
-    out.xTypeRequest = LetterOf(At(card, k05["XTypeRequestCode"]));
-    out.deadLoadLetter = LetterOf(At(card, k05["DeadLoadGirderCode"]));
+    out.exteriorDesignation = CodePunchOf(At(card, k05["ExteriorGirderCode"]));
+    out.xTypeRequest = CodePunchOf(At(card, k05["XTypeRequestCode"]));
+    out.deadLoadLetter = CodePunchOf(At(card, k05["DeadLoadGirderCode"]));
     out.camberDiagram = Punched(card, k05["CamberDiagramFlag"]);
     out.constantOffset = Punched(card, k05["ConstantOffsetFlag"]);
     out.suppressListing = Punched(card, k05["SuppressListingFlag"]);
@@ -217,11 +225,11 @@ FieldFailure ReadBentLineCard(std::string_view card, BentLine& out) {
     out.options.chordLayoutLine = Punched(card, k06["ChordLayoutLine"]);
     out.options.suppressListing = Punched(card, k06["SuppressListing"]);
     out.designation.selection = SelectionOf(At(card, k06["SelIntersect"]));
-    out.designation.deadLoadLetter = LetterOf(At(card, k06["DeadLoadFlag"]));
-    out.designation.definesLetter = LetterOf(At(card, k06["SecondaryRef defines"]));
+    out.designation.deadLoadLetter = CodePunchOf(At(card, k06["DeadLoadFlag"]));
+    out.designation.definesLetter = CodePunchOf(At(card, k06["SecondaryRef defines"]));
     const char hangsOn = At(card, k06["SecondaryRef hangs on"]);
     out.hangsOn.punched = hangsOn != ' ';
-    out.hangsOn.letter = LetterOf(hangsOn);
+    out.hangsOn.letter = CodePunchOf(hangsOn);
     out.designation.bentTypeCode = BentTypeCodeOf(At(card, k06["BentTypeCode"]));
     return failure;
 }

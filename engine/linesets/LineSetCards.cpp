@@ -204,7 +204,7 @@ StepEnd ReadLineSetCards(EngineRun& run, AlignmentState& alignment, LineSetState
     LineSetReadFailures failures;
     failures.bents.emplace_back();  // slot 1
     if (reuse) {
-        lineSet.tangentsUsed = lineSet.reference.tangentMarks;
+        lineSet.tangentsUsed = lineSet.reference.tangentsUsed;
     } else {
         failures.reference = ReadReferenceLineCard(state.cardImage, lineSet.reference);
         if (!ReadNextCard(run)) return StepEnd::AtDeckEnd;

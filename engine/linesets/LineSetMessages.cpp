@@ -10,17 +10,14 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr int kFirstInnerColumn = 31;
-constexpr int kInnerWidth = 65;
 constexpr int kCodeColumn = 90;
 constexpr int kPlainBlock = 8;  // the lines of a plain message with its fatal line
 
 }  // namespace
 
 std::string BoxTextLine(const BoxText& line) {
-    const int length = static_cast<int>(line.text.size());
-    const int blanks = line.blanks >= 0 ? line.blanks : std::max(0, (kInnerWidth - length) / 2);
-    return ErrorBoxLine({{kFirstInnerColumn + blanks, line.text}});
+    const int blanks = line.blanks >= 0 ? line.blanks : CentredBoxBlanks(line.text);
+    return ErrorBoxLine({{kBoxTextColumn + blanks, line.text}});
 }
 
 std::string BoxCodeLine(const std::string& code) { return ErrorBoxLine({{kCodeColumn, code}}); }

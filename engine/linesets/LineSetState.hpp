@@ -21,7 +21,7 @@
 
 #include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineOrderState.hpp"
-#include "engine/run/CardLetter.hpp"
+#include "engine/run/CodePunch.hpp"
 
 namespace quillon::engine {
 
@@ -33,9 +33,19 @@ inline constexpr int kMostDeadLoadCards = 200;
 inline constexpr int kTenthPoints = 11;  // deflections at tenth points 0 to 10
 inline constexpr int kCurveTerms = 7;    // a DeadLoadCurve's coefficients A0 to A6
 
-// The marks of TangentsUsed, set with OR.
-inline constexpr int kAheadTangentMark = 1;
-inline constexpr int kBackTangentMark = 2;
+// The tangents of a curved control outside its curves.
+enum class ControlTangent { Back, Ahead };
+
+// The tangents the line set's reference and bent lines are placed on or
+// skewed from: the bent-line table lists the bent lines' crossings with
+// each of them.
+struct TangentsUsed {
+    bool back = false;
+    bool ahead = false;
+
+    void Mark(ControlTangent tangent) { (tangent == ControlTangent::Back ? back : ahead) = true; }
+    bool operator==(const TangentsUsed&) const = default;
+};
 
 // 05 column 3. A digit 5-9 reads as OutOfRange, which the girder-line
 // checks refuse.
@@ -139,6 +149,21 @@ enum class SkewType {
 // reference-line checks refuse.
 enum class LayoutLineIs { BackTangent, Chord, AheadTangent, OutOfRange };
 
+// 04 column 30: what of the layout line is reversed. Blank, "0" and the
+// letters reverse nothing; "2" its stationing alone, "3" its X axis alone,
+// any other digit or character both.
+enum class LayoutLineReversal { None, Both, StationingOnly, XAxisOnly };
+
+// The layout line's stationing is listed decreasing.
+constexpr bool ReversesStationing(LayoutLineReversal reversal) {
+    return reversal == LayoutLineReversal::Both || reversal == LayoutLineReversal::StationingOnly;
+}
+
+// The layout line's X axis points the other way.
+constexpr bool ReversesXAxis(LayoutLineReversal reversal) {
+    return reversal == LayoutLineReversal::Both || reversal == LayoutLineReversal::XAxisOnly;
+}
+
 // The skew type of a skew from a layout line on a tangent: from that
 // tangent.
 constexpr SkewType SkewFromTangentLayout(LayoutLineIs layout) {
@@ -213,19 +238,19 @@ enum class SelectionKind {
 
 struct GirderSelection {
     SelectionKind kind = SelectionKind::AllGirderLines;
-    Letter character;  // the character of SameCharacterLines; none for the other kinds
+    CodePunch character;  // the character of SameCharacterLines; none for the other kinds
     bool operator==(const GirderSelection&) const = default;
 };
 
 // The selection names the girder lines whose letter (05 column 53) is
 // `letter`, as a request for X-type points may name a bent line's column 43.
-constexpr bool Names(const GirderSelection& selection, const CardCharacter& letter) {
+constexpr bool Names(const GirderSelection& selection, const PunchedCharacter& letter) {
     return (selection.kind == SelectionKind::SameCharacterLines && selection.character == letter) ||
-           (selection.kind == SelectionKind::OtherCharacterLines && !letter.IsLetter());
+           (selection.kind == SelectionKind::OtherCharacterLines && !letter.IsAToZ());
 }
 
 // A girder line whose letter is `letter` takes the bent line's points.
-constexpr bool AppliesToLine(const GirderSelection& selection, const Letter& letter) {
+constexpr bool AppliesToLine(const GirderSelection& selection, const CodePunch& letter) {
     if (selection.kind == SelectionKind::AllGirderLines) return true;
     return letter && Names(selection, *letter);
 }
@@ -247,10 +272,10 @@ struct GirderLine {
     bool camberDiagram = false;   // kept (camber cutting diagram)
     bool constantOffset = false;  // line of constant offset of the type 4 lines
     bool suppressListing = false;
-    Letter exteriorDesignation;  // column 52: it gives X-type points as this exterior girder
-    Letter xTypeRequest;         // column 53: the designation whose X-type points it takes
-    Letter deadLoadLetter;       // column 54: the girder code of its 07 cards
-    int xPointRequest = 0;       // set by the segmented girder lines
+    CodePunch exteriorDesignation;  // column 52: it gives X-type points as this exterior girder
+    CodePunch xTypeRequest;         // column 53: the designation whose X-type points it takes
+    CodePunch deadLoadLetter;       // column 54: the girder code of its 07 cards
+    int xPointRequest = 0;          // set by the segmented girder lines
 };
 
 // The girder lines of a line set in deck order, at most 99. A fault cuts
@@ -297,13 +322,13 @@ enum class HangingPlacement {
 // 06 column 46: the secondary reference line a bent line hangs on.
 struct SecondaryHanging {
     bool punched = false;  // column 46 is not blank ("0" too)
-    Letter letter;         // the letter it hangs on; none for "0"
+    CodePunch letter;      // the letter it hangs on; none for "0"
     HangingPlacement placement = HangingPlacement::Waiting;
 
     // The bent line still waits to be placed from its letter.
     bool Waiting() const { return placement == HangingPlacement::Waiting && letter.has_value(); }
     // ... from the line that defines `defined`.
-    bool WaitsOn(const Letter& defined) const { return Waiting() && letter == defined; }
+    bool WaitsOn(const CodePunch& defined) const { return Waiting() && letter == defined; }
 };
 
 // BentOptions, each set by any punch in its column.
@@ -323,8 +348,8 @@ struct BentLineDesignation {
     GirderSelection selection;  // SelIntersect: the girder lines it applies to
     // DeadLoadFlag: the bent line code of its 07 cards; none once the checks
     // find no fractional points.
-    Letter deadLoadLetter;
-    Letter definesLetter;  // column 45: the secondary reference letter it defines
+    CodePunch deadLoadLetter;
+    CodePunch definesLetter;  // column 45: the secondary reference letter it defines
     BentTypeCode bentTypeCode = BentTypeCode::None;
     bool suppressed = false;  // no-listing flag
 };
@@ -384,8 +409,8 @@ struct DeadLoadLabel {
 // DeadLoadFlag is the set's BentLineCode, on the girder lines whose
 // DeadLoadGirderCode is its GirderCode (none: blank or "0" on both).
 struct DeadLoadSpanKey {
-    Letter girder;
-    CardCharacter bentLine;
+    CodePunch girder;
+    PunchedCharacter bentLine;
     bool operator==(const DeadLoadSpanKey&) const = default;
 };
 
@@ -445,7 +470,7 @@ struct ReferenceLine {
     double sigma = 0.0;    // orientation sign / |foot|
     double skewUsed = 0.0;
     bool fromLayoutLine = false;  // its direction is left to the layout line
-    int tangentMarks = 0;         // the TangentsUsed marks its placement set
+    TangentsUsed tangentsUsed;    // by its placement
 };
 
 // The line of constant offset, from which the offsets of the type 4 girder
@@ -477,7 +502,7 @@ struct LineSetState {
     DeadLoadTable deadLoad;
     std::vector<BentOrderEntry> bentLineOrder;
 
-    int tangentsUsed = 0;  // kBackTangentMark | kAheadTangentMark
+    TangentsUsed tangentsUsed;
     // The reference line's default bent skew; ParallelToReference on a
     // straight control.
     DefaultBentSkew defaultBentSkew = DefaultBentSkew::ParallelToReference;

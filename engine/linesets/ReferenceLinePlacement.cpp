@@ -84,9 +84,9 @@ bool SettleReferenceCodes(EngineRun& run, const AlignmentState& alignment, LineS
     return true;
 }
 
-void AddMark(LineSetState& lineSet, int mark) {
-    lineSet.tangentsUsed |= mark;
-    lineSet.reference.tangentMarks |= mark;
+void MarkTangent(LineSetState& lineSet, ControlTangent tangent) {
+    lineSet.tangentsUsed.Mark(tangent);
+    lineSet.reference.tangentsUsed.Mark(tangent);
 }
 
 // Where the reference point was put.
@@ -110,7 +110,7 @@ std::optional<ReferencePoint> PlaceReferencePoint(EngineRun& run, AlignmentState
         const double distance =
             DistanceOnTangentExtension(alignment.Stationing(), reference.cardStation);
         const bool back = reference.staOn == StationOn::BackTangent;
-        AddMark(lineSet, back ? kBackTangentMark : kAheadTangentMark);
+        MarkTangent(lineSet, back ? ControlTangent::Back : ControlTangent::Ahead);
         if (back && distance > 0.0) {
             reference.point = Pair(0.0, distance);
             placed.onExtension = true;
@@ -161,10 +161,10 @@ Pair ReferenceDirection(const geometry::HorizontalAlignment& h, LineSetState& li
             reference.skewUsed = reference.skew;
             return TurnedBySkew(geometry::UnitAt(-phi), reference.skew);
         case SkewType::FromBackTangent:
-            AddMark(lineSet, kBackTangentMark);
+            MarkTangent(lineSet, ControlTangent::Back);
             return TurnedBySkew(Pair(1.0, 0.0), reference.skew);
         default:
-            AddMark(lineSet, kAheadTangentMark);
+            MarkTangent(lineSet, ControlTangent::Ahead);
             return TurnedBySkew(h.aheadNormal, reference.skew);
     }
 }

@@ -66,7 +66,7 @@ Pair ParallelAtDistance(Pair foot, double sigma, double distance) {
 }
 
 bool DefinesOwnLetter(const LineSetState& lineSet, int slot) {
-    const Letter& letter = lineSet.bents.Slot(slot).designation.definesLetter;
+    const CodePunch& letter = lineSet.bents.Slot(slot).designation.definesLetter;
     if (!letter) return false;
     const auto owner = lineSet.letterOwners.find(*letter);
     return owner != lineSet.letterOwners.end() && owner->second.slot == slot;
@@ -76,7 +76,7 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
                               int defining, int& appended, int lastSlot) {
     BentLine& first = lineSet.bents.Slot(defining);
     if (!first.designation.definesLetter) return true;
-    const CardCharacter letter = *first.designation.definesLetter;
+    const PunchedCharacter letter = *first.designation.definesLetter;
     LetterOwners& owners = lineSet.letterOwners;
     if (owners.try_emplace(letter, LetterOwner{defining}).first->second.slot != defining) {
         WriteLetterDefinedTwice(run, first);
@@ -88,7 +88,7 @@ bool CheckSecondaryReferences(EngineRun& run, AlignmentState& alignment, LineSet
     while (!level.empty()) {
         std::vector<int> nextLevel;
         for (const int parentSlot : level) {
-            const Letter code = lineSet.bents.Slot(parentSlot).designation.definesLetter;
+            const CodePunch code = lineSet.bents.Slot(parentSlot).designation.definesLetter;
             for (int j = 2; j <= lastSlot; ++j) {
                 BentLine& bent = lineSet.bents.Slot(j);
                 if (bent.distanceType != DistanceType::NormalOffset || !bent.hangsOn.WaitsOn(code))

@@ -176,7 +176,7 @@ bool SelectionsMeet(const GirderSelection& a, const GirderSelection& b) {
     using enum SelectionKind;
     if (a == b || a.kind == AllGirderLines || b.kind == AllGirderLines) return true;
     auto namesALetter = [](const GirderSelection& s) {
-        return s.kind == SameCharacterLines && s.character->IsLetter();
+        return s.kind == SameCharacterLines && s.character->IsAToZ();
     };
     return (a.kind == OtherCharacterLines && !namesALetter(b)) ||
            (b.kind == OtherCharacterLines && !namesALetter(a));

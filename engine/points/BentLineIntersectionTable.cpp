@@ -123,14 +123,14 @@ void WriteFurtherGroups(EngineRun& run, LineTableState& tables, const LineSetGeo
             if (const auto aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot))
                 points.push_back(CurveEndPoint(g, false, StGirderLength(g, *aheadCrossing)));
         ListGroup(run, tables, g, points);
-        if (backCrossing && (g.lineSet.tangentsUsed & kBackTangentMark) != 0) {
+        if (backCrossing && g.lineSet.tangentsUsed.back) {
             AddTangentCrossings(g, Pair(0.0, 0.0), *backCrossing, Pair(0.0, 1.0), points);
             WriteBentLineGroupTitle(out, tables, BentLineGroup::BackTangent);
             points.push_back(CurveEndPoint(g, true, -backCrossing->imag()));
             ListGroup(run, tables, g, points);
         }
     }
-    if ((g.lineSet.tangentsUsed & kAheadTangentMark) != 0) {
+    if (g.lineSet.tangentsUsed.ahead) {
         if (const auto aheadCrossing = geometry::IntersectLines(reference.foot, aheadFoot)) {
             AddTangentCrossings(g, aheadFoot, *aheadCrossing, AheadDirection(g), points);
             WriteBentLineGroupTitle(out, tables, BentLineGroup::AheadTangent);

@@ -7,8 +7,8 @@ namespace quillon::engine {
 namespace {
 
 // The fitted set of the girder line's dead-load letter for the bent line's.
-const DeadLoadRecord* FindFit(const LineSetState& lineSet, const Letter& girder,
-                              const CardCharacter& bentLine) {
+const DeadLoadRecord* FindFit(const LineSetState& lineSet, const CodePunch& girder,
+                              const PunchedCharacter& bentLine) {
     for (const DeadLoadRecord& r : lineSet.deadLoad.records)
         if (r.fitted && r.serves == DeadLoadSpanKey{girder, bentLine}) return &r;
     return nullptr;

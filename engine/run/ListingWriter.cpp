@@ -117,4 +117,8 @@ std::string ErrorBoxLine(const std::vector<std::pair<int, std::string>>& texts) 
     return record.str();
 }
 
+int CentredBoxBlanks(const std::string& text) {
+    return std::max(0, (kBoxTextWidth - static_cast<int>(text.size())) / 2);
+}
+
 }  // namespace quillon::engine

@@ -66,4 +66,12 @@ private:
 // its column (31-95). No texts gives the frame line.
 std::string ErrorBoxLine(const std::vector<std::pair<int, std::string>>& texts = {});
 
+// The first column of an error box's texts and the 65 columns they share.
+inline constexpr int kBoxTextColumn = 31;
+inline constexpr int kBoxTextWidth = 65;
+
+// The blanks before `text` centred in an error box's 65 text columns (the
+// odd blank on the right); none for a text as wide or wider.
+int CentredBoxBlanks(const std::string& text);
+
 }  // namespace quillon::engine

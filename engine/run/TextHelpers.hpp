@@ -24,9 +24,6 @@ inline int BlankToZeroAt(std::span<char> text, int position) {
 inline int ZeroToBlankAt(std::span<char> text, int position) {
     return ReplaceCharacterAt(text, position, '0', ' ');
 }
-inline int BlankToPlusAt(std::span<char> text, int position) {
-    return ReplaceCharacterAt(text, position, ' ', '+');
-}
 inline int ForceMinusAt(std::span<char> text, int position) {
     return ReplaceCharacterAt(text, position, '-', '-');
 }

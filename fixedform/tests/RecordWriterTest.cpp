@@ -152,7 +152,6 @@ TEST(Record, EditsLeftToRightWithColumnsAndOverwrite) {
     ff::Record longRecord;
     longRecord.Column(500).Text("Z");
     EXPECT_EQ(longRecord.str().size(), 500u);
-    EXPECT_EQ(longRecord.NextColumn(), 501);
 }
 
 // The in-place writers fill their field and nothing next to it.

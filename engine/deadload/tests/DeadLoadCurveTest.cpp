@@ -32,8 +32,7 @@ Fitted FitSet(const std::vector<DeadLoadRecord>& records) {
     const int cards = records.front().cardCount;
     const EndMode mode = EndModeOf(records, 0, cards);
     out.gathered = GatherDeflections(records, 0, cards, mode);
-    DeflectionPoints work = out.gathered;
-    out.fit = FitDeflections(work, FitTolerance(mode));
+    out.fit = FitDeflections(out.gathered, FitTolerance(mode));
     out.terms = CurveInSpanFraction(out.fit.c, mode);
     return out;
 }

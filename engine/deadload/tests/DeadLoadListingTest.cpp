@@ -24,14 +24,14 @@ LineSetState SmallLineSet() {
     LineSetState lineSet;
     lineSet.bents.slots.resize(3);
     lineSet.bents.Slot(1).designation.description = "CL ABUT 1 ";
-    lineSet.bents.Slot(1).designation.deadLoadLetter = LetterOf('A');
+    lineSet.bents.Slot(1).designation.deadLoadLetter = CodePunchOf('A');
     lineSet.bents.Slot(2).designation.description = "CL PIER 2 ";
-    lineSet.bents.Slot(2).designation.deadLoadLetter = LetterOf('B');
+    lineSet.bents.Slot(2).designation.deadLoadLetter = CodePunchOf('B');
     lineSet.bents.Slot(3).designation.description = "CL ABUT 3 ";
     lineSet.bentLineOrder = {{1, 0.0}, {2, 90.0}, {3, 180.0}};
     GirderLine girder;
     girder.description = {"GIRDER G2 ", "INTERIOR  "};
-    girder.deadLoadLetter = LetterOf('I');
+    girder.deadLoadLetter = CodePunchOf('I');
     lineSet.girders.lines = {girder};
     return lineSet;
 }
@@ -194,15 +194,16 @@ TEST(DeadLoadListing, ABentLineCodeZeroServesNoBentLineAndAnyOtherCharactersAreO
     EXPECT_FALSE(zero.deadLoad.records[0].serves);
 
     LineSetState other = SmallLineSet();
-    other.bents.Slot(2).designation.deadLoadLetter = LetterOf('-');
-    other.girders.lines[0].deadLoadLetter = LetterOf('/');
+    other.bents.Slot(2).designation.deadLoadLetter = CodePunchOf('-');
+    other.girders.lines[0].deadLoadLetter = CodePunchOf('/');
     other.deadLoad.records = {OneCardSet("#*", Quadratic)};
     const Listed o = ListDeadLoad(other);
     EXPECT_FALSE(o.fatal);
     ASSERT_GE(o.body.size(), 8u);
     EXPECT_EQ(o.body[7], SetHeader("CL PIER 2 ", "          ", "  1", "#         "));
     ASSERT_TRUE(other.deadLoad.records[0].serves);
-    EXPECT_EQ(*other.deadLoad.records[0].serves, (DeadLoadSpanKey{LetterOf('['), *LetterOf('.')}));
+    EXPECT_EQ(*other.deadLoad.records[0].serves,
+              (DeadLoadSpanKey{CodePunchOf('['), *CodePunchOf('.')}));
     EXPECT_TRUE(other.deadLoad.records[0].fitted);
 }
 
@@ -223,7 +224,7 @@ TEST(DeadLoadListing, FailedFitOfABentLineSetIsFatal) {
 
 TEST(DeadLoadListing, SecondBentLineWithTheLetterNamesOthersAndNoteTheThirdValueLines) {
     LineSetState lineSet = SmallLineSet();
-    lineSet.bents.Slot(3).designation.deadLoadLetter = LetterOf('A');
+    lineSet.bents.Slot(3).designation.deadLoadLetter = CodePunchOf('A');
     // Three values: the warning, then the second-degree try.
     lineSet.deadLoad.records = {OneCardSet("IA", Quadratic, {1, 2, 3, 4, 6, 7, 8, 9})};
     const Listed r = ListDeadLoad(lineSet);
@@ -323,7 +324,7 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     EXPECT_EQ(body[18], BoxLine(41, "NO 07 CARD FOUND WITH MATCHING CHARACTER FOR"));
     EXPECT_EQ(body[19], BoxLine(43, "SPAN BEGINNING AT BENT LINE:  CL PIER 2 "));
     EXPECT_EQ(body[20], BoxFrame());
-    EXPECT_EQ(lineSet.bents.Slot(2).designation.deadLoadLetter, LetterOf('B'));  // kept
+    EXPECT_EQ(lineSet.bents.Slot(2).designation.deadLoadLetter, CodePunchOf('B'));  // kept
 
     // Without girder lines the bent line needs a set of its own letter; B has
     // none and loses its code.
@@ -336,7 +337,7 @@ TEST(DeadLoadListing, ChecksForSpansWithoutASet) {
     EXPECT_EQ(body2[18], BoxLine(43, "NO 07 CARD FOUND WITH MATCHING CHARACTER"));
     EXPECT_EQ(body2[19], BoxLine(56, "COL 44 IGNORED"));
     EXPECT_FALSE(bare.bents.Slot(2).designation.deadLoadLetter);
-    EXPECT_EQ(bare.bents.Slot(1).designation.deadLoadLetter, LetterOf('A'));
+    EXPECT_EQ(bare.bents.Slot(1).designation.deadLoadLetter, CodePunchOf('A'));
 }
 
 }  // namespace

@@ -13,25 +13,38 @@ namespace {
 
 std::vector<g::FitPoint> Points(std::vector<double> xs, std::vector<double> ys) {
     std::vector<g::FitPoint> pts;
-    for (std::size_t i = 0; i < xs.size(); ++i) pts.push_back({xs[i], ys[i], 0.0});
+    for (std::size_t i = 0; i < xs.size(); ++i) pts.push_back({xs[i], ys[i]});
     return pts;
 }
 
-TEST(FitPolynomial, ThreePointsOnAParabolaGiveItsCoefficients) {
+TEST(FitPolynomial, ThreePointsOnAParabolaGiveItsCoefficientsAndNormalEquations) {
     // y = 1 + 2x + 3x^2 at x = 0, 1, 2: y = 1, 6, 17.
-    auto pts = Points({0, 1, 2}, {1, 6, 17});
+    const auto pts = Points({0, 1, 2}, {1, 6, 17});
     const g::PolynomialFit fit = g::FitPolynomial(2, pts);
     ASSERT_TRUE(fit.coefficients.has_value());
     const g::Polynomial& c = *fit.coefficients;
     ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(fit.normal.degree, 2);
+    EXPECT_EQ(fit.normal.distinctX, 3);
     EXPECT_NEAR(c[0], 1.0, 1e-12);
     EXPECT_NEAR(c[1], 2.0, 1e-12);
     EXPECT_NEAR(c[2], 3.0, 1e-12);
-    // the fit leaves y * x^d in the points: 0, 6, 68
-    EXPECT_EQ(pts[0].y, 0.0);
-    EXPECT_EQ(pts[1].y, 6.0);
-    EXPECT_EQ(pts[2].y, 68.0);
+    // M(j, l) = sum of x^(j+l-2): the sums of x^0 .. x^4 over 0, 1, 2 are
+    // 3, 3, 5, 9, 17. b(k + 1) = sum of y x^k: 1 + 6 + 17 = 24,
+    // 0 + 6 + 34 = 40, 0 + 6 + 68 = 74. All exact in binary.
+    const double powerSums[] = {3, 3, 5, 9, 17};
+    for (int j = 1; j <= 3; ++j)
+        for (int l = 1; l <= 3; ++l)
+            EXPECT_EQ(fit.normal.m[static_cast<std::size_t>((j - 1) + (l - 1) * g::kNormalSize)],
+                      powerSums[j + l - 2])
+                << j << "," << l;
+    EXPECT_EQ(fit.normal.b[0], 24.0);
+    EXPECT_EQ(fit.normal.b[1], 40.0);
+    EXPECT_EQ(fit.normal.b[2], 74.0);
+    // The same points fit again give the same coefficients.
+    const g::PolynomialFit again = g::FitPolynomial(2, pts);
+    ASSERT_TRUE(again.coefficients.has_value());
+    EXPECT_EQ(*again.coefficients, c);
 
     // Least-squares line of the same points: mean x = 1, mean y = 8,
     // slope = sum (x-1)(y-8) / sum (x-1)^2 = (7 + 9) / 2 = 8, intercept 0.
@@ -104,12 +117,11 @@ TEST(FitPolynomial, BadArgumentsFailAndKeepNoNormalEquations) {
         std::vector<g::FitPoint> pts(c.points);
         for (std::size_t i = 0; i < c.points; ++i) {
             const double x = static_cast<double>(i);
-            pts[i] = {x * 0.5, x, 0};
+            pts[i] = {x * 0.5, x};
         }
         const g::PolynomialFit fit = g::FitPolynomial(c.d, pts);
         EXPECT_FALSE(fit.coefficients.has_value()) << c.name;
         EXPECT_EQ(fit.normal.degree, -1) << c.name;
-        EXPECT_EQ(pts[2].y, 2.0) << c.name;  // the data untouched
         // and no refit follows
         EXPECT_FALSE(g::RefitPolynomial(fit.normal, 1).has_value());
     }

@@ -252,10 +252,10 @@ TEST(BentLineChecks, FlagsAndCodes) {
     // Breaks, its dead-load letter and the letter it defines.
     EXPECT_FALSE(b.Slot(4).noBreak);
     EXPECT_FALSE(b.Slot(4).designation.suppressed);
-    EXPECT_EQ(b.Slot(4).designation.deadLoadLetter, LetterOf('D'));
-    EXPECT_EQ(b.Slot(4).designation.definesLetter, LetterOf('E'));
+    EXPECT_EQ(b.Slot(4).designation.deadLoadLetter, CodePunchOf('D'));
+    EXPECT_EQ(b.Slot(4).designation.definesLetter, CodePunchOf('E'));
     EXPECT_EQ(b.Slot(4).designation.bentTypeCode, BentTypeCode::S);
-    EXPECT_EQ(b.Slot(5).hangsOn.letter, LetterOf('E'));
+    EXPECT_EQ(b.Slot(5).hangsOn.letter, CodePunchOf('E'));
 }
 
 TEST(BentLineChecks, DefaultSkewOfTheReferenceLine) {
@@ -303,17 +303,17 @@ TEST(BentLineChecks, EachDefaultBentSkewOnTheControlAndAlongTheLayoutLine) {
     }
 }
 
-TEST(BentLineChecks, TangentMarksAreBitsNotSums) {
-    // Two bent lines at zero distance on the ahead tangent mark it once:
-    // marks 1 (2 would read as the back tangent).
+TEST(BentLineChecks, TwoBentLinesOnOneTangentMarkOnlyThatTangent) {
+    // Two bent lines at zero distance on the ahead tangent mark it and not
+    // the back tangent.
     auto run =
         Checked({Bent("A", {{3, "    0.00"}, {11, "3"}}), Bent("B", {{3, "    0.00"}, {11, "3"}})});
-    EXPECT_EQ(run->LineSet().tangentsUsed, kAheadTangentMark);
+    EXPECT_EQ(run->LineSet().tangentsUsed, (TangentsUsed{.ahead = true}));
     EXPECT_EQ(run->LineSet().bents.Slot(2).distanceType, DistanceType::OnControl);
     auto both =
         Checked({Bent("A", {{3, "    0.00"}, {11, "3"}}), Bent("B", {{3, "    0.00"}, {11, "2"}}),
                  Bent("C", {{3, "    0.00"}, {11, "3"}})});
-    EXPECT_EQ(both->LineSet().tangentsUsed, kAheadTangentMark | kBackTangentMark);
+    EXPECT_EQ(both->LineSet().tangentsUsed, (TangentsUsed{.back = true, .ahead = true}));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(LocateBentLine, OnTheBackTangentFromAReferenceLineOnItsExtension) {
     // R asin(0.6) = 643.5011.
     auto run = RunWith(CurvedAlignment(), ReferenceCard("1500.", "1", "3", "1"),
                        {Card({{1, "06"}, {3, "100."}, {11, "2"}, {21, "3"}})});
-    run->LineSet().tangentsUsed = 0;
+    run->LineSet().tangentsUsed = {};
     const Located bent = Locate(*run, 2);
     ASSERT_FALSE(bent.failed);
     const double c = 1600.0 - kTsStation;
@@ -77,7 +77,7 @@ TEST(LocateBentLine, OnTheBackTangentFromAReferenceLineOnItsExtension) {
     EXPECT_NEAR(slot.skewUsed, -std::asin(c / kRadius), kAngle);
     EXPECT_EQ(slot.station, bent.station);
     EXPECT_NEAR(std::abs(slot.sigma * slot.foot), 1.0, 1e-12);
-    EXPECT_EQ(run->LineSet().tangentsUsed, kBackTangentMark);
+    EXPECT_EQ(run->LineSet().tangentsUsed, (TangentsUsed{.back = true}));
 }
 
 TEST(LocateBentLine, SquareToTheAheadTangentAtAStationOfTheCurve) {
@@ -91,7 +91,7 @@ TEST(LocateBentLine, SquareToTheAheadTangentAtAStationOfTheCurve) {
     const double s = 1300.0 - kTsStation;
     EXPECT_NEAR(bent.station, s, kLength);
     EXPECT_NEAR(run->LineSet().bents.Slot(2).skewUsed, Radians(60.0) - s / kRadius, kAngle);
-    EXPECT_NE(run->LineSet().tangentsUsed & kAheadTangentMark, 0);
+    EXPECT_TRUE(run->LineSet().tangentsUsed.ahead);
 }
 
 TEST(LocateBentLine, SkewFromTheControlMeetsAParallelBehindItsStation) {

@@ -182,7 +182,7 @@ TEST(GirderLineChecks, FaultDropsTheDesignationsOfItsLineAndCopiesTheFirstLinesR
                     Card({{1, "06"}, {3, "50."}, {29, "PIER"}, {41, "X"}})});
     ASSERT_TRUE(run.Run(NoSteps()));
     EXPECT_EQ(run.LineSet().chordGirderLine, 0);
-    EXPECT_EQ(run.LineSet().girders.Line(1).exteriorDesignation, LetterOf('Q'));
+    EXPECT_EQ(run.LineSet().girders.Line(1).exteriorDesignation, CodePunchOf('Q'));
 }
 
 TEST(GirderLineChecks, TypeFourLinesNeedCrownTypeAOrB) {

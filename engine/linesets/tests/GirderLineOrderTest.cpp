@@ -76,7 +76,7 @@ TEST(GirderLineOrder, AnUnusedDesignationIsIgnored) {
                      {38, "NO GIRDER LINE REQUESTING X-TYPE FRACTIONAL POINTS"},
                      {56, "COL 52 IGNORED"}});
     EXPECT_EQ(run->LineSet().girders.Line(2).exteriorDesignation, std::nullopt);
-    EXPECT_EQ(run->LineSet().girders.Line(1).exteriorDesignation, LetterOf('A'));
+    EXPECT_EQ(run->LineSet().girders.Line(1).exteriorDesignation, CodePunchOf('A'));
 }
 
 TEST(GirderLineOrder, ARequestForNoDesignationIsIgnored) {
@@ -92,8 +92,8 @@ TEST(GirderLineOrder, ARequestMayNameABentLinesSelection) {
                      {kPier, Bent("  200.00", "0", "PIER 2", {{43, "C"}}),
                       Bent("  300.00", "0", "PIER 3", {{43, "0"}})});
     EXPECT_EQ(run->IndexOf("ERROR"), -1);
-    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequest, LetterOf('C'));
-    EXPECT_EQ(run->LineSet().girders.Line(2).xTypeRequest, LetterOf('1'));
+    EXPECT_EQ(run->LineSet().girders.Line(1).xTypeRequest, CodePunchOf('C'));
+    EXPECT_EQ(run->LineSet().girders.Line(2).xTypeRequest, CodePunchOf('1'));
     EXPECT_EQ(run->LineSet().girders.Line(1).xPointRequest, 0);
 }
 
@@ -198,7 +198,7 @@ TEST(GirderLineOrder, SuppressedBentLinesAloneHaveTheirOwnTitle) {
 }
 
 TEST(GirderLineOrder, CurvedExteriorGirdersGiveAWarning) {
-    // Two exterior girders parallel to a curved control weigh 98 each.
+    // Two exterior girders parallel to a curved control.
     std::vector<std::string> girders{G("G1", {{52, "A"}}), G("G2", {{52, "B"}}),
                                      G("G3", {{53, "A"}}), G("G4", {{53, "B"}})};
     auto run = Order(girders, CurvedAlignment());
@@ -210,11 +210,34 @@ TEST(GirderLineOrder, CurvedExteriorGirdersGiveAWarning) {
                    "WARNING:  X-TYPE FRACTIONAL POINTS SHOULD NOT BE TAKEN FROM A CURVED "
                    "EXTERIOR GIRDER"}}));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[static_cast<size_t>(at - i)], "");
-    // One of them is no warning, nor any on a straight control.
-    EXPECT_EQ(
-        Order({G("G1", {{52, "A"}}), G("G3", {{53, "A"}})}, CurvedAlignment())->IndexOf("WARNING:"),
-        -1);
+    // Nor any on a straight control.
     EXPECT_EQ(Order(girders)->IndexOf("WARNING:"), -1);
+}
+
+TEST(GirderLineOrder, TheWarningWantsTwoExteriorGirdersOneOfThemCurved) {
+    // Each exterior girder's line type (05 column 3: 0 parallel to the
+    // control, 2 parallel to the layout line); each one serves a request.
+    struct Case {
+        std::vector<std::string> exteriorTypes;
+        bool warns;
+    };
+    const std::vector<Case> cases{
+        {{"0", "0"}, true},  {{"0", "2"}, true},      {{"2", "0"}, true}, {{"0"}, false},
+        {{"2", "2"}, false}, {{"0", "0", "2"}, true}, {{"2"}, false},     {{"2", "2", "2"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> girders;
+        std::string code = "A";
+        for (const std::string& type : c.exteriorTypes) {
+            girders.push_back(Girder(type, "", "4", "E" + code, {{52, code}}));
+            girders.push_back(G("R" + code, {{53, code}}));
+            ++code[0];
+        }
+        auto run = Order(girders, CurvedAlignment());
+        EXPECT_EQ(run->IndexOf("WARNING:  X-TYPE FRACTIONAL POINTS") >= 0, c.warns)
+            << ::testing::PrintToString(c.exteriorTypes);
+        EXPECT_EQ(run->IndexOf("COL 52 IGNORED"), -1);
+    }
 }
 
 }  // namespace

@@ -156,10 +156,10 @@ TEST(GirderLineCard, EveryFieldAndTheEightCodes) {
     EXPECT_EQ(one.description[1], "EXT LEFT  ");
     EXPECT_TRUE(one.baseLine);  // a "0" punch counts as set
     EXPECT_FALSE(one.chordOfLayout);
-    EXPECT_EQ(one.exteriorDesignation, LetterOf('E'));
-    EXPECT_EQ(one.xTypeRequest, LetterOf('E'));  // "e"
+    EXPECT_EQ(one.exteriorDesignation, CodePunchOf('E'));
+    EXPECT_EQ(one.xTypeRequest, CodePunchOf('E'));  // "e"
     EXPECT_EQ(one.xPointRequest, 0);
-    EXPECT_EQ(one.deadLoadLetter, LetterOf('I'));
+    EXPECT_EQ(one.deadLoadLetter, CodePunchOf('I'));
     EXPECT_TRUE(one.camberDiagram);    // "0"
     EXPECT_TRUE(one.suppressListing);  // "x"
     EXPECT_FALSE(one.constantOffset);
@@ -200,8 +200,8 @@ TEST(BentLineCard, EveryFieldAndTheSkew) {
     EXPECT_TRUE(bent.options.chordLayoutLine);
     EXPECT_FALSE(bent.options.suppressListing);
     EXPECT_EQ(bent.designation.selection,
-              (GirderSelection{SelectionKind::SameCharacterLines, LetterOf('A')}));
-    EXPECT_EQ(bent.designation.deadLoadLetter, LetterOf('B'));
+              (GirderSelection{SelectionKind::SameCharacterLines, CodePunchOf('A')}));
+    EXPECT_EQ(bent.designation.deadLoadLetter, CodePunchOf('B'));
     EXPECT_FALSE(bent.designation.definesLetter);
     EXPECT_FALSE(bent.hangsOn.punched);
     EXPECT_FALSE(bent.hangsOn.letter);
@@ -219,47 +219,47 @@ TEST(BentLineCard, EachCodeColumnReadsAsItsCode) {
     const struct {
         const char* columns43to47;
         GirderSelection selection;
-        Letter deadLoad;
-        Letter defines;
+        CodePunch deadLoad;
+        CodePunch defines;
         bool hangs;
-        Letter hangsOn;
+        CodePunch hangsOn;
         BentTypeCode type;
     } cases[] = {
         {"     ", {SelectionKind::AllGirderLines, {}}, {}, {}, false, {}, BentTypeCode::None},
         {"*BE0b",
          {SelectionKind::NoGirderLine, {}},
-         LetterOf('B'),
-         LetterOf('E'),
+         CodePunchOf('B'),
+         CodePunchOf('E'),
          true,
          {},
          BentTypeCode::B},
         {"0 aAs",
          {SelectionKind::OtherCharacterLines, {}},
          {},
-         LetterOf('A'),
+         CodePunchOf('A'),
          true,
-         LetterOf('A'),
+         CodePunchOf('A'),
          BentTypeCode::S},
         {"a1 1S",
-         {SelectionKind::SameCharacterLines, LetterOf('A')},
-         LetterOf('1'),
+         {SelectionKind::SameCharacterLines, CodePunchOf('A')},
+         CodePunchOf('1'),
          {},
          true,
-         LetterOf('1'),
+         CodePunchOf('1'),
          BentTypeCode::S},
         {"1zZ X",
-         {SelectionKind::SameCharacterLines, LetterOf('1')},
-         LetterOf('Z'),
-         LetterOf('Z'),
+         {SelectionKind::SameCharacterLines, CodePunchOf('1')},
+         CodePunchOf('Z'),
+         CodePunchOf('Z'),
          false,
          {},
          BentTypeCode::None},
         {"-#/[b",
-         {SelectionKind::SameCharacterLines, LetterOf('-')},
-         LetterOf('*'),
-         LetterOf('['),
+         {SelectionKind::SameCharacterLines, CodePunchOf('-')},
+         CodePunchOf('*'),
+         CodePunchOf('['),
          true,
-         LetterOf('#'),
+         CodePunchOf('#'),
          BentTypeCode::B},
     };
     for (const auto& c : cases) {

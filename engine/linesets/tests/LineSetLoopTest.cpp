@@ -101,7 +101,7 @@ TEST(ProcessLineSet, FollowingCardWithThreeInColumnFourteenIsConsumed) {
     EXPECT_EQ(recorder.segmented, 2);
 }
 
-TEST(ProcessLineSet, ReuseStartsFromTheReferenceLinesTangentMarks) {
+TEST(ProcessLineSet, ReuseStartsFromTheReferenceLinesTangentsUsed) {
     // The reference line square to the back tangent marks it; a reusing
     // line set starts from that mark.
     LineSetRun run(CurvedAlignment(), {ReferenceCard("1200.", "0", "3", "1"), kGirder, kBent,
@@ -109,7 +109,7 @@ TEST(ProcessLineSet, ReuseStartsFromTheReferenceLinesTangentMarks) {
     ASSERT_TRUE(run.Run(NoSteps()));
     ASSERT_TRUE(run.Next(NoSteps()));
     EXPECT_TRUE(run.LineSet().reusing);
-    EXPECT_EQ(run.LineSet().tangentsUsed, kBackTangentMark);
+    EXPECT_EQ(run.LineSet().tangentsUsed, (TangentsUsed{.back = true}));
 }
 
 TEST(ProcessLineSet, FollowingCardOfItsOwnIsNotConsumed) {
@@ -187,7 +187,7 @@ TEST(ProcessLineSet, GoodDeadLoadKeepsItsCodes) {
     EXPECT_FALSE(run.run.state.fatalFlag);
     EXPECT_FALSE(run.run.state.runErrorFlag);
     EXPECT_EQ(run.LineSet().girders.Count(), 2);
-    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadLetter, LetterOf('A'));
+    EXPECT_EQ(run.LineSet().bents.Slot(2).designation.deadLoadLetter, CodePunchOf('A'));
 }
 
 TEST(ProcessLineSet, EarlierFatalFlagSurvivesTheDeadLoadStep) {

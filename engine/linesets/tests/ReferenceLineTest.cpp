@@ -56,8 +56,8 @@ TEST(ReferenceLine, OnTheBackTangentsExtensionSquareToIt) {
     EXPECT_NEAR(std::abs(r.point - Pair(kRadius * (1 - std::cos(phi)), kRadius * std::sin(phi))),
                 0.0, kLength);
     EXPECT_NEAR(r.point.imag(), d, kLength);  // on the line y = d
-    EXPECT_EQ(run->LineSet().tangentsUsed, kBackTangentMark);
-    EXPECT_EQ(r.tangentMarks, kBackTangentMark);
+    EXPECT_EQ(run->LineSet().tangentsUsed, (TangentsUsed{.back = true}));
+    EXPECT_EQ(r.tangentsUsed, (TangentsUsed{.back = true}));
     EXPECT_EQ(r.staOn, StationOn::BackTangent);
     // sigma times the foot pair is a unit normal, oriented up-station here.
     EXPECT_NEAR(std::abs(r.sigma * r.foot), 1.0, 1e-12);
@@ -76,7 +76,7 @@ TEST(ReferenceLine, OnTheAheadTangentsExtensionSquareToIt) {
     const double d = std::stod(quillon::fixedform::FormatF(station, 11, 4)) - kTsStation;
     EXPECT_NEAR(r.station, length - kRadius * std::asin((length - d) / kRadius), 1e-6);
     EXPECT_NEAR(Degrees(r.skewUsed), Degrees(std::asin((length - d) / kRadius)), 1e-6);
-    EXPECT_EQ(run->LineSet().tangentsUsed, kAheadTangentMark);
+    EXPECT_EQ(run->LineSet().tangentsUsed, (TangentsUsed{.ahead = true}));
 }
 
 TEST(ReferenceLine, SkewFromTheControlRefusedOnATangentsExtension) {
@@ -107,7 +107,7 @@ TEST(ReferenceLine, BeforeTheTsOnTheBackTangentIsAStationOnTheControl) {
     EXPECT_EQ(r.staOn, StationOn::Control);
     EXPECT_NEAR(r.station, 900.0 - kTsStation, kLength);
     EXPECT_NEAR(Degrees(r.skewUsed), 20.0, 1e-12);
-    EXPECT_EQ(run->LineSet().tangentsUsed, kBackTangentMark);
+    EXPECT_EQ(run->LineSet().tangentsUsed, (TangentsUsed{.back = true}));
 }
 
 TEST(ReferenceLine, SquareToTheBackTangentAtAStationOnTheCurve) {
@@ -118,7 +118,7 @@ TEST(ReferenceLine, SquareToTheBackTangentAtAStationOnTheCurve) {
     const double s = 1200.0 - kTsStation;
     EXPECT_NEAR(r.station, s, kLength);
     EXPECT_NEAR(r.skewUsed, 10.0 * linesettest::kPi / 180.0 - s / kRadius, kAngle);
-    EXPECT_EQ(run->LineSet().tangentsUsed, kBackTangentMark);
+    EXPECT_EQ(run->LineSet().tangentsUsed, (TangentsUsed{.back = true}));
 }
 
 TEST(ReferenceLine, RadialLineTurnedByItsSkew) {
@@ -133,7 +133,7 @@ TEST(ReferenceLine, RadialLineTurnedByItsSkew) {
     const Pair along(std::cos(phi + a), -std::sin(phi + a));
     EXPECT_NEAR(geometry::Dot2(r.foot, along), 0.0, 1e-9);
     EXPECT_NEAR(geometry::Dot2(r.point, r.foot), geometry::Dot2(r.foot, r.foot), 1e-6);
-    EXPECT_EQ(run->LineSet().tangentsUsed, 0);
+    EXPECT_EQ(run->LineSet().tangentsUsed, TangentsUsed{});
 }
 
 TEST(ReferenceLine, CodesOnAStraightControl) {

@@ -44,7 +44,7 @@ std::vector<std::string> Chain() {
 // The owner of letter `c` in the line set: its slot, and whether bent lines
 // hanging on it were placed.
 LetterOwner OwnerOf(const LineSetState& lineSet, char c) {
-    const auto found = lineSet.letterOwners.find(*LetterOf(c));
+    const auto found = lineSet.letterOwners.find(*CodePunchOf(c));
     return found == lineSet.letterOwners.end() ? LetterOwner{} : found->second;
 }
 
@@ -190,7 +190,7 @@ TEST(SecondaryReferences, AnUndefinedLetterLeavesItsBentLineWaiting) {
     const LineSetState& lineSet = run->LineSet();
     const SecondaryHanging& waiting = lineSet.bents.Slot(SlotNamed(lineSet, "BENT Z")).hangsOn;
     EXPECT_EQ(waiting.placement, HangingPlacement::Waiting);
-    EXPECT_EQ(waiting.letter, LetterOf('Z'));
+    EXPECT_EQ(waiting.letter, CodePunchOf('Z'));
     EXPECT_TRUE(lineSet.letterOwners.empty());
     EXPECT_TRUE(run->run.state.fatalFlag);
     EXPECT_TRUE(run->run.state.runErrorFlag);
@@ -296,11 +296,11 @@ TEST(SecondaryReferences, AParentThroughTheOriginKeepsTheDependantsDirection) {
     parent.foot = Pair(0.0, 50.0);
     parent.sigma = 1.0 / 50.0;
     parent.station = 50.0;
-    parent.designation.definesLetter = LetterOf('A');
+    parent.designation.definesLetter = CodePunchOf('A');
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = -50.0;
-    dependant.hangsOn = {true, LetterOf('A')};
+    dependant.hangsOn = {true, CodePunchOf('A')};
     std::ostringstream listing;
     EngineRun run(EngineVariant::English, listing, {});
     int appended = 0;
@@ -323,12 +323,12 @@ TEST(SecondaryReferences, AFailedPlacementIsMarkedAndReported) {
     BentLine& parent = lineSet.bents.Slot(2);
     parent.foot = Pair(5.0, 0.0);
     parent.sigma = 0.2;
-    parent.designation.definesLetter = LetterOf('A');
+    parent.designation.definesLetter = CodePunchOf('A');
     BentLine& dependant = lineSet.bents.Slot(3);
     dependant.designation.description = "LOST      ";
     dependant.distanceType = DistanceType::NormalOffset;
     dependant.distance = 10.0;
-    dependant.hangsOn = {true, LetterOf('A')};
+    dependant.hangsOn = {true, CodePunchOf('A')};
     lineSet.bentLineOrder = {{1, 0.0}, {2, 0.0}};
     std::ostringstream listing;
     EngineRun run(EngineVariant::English, listing, {});

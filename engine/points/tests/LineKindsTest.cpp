@@ -199,7 +199,7 @@ TEST(LineKinds, BentSelectionsApplyToTheGirderLinesTheyName) {
         {'*', ' ', false}, {'*', 'A', false}, {'*', '1', false}, {'*', '-', false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AppliesToLine(SelectionOf(c.column43), LetterOf(c.column53)), c.applies)
+        EXPECT_EQ(AppliesToLine(SelectionOf(c.column43), CodePunchOf(c.column53)), c.applies)
             << c.column43 << " " << c.column53;
 }
 

@@ -173,5 +173,25 @@ TEST(ErrorBoxLine, ErrorWordsInColumns26And96) {
     EXPECT_EQ(message.substr(95, 5), "ERROR");
 }
 
+TEST(ErrorBoxLine, ACentredTextLeavesTheOddBlankOnTheRight) {
+    // The 65 text columns 31-95: a text of n characters has (65 - n) / 2
+    // blanks before it, rounded down, and none when it fills them.
+    const struct {
+        int length;
+        int blanks;
+    } cases[] = {{0, 32}, {1, 32}, {11, 27}, {12, 26}, {63, 1}, {64, 0}, {65, 0}, {70, 0}};
+    for (const auto& c : cases) {
+        const std::string text(static_cast<size_t>(c.length), 'X');
+        EXPECT_EQ(CentredBoxBlanks(text), c.blanks) << c.length;
+        if (c.length > 65) continue;
+        const std::string line = ErrorBoxLine({{kBoxTextColumn + c.blanks, text}});
+        // The blanks either side differ by at most one, the extra on the right.
+        const int right = 65 - c.blanks - c.length;
+        EXPECT_TRUE(right == c.blanks || right == c.blanks + 1) << c.length;
+        EXPECT_EQ(line.substr(30 + static_cast<size_t>(c.blanks), text.size()), text);
+        EXPECT_EQ(line.substr(95, 5), "ERROR") << c.length;
+    }
+}
+
 }  // namespace
 }  // namespace quillon::engine

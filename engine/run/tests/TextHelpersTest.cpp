@@ -39,8 +39,6 @@ TEST(ReplaceCharacterAt, ResultsAndBounds) {
     EXPECT_EQ(BlankToZeroAt(t, 2), 0);
     EXPECT_EQ(ZeroToBlankAt(t, 1), 1);
     EXPECT_EQ(t, " 05");
-    EXPECT_EQ(BlankToPlusAt(t, 1), 1);
-    EXPECT_EQ(t, "+05");
     EXPECT_EQ(ForceMinusAt(t, 1), 1);  // forces the character whatever stood there
     EXPECT_EQ(t, "-05");
     EXPECT_EQ(ForceMinusAt(t, 1), 0);

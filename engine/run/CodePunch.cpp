@@ -1,4 +1,4 @@
-#include "engine/run/CardLetter.hpp"
+#include "engine/run/CodePunch.hpp"
 
 namespace quillon::engine {
 
@@ -10,12 +10,13 @@ constexpr char kAnyOther = '\x7f';
 
 }  // namespace
 
-std::optional<CardCharacter> CardCharacter::Of(char column) {
+CodePunch CodePunchOf(char column) {
+    using Group = PunchedCharacter::Group;
     if (column == ' ' || column == '0') return std::nullopt;
     if (column >= 'a' && column <= 'z') column = static_cast<char>(column - 'a' + 'A');
-    if (column >= 'A' && column <= 'Z') return CardCharacter(Group::Letter, column);
-    if (column >= '1' && column <= '@') return CardCharacter(Group::Other, column);
-    return CardCharacter(Group::Other, kAnyOther);
+    if (column >= 'A' && column <= 'Z') return PunchedCharacter(Group::AToZ, column);
+    if (column >= '1' && column <= '@') return PunchedCharacter(Group::Other, column);
+    return PunchedCharacter(Group::Other, kAnyOther);
 }
 
 }  // namespace quillon::engine
