@@ -187,6 +187,10 @@ public:
     WrittenCard Finish() const;
 
 private:
+    // What a number field holds, for a text too wide for it: the largest
+    // value (": the largest value they hold is 9999.99"), or the smallest
+    // for a negative text; a station for a station text.
+    std::string WidthDetail(int width, int decimals, Point point, std::string_view text) const;
     // Why a number has too many decimals: how many its columns hold, and in
     // which deck when the units decide.
     std::string DecimalsDetail(const cards::Field& field, int decimals,

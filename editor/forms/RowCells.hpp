@@ -53,7 +53,7 @@ CellBinding TextColumn(FormWindow* form, std::vector<Row>& rows, const QString& 
             [=, &rows](int row) {
                 QLineEdit* cell = MakeTextBox(name, twips, nullptr, maxLength, fixedPitch);
                 QObject::connect(cell, &QLineEdit::textEdited, form, [=, &rows](const QString& t) {
-                    std::invoke(box, rows[static_cast<size_t>(row)]) = FromControlText(t);
+                    std::invoke(box, rows[static_cast<size_t>(row)]) = ToDeckText(t);
                     emit form->Edited();
                 });
                 return cell;

@@ -90,9 +90,9 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     // deck's units for its run: the key boxes take neither.
     for (QLineEdit* key : {projectNumber, designer, subaccount, detailer, location})
         RefuseInput(key, [](QString& text) -> std::optional<QString> {
-            const std::optional<std::string> why = KeyValueRefusal(FromControlText(text));
+            const std::optional<std::string> why = KeyValueRefusal(ToDeckText(text));
             if (!why) return std::nullopt;
-            return ToControlText(*why);
+            return FromDeckText(*why);
         });
     AddField(grid, 1, 0, "Project Number:", projectNumber, true);
     AddField(grid, 1, 2, "Designer:", designer, true);
@@ -161,7 +161,7 @@ void DescriptionForm::TypedDescription() {
                     kSingleByteOnly);
         text = kept;
     }
-    std::vector<std::string> lines = SplitTypedLines(FromControlText(text));
+    std::vector<std::string> lines = SplitTypedLines(ToDeckText(text));
     if (lines == deck_.description.generalDescription) return;
     deck_.description.generalDescription = std::move(lines);
     emit Edited();
@@ -172,11 +172,11 @@ void DescriptionForm::Refresh() {
     ShowOptionPair(metric_, english_, deck_.metric, !deck_.metric);
     // The typed text stands while it holds the model's lines (a line end
     // just typed makes no line yet).
-    if (SplitTypedLines(FromControlText(generalDescription_->toPlainText())) !=
+    if (SplitTypedLines(ToDeckText(generalDescription_->toPlainText())) !=
         deck_.description.generalDescription) {
         QString text;
         for (size_t i = 0; i < deck_.description.generalDescription.size(); ++i)
-            text += (i ? "\n" : "") + ToControlText(deck_.description.generalDescription[i]);
+            text += (i ? "\n" : "") + FromDeckText(deck_.description.generalDescription[i]);
         const QSignalBlocker quiet(generalDescription_);
         generalDescription_->setPlainText(text);
     }
@@ -214,9 +214,9 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     QLineEdit* back = BoundTextBox("Back", form.backStation, 1452);
     QLineEdit* ahead = BoundTextBox("Ahead", form.aheadStation, 1452);
     WideEnoughFor(
-        delta, ToControlText(WidestAngleText(cards::kHorizontalAlignmentCard, "Horizontal.Delta")));
-    WideEnoughFor(degree_, ToControlText(WidestAngleText(cards::kHorizontalAlignmentCard,
-                                                         "Horizontal.Degree")));
+        delta, FromDeckText(WidestAngleText(cards::kHorizontalAlignmentCard, "Horizontal.Delta")));
+    WideEnoughFor(degree_, FromDeckText(WidestAngleText(cards::kHorizontalAlignmentCard,
+                                                        "Horizontal.Degree")));
     AddField(grid, 1, 0, "Combined Delta:", delta);
     AddField(grid, 1, 2, "PI Station:", piStation);
     degreeLabel_ = AddField(grid, 2, 0, MakeLabel("Degree:", this, "Label5"), degree_);
@@ -346,7 +346,7 @@ std::vector<QWidget*> RefLineForm::AddSkewFields(QVBoxLayout* layout) {
     skew->addLayout(direction, 0, 0, 1, 2);
     QLineEdit* skewAngle = BoundTextBox("SkewAngle", form.skewAngle, 1452);
     WideEnoughFor(skewAngle,
-                  ToControlText(WidestAngleText(cards::kReferenceLineCard, "RefLine.SkewAngle")));
+                  FromDeckText(WidestAngleText(cards::kReferenceLineCard, "RefLine.SkewAngle")));
     AddField(skew, 0, 2, "Angle:", skewAngle);
     QComboBox* skewWithRespectTo = BoundDropDown(
         "SkewRespTo", ItemTexts(RefLine::kSkewWithRespectToItems), form.skewWithRespectTo, 1332);

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"WholeFractionalPointsOfOneThousandFail", false,
                   [](DeckModel& d) { Row0(d).fractionalPoints = "1000"; },
                   "Cannot write card 06, bent line row 1: Fractional Points \"1000\" does not fit "
-                  "its columns.",
+                  "its columns: the largest value they hold is 999.",
                   true},
         // An emptied skew direction would be read back as invalid.
         WriteCase{"EmptySkewDirectionFails", false,

@@ -199,15 +199,6 @@ void SingleRecordFormWindowsTest::TypedLinesOfTheDescription() {
     QCOMPARE(written.lines.back(), std::string("00THREE GIRDERS"));
 }
 
-namespace {
-
-// Types `text` a character at a time, as a keyboard sends characters beyond ASCII.
-void TypeCharacters(QWidget* box, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, c, Qt::NoModifier);
-}
-
-}  // namespace
-
 // A deck holds single-byte characters: others are refused in every box.
 void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
     QWidget* description = ShowActive(*forms_, Form::Description);
