@@ -40,8 +40,8 @@ struct Description {
 // A typed multi-line text as lines: LF, CR and CRLF each end a line; a text
 // that ends with a line end has no empty line after it ("" has no line).
 std::vector<std::string> SplitTypedLines(std::string_view text);
-// The lines joined with CRLF, as a multi-line text box shows them; the text
-// splits back into the same lines.
+// The lines joined with line feeds, as the description box shows them; the
+// text splits back into the same lines (an empty last line included).
 std::string JoinLines(const std::vector<std::string> &lines);
 
 struct Horizontal {

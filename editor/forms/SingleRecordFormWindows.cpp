@@ -59,9 +59,19 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Description& form = deck_.description;
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    std::vector<QWidget*> tabOrder = AddKeyFields(layout);
+    tabOrder.push_back(AddDescriptionBox(layout));
+    QPushButton* hide = MakeHideButton("Command2");
+    layout->addLayout(CentredButton(hide, 1092));
+    tabOrder.push_back(hide);
+    SetTabOrder(tabOrder);
+    Refresh();
+}
+
+std::vector<QWidget*> DescriptionForm::AddKeyFields(QVBoxLayout* layout) {
+    Description& form = deck_.description;
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 
@@ -73,6 +83,14 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     metric_->setMinimumWidth(Pixels(852));
     english_->setMinimumWidth(Pixels(852));
     GroupOptions(metric_, english_);
+    OnChosen(metric_, [this] {
+        ChooseUnits(deck_, true);
+        emit UnitsChanged();
+    });
+    OnChosen(english_, [this] {
+        ChooseUnits(deck_, false);
+        emit UnitsChanged();
+    });
     auto* units = new QHBoxLayout;
     units->addWidget(metric_);
     units->addWidget(english_);
@@ -103,7 +121,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     locationLabel->setBuddy(location);
     grid->addWidget(locationLabel, 3, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(location, 3, 1, 1, 3);
+    return {structureId, metric_,    english_, projectNumber,
+            designer,    subaccount, detailer, location};
+}
 
+QWidget* DescriptionForm::AddDescriptionBox(QVBoxLayout* layout) {
     QLabel* descLabel = MakeLabel("General Description:", this);
     QFont descFont = descLabel->font();
     descFont.setPointSizeF(9.75);
@@ -117,24 +139,9 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     layout->addSpacing(Pixels(300));
     layout->addWidget(descLabel);
     layout->addWidget(generalDescription_);
-
-    QPushButton* hide = MakeHideButton("Command2");
-    layout->addLayout(CentredButton(hide, 1092));
-
-    OnChosen(metric_, [this] {
-        ChooseUnits(deck_, true);
-        emit UnitsChanged();
-    });
-    OnChosen(english_, [this] {
-        ChooseUnits(deck_, false);
-        emit UnitsChanged();
-    });
     connect(generalDescription_, &QPlainTextEdit::textChanged, this,
             &DescriptionForm::TypedDescription);
-
-    SetTabOrder({structureId, metric_, english_, projectNumber, designer, subaccount, detailer,
-                 location, generalDescription_, hide});
-    Refresh();
+    return generalDescription_;
 }
 
 void DescriptionForm::TypedDescription() {
@@ -174,11 +181,9 @@ void DescriptionForm::Refresh() {
     // just typed makes no line yet).
     if (SplitTypedLines(ToDeckText(generalDescription_->toPlainText())) !=
         deck_.description.generalDescription) {
-        QString text;
-        for (size_t i = 0; i < deck_.description.generalDescription.size(); ++i)
-            text += (i ? "\n" : "") + FromDeckText(deck_.description.generalDescription[i]);
         const QSignalBlocker quiet(generalDescription_);
-        generalDescription_->setPlainText(text);
+        generalDescription_->setPlainText(
+            FromDeckText(JoinLines(deck_.description.generalDescription)));
     }
 }
 

@@ -33,6 +33,11 @@ signals:
     void UnitsChanged();
 
 private:
+    // The structure ID, the units buttons and the key boxes, above the
+    // description box; their controls in tab order.
+    std::vector<QWidget*> AddKeyFields(QVBoxLayout* layout);
+    // The general description box under its label.
+    QWidget* AddDescriptionBox(QVBoxLayout* layout);
     void TypedDescription();
 
     QRadioButton* metric_;
