@@ -217,8 +217,8 @@ QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QSt
     return box;
 }
 
-void ShowChoice(QComboBox* box, const Choice& choice) {
-    const int index = choice.chosen && *choice.chosen < box->count() ? *choice.chosen : -1;
+void ShowItem(QComboBox* box, std::optional<int> item) {
+    const int index = item && *item < box->count() ? *item : -1;
     if (box->currentIndex() == index) return;
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(index);

@@ -68,7 +68,12 @@ QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QSt
 void PutDownDropDowns(QWidget* form);
 // Shows `choice` in the drop-down without raising its signals: the chosen
 // item, or none (the prompt).
-void ShowChoice(QComboBox* box, const Choice& choice);
+// The same for the item at place `item` in the list, or none.
+void ShowItem(QComboBox* box, std::optional<int> item);
+template <class List>
+void ShowChoice(QComboBox* box, const Choice<List>& choice) {
+    ShowItem(box, choice.chosen ? std::optional<int>(choice.chosen->index) : std::nullopt);
+}
 
 // An option button named `name`. Each button of a group is a stop of its
 // own in the tab order, and clicking the button that is on leaves it on.

@@ -137,7 +137,7 @@ std::vector<CellBinding> GirderLineForm::Columns() {
     // line-type rule on its own row.
     CellBinding lineType = ChoiceColumn(
         this, rows, "Combo1", 1332, &GirderLineRow::lineType, ItemTexts(GirderLine::kLineTypes),
-        FromDeckText(GirderLine::kLineTypePrompt), [this](int row, int item) {
+        FromDeckText(GirderLine::kLineTypePrompt), [this](int row, LineTypeItem item) {
             ChooseLineType(deck_.girderLine.rows[static_cast<size_t>(row)], item);
             ShowRow(row);
         });

@@ -306,12 +306,13 @@ VerticalForm::VerticalForm(DeckModel& deck) : FormWindow(deck, "Vertical", "Vert
 
 // RefLine -------------------------------------------------------------------
 
-QComboBox* RefLineForm::BoundDropDown(const QString& name, const QStringList& items, Choice& target,
-                                      int twips) {
+template <class List>
+QComboBox* RefLineForm::BoundDropDown(const QString& name, const QStringList& items,
+                                      Choice<List>& target, int twips) {
     QComboBox* box = MakeDropDown(name, items, QString(), twips, this);
-    lists_.emplace_back(box, &target);
+    showLists_.push_back([box, &target] { ShowChoice(box, target); });
     connect(box, &QComboBox::activated, this, [this, &target](int item) {
-        target.Choose(item);
+        target.Choose(ListItem<List>{item});
         emit Edited();
     });
     return box;
@@ -454,7 +455,7 @@ RefLineForm::RefLineForm(DeckModel& deck) : FormWindow(deck, "RefLine", "Referen
 
 void RefLineForm::Refresh() {
     RefreshBound();
-    for (auto& [box, target] : lists_) ShowChoice(box, *target);
+    for (const std::function<void()>& show : showLists_) show();
     const RefLine& form = deck_.refLine;
     ShowOptionPair(skewLeft_, skewRight_, form.skewSide == Side::Left,
                    form.skewSide == Side::Right);

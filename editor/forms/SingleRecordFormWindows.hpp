@@ -4,6 +4,7 @@
 // and captions are the forms' own texts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,9 @@ private:
         int twips;
     };
 
-    QComboBox* BoundDropDown(const QString& name, const QStringList& items, Choice& target,
+    // A drop-down on `target`, shown again with every Refresh.
+    template <class List>
+    QComboBox* BoundDropDown(const QString& name, const QStringList& items, Choice<List>& target,
                              int twips);
     // Each group of fields, added below the ones before; its controls in tab order.
     std::vector<QWidget*> AddStationFields(QVBoxLayout* layout);
@@ -96,7 +99,7 @@ private:
     std::vector<QWidget*> AddOptionFields(QVBoxLayout* layout);
     void AlignColumns(QGridLayout* grid);
 
-    std::vector<std::pair<QComboBox*, Choice*>> lists_;
+    std::vector<std::function<void()>> showLists_;
     QRadioButton* skewLeft_;
     QRadioButton* skewRight_;
     QRadioButton* parallel_;

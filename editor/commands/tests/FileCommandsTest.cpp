@@ -154,8 +154,8 @@ TEST_F(FileCommandsTest, SaveNamesTheWarningsTheDeckWouldOpenWithAndLetsThePerso
     EXPECT_EQ(fakes.messages.headings[0], "2 warnings:");
 
     // Both lists chosen, Save asks nothing more.
-    session.deck.refLine.skewWithRespectTo.Choose(1);
-    session.deck.refLine.layoutLineIs.Choose(0);
+    session.deck.refLine.skewWithRespectTo.Choose({1});
+    session.deck.refLine.layoutLineIs.Choose({0});
     ASSERT_TRUE(FileSave(session, fakes.services));
     EXPECT_EQ(fakes.question.saveWarnings.size(), 2u);
 }

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DeckModel& d) { Row0(d).description = "P1"; },
                   Card("06", {{12, "L 0 0 000"}, {29, "P1"}}, 45)},
         WriteCase{"ItemsFiveAndSixWriteSixAndSeven", false,
-                  [](DeckModel& d) { Row0(d).distanceType.Choose(5); },
+                  [](DeckModel& d) { Row0(d).distanceType.Choose({5}); },
                   Card("06", {{11, "6L 0 0 000"}}, 45)},
         WriteCase{"OneColumnBoxesWriteTheirFirstCharacter", false,
                   [](DeckModel& d) {

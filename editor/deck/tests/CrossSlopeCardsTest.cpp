@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ChosenItemAfterAKeptCrownType", false,
                   [](DeckModel& d) {
                       d.crossTrans.crownType.Keep('D');
-                      d.crossTrans.crownType.Choose(2);
+                      d.crossTrans.crownType.Choose({2});
                   },
                   "03C" + std::string(77, ' ')},
         WriteCase{"CrossSlopeThatIsNotANumberFails", false,

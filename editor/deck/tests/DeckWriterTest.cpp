@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LastCardCase{"GirderLines",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                       d.girderLine.rows[0].initialOffsetType.Choose({0});
                                    },
                                    "05"},
                       LastCardCase{"BentLines",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                       d.girderLine.rows[0].initialOffsetType.Choose({0});
                                        d.bentLine.rows[0].description = "ABUT 1";
                                    },
                                    "06"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LastCardCase{"BeginStationOfSevenBlanks",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                       d.girderLine.rows[0].initialOffsetType.Choose({0});
                                        d.roadAppr.beginStructure = std::string(7, ' ');
                                    },
                                    "05"}),
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeckWriter, GapsBetweenRowsLeaveNoCard) {
     DeckModel deck;
-    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose(0);
+    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose({0});
     for (int row : {0, 1, 3}) {
         deck.girderLine.rows[static_cast<size_t>(row)].description = "G" + std::to_string(row);
         deck.bentLine.rows[static_cast<size_t>(row)].description = "B" + std::to_string(row);
@@ -218,8 +218,8 @@ TEST(DeckWriter, ANewDecksEmptyReferenceListsAreTheWarningsItWouldOpenWith) {
                   "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  "
                   "Valid values are 1 to 4.",
                   "Warning: (04) Reference line data, bad \"Layout line is\" value."}));
-    deck.refLine.skewWithRespectTo.Choose(0);
-    deck.refLine.layoutLineIs.Choose(0);
+    deck.refLine.skewWithRespectTo.Choose({0});
+    deck.refLine.layoutLineIs.Choose({0});
     EXPECT_EQ(WarningsOnOpening(deck), std::vector<std::string>{});
 }
 
