@@ -62,14 +62,15 @@ bool MayLeaveEdits(EditorSession& session, CommandServices& services) {
     return false;
 }
 
-void FileNew(EditorSession& session, CommandServices& services) {
+bool FileNew(EditorSession& session, CommandServices& services) {
     session.dialog.filter = kNewFileFilter;
     session.dialog.title = kNewFileTitle;
     std::string chosen = ShowFileDialog(services.chooser, session.dialog, FileDialogMode::Open);
-    if (chosen.empty()) return;
+    if (chosen.empty()) return false;
     session.deckFileName = std::move(chosen);
     // The forms' content is not in the new file until it is saved.
     session.deck.modified = true;
+    return true;
 }
 
 bool FileOpen(EditorSession& session, CommandServices& services) {

@@ -39,8 +39,8 @@ std::string UnwrittenHeading(const std::string& name, std::size_t count);
 // File New: the chosen name becomes deckFileName and nothing is asked. The
 // forms keep their content and are marked as edited (the new file does not
 // hold them), so the next Save writes them under the new name and closing or
-// Open ask first.
-void FileNew(EditorSession& session, CommandServices& services);
+// Open ask first. True when a name was chosen.
+bool FileNew(EditorSession& session, CommandServices& services);
 
 // File Open: the chosen deck is read into the forms. True when it was.
 bool FileOpen(EditorSession& session, CommandServices& services);

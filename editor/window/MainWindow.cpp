@@ -365,9 +365,7 @@ void MainWindow::RefreshTitle() {
 }
 
 void MainWindow::OnFileNew() {
-    const std::string before = session_.deckFileName;
-    FileNew(session_, commands_);
-    if (session_.deckFileName != before) services_.forms.DeckOpened();
+    if (FileNew(session_, commands_)) services_.forms.DeckOpened();
     RefreshTitle();
 }
 
