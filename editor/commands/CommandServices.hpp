@@ -1,6 +1,7 @@
 // What the main window's commands need of the world, behind small interfaces:
 // the programs they start, the shared file dialog, message boxes and the
-// question about unsaved edits, the listing viewer, the settings store, the
+// questions before unsaved edits are left and before a deck is saved that
+// would open with warnings, the listing viewer, the settings store, the
 // printer and the help viewer. The window hands the commands Qt implementations; tests hand fakes.
 #pragma once
 
@@ -76,10 +77,15 @@ public:
 // The answer to "save the edits first?" before they would be left behind.
 enum class UnsavedEditsAnswer { Save, Discard, Cancel };
 
-class UnsavedEditsQuestion {
+// The questions a command asks before it goes on.
+class Questions {
 public:
-    virtual ~UnsavedEditsQuestion() = default;
+    virtual ~Questions() = default;
     virtual UnsavedEditsAnswer AskAboutUnsavedEdits() = 0;
+    // Before Save writes a deck that would open with `warnings` (each as
+    // Open shows it): true to save it as it is, false to go back to the forms.
+    virtual bool SaveDespiteWarnings(std::string_view heading,
+                                     const std::vector<std::string>& warnings) = 0;
 };
 
 // The listing viewer as Run Geometry fills it.
@@ -105,7 +111,8 @@ public:
     // Shows the print dialog: the number of copies chosen, or nothing when
     // the user cancelled (then nothing is printed).
     virtual std::optional<int> ChooseCopies() = 0;
-    // Prints `text` (UTF-8) as `copies` whole printouts, one after another.
+    // Prints `text` (the listing's single-byte characters) as `copies` whole printouts, one after
+    // another.
     virtual void PrintCopies(std::string_view text, int copies) = 0;
 };
 
@@ -120,7 +127,7 @@ public:
 struct CommandServices {
     FileChooser& chooser;
     MessageSink& messages;
-    UnsavedEditsQuestion& question;
+    Questions& question;
     ProgramRunner& runner;
 };
 

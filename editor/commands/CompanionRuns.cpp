@@ -4,6 +4,7 @@
 
 #include "converters/common/ConverterFiles.hpp"
 #include "editor/commands/ProgramRuns.hpp"
+#include "editor/commands/SystemText.hpp"
 #include "platform/FileContents.hpp"
 
 namespace quillon::editor {
@@ -114,7 +115,7 @@ RunFormAfterOk CamberOk(EditorSession& session, CommandServices& services,
         if (!said.empty()) services.messages.Warning(said);
         const bool explained = !said.empty() && (failed || written);
         if (!explained)
-            services.messages.Warning("File" + camberInput +
+            services.messages.Warning("File" + SystemText(camberInput) +
                                       (written ? " holds no camber problem." : " does not exist.") +
                                       "  Camber run aborted.");
         return RunFormAfterOk::Close;

@@ -1,27 +1,48 @@
 #include "editor/commands/FileCommands.hpp"
 
 #include <string>
+#include <vector>
 
+#include "editor/commands/SystemText.hpp"
 #include "editor/deck/DeckReader.hpp"
 #include "editor/deck/DeckWriter.hpp"
 
 namespace quillon::editor {
 
+std::string UnwrittenHeading(const std::string& name, std::size_t count) {
+    return "Cannot write " + SystemText(name) + ": " + std::to_string(count) +
+           " values cannot be written; the deck is not saved.";
+}
+
 namespace {
+
+// Whether the person, told the warnings that the deck as saved would give
+// when opened, still saves it; true when it would open without one.
+bool MaySaveAsItStands(const EditorSession& session, CommandServices& services,
+                       const std::string& name) {
+    const std::vector<std::string> warnings = WarningsOnOpening(session.deck);
+    if (warnings.empty()) return true;
+    return services.question.SaveDespiteWarnings(
+        SystemText(name) + " would open with " + WarningCount(warnings.size()), warnings);
+}
 
 // Writes the forms to `name`; on success the edits count as saved.
 bool WriteDeck(EditorSession& session, CommandServices& services, const std::string& name) {
+    if (!name.empty() && !MaySaveAsItStands(session, services, name)) return false;
     const DeckFileResult result = WriteInputFile(name, session.deck, services.messages);
     if (result.ok) {
         session.deck.modified = false;
         return true;
     }
     // With no name the writer has said so itself. Several values that
-    // cannot be written are listed together, each naming its card and field.
+    // cannot be written are listed together, each naming its card and field,
+    // under what the single box says: the deck is not written, and why.
     if (result.unwritten.size() > 1)
-        services.messages.Warnings(result.unwritten);
+        services.messages.Warnings(UnwrittenHeading(name, result.unwritten.size()),
+                                   result.unwritten);
     else if (!name.empty())
-        services.messages.Warning("Cannot write " + name + ": " + result.reason);
+        services.messages.Warning("Cannot write " + SystemText(name) + ": " +
+                                  SystemText(result.reason));
     return false;
 }
 
@@ -41,11 +62,15 @@ bool MayLeaveEdits(EditorSession& session, CommandServices& services) {
     return false;
 }
 
-void FileNew(EditorSession& session, CommandServices& services) {
+bool FileNew(EditorSession& session, CommandServices& services) {
     session.dialog.filter = kNewFileFilter;
     session.dialog.title = kNewFileTitle;
     std::string chosen = ShowFileDialog(services.chooser, session.dialog, FileDialogMode::Open);
-    if (!chosen.empty()) session.deckFileName = std::move(chosen);
+    if (chosen.empty()) return false;
+    session.deckFileName = std::move(chosen);
+    // The forms' content is not in the new file until it is saved.
+    session.deck.modified = true;
+    return true;
 }
 
 bool FileOpen(EditorSession& session, CommandServices& services) {
@@ -55,9 +80,11 @@ bool FileOpen(EditorSession& session, CommandServices& services) {
     if (chosen.empty()) return false;
     CollectedWarnings warnings;
     const DeckFileResult result = ReadInputFile(chosen, session.deck, warnings);
-    if (!warnings.warnings.empty()) services.messages.Warnings(warnings.warnings);
+    if (!warnings.warnings.empty())
+        services.messages.Warnings(WarningCount(warnings.warnings.size()), warnings.warnings);
     if (!result.ok) {
-        services.messages.Warning("Cannot read " + chosen + ": " + result.reason);
+        services.messages.Warning("Cannot read " + SystemText(chosen) + ": " +
+                                  SystemText(result.reason));
         return false;
     }
     session.deck.modified = false;

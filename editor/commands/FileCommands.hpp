@@ -6,9 +6,15 @@
 // deck that cannot be read gives "Cannot read <name>: <reason>" and leaves the forms and
 // deckFileName as they were; a deck that cannot be written gives "Cannot
 // write <name>: <reason>" (several values its cards cannot hold: their list,
-// one each) and leaves the forms, the old file and deckFileName as they were.
+// one each, under UnwrittenHeading) and leaves the forms, the old file and
+// deckFileName as they were. Before a deck is written that would open with
+// warnings (a list left with no item chosen that its card needs), Save and
+// Save As show them and ask; the person may go back to the forms or save it
+// as it stands.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "editor/commands/CommandServices.hpp"
@@ -26,10 +32,15 @@ inline constexpr std::string_view kSaveAsFilter = "Quillon input (*.dat)|*.dat";
 // that succeeded, Discard goes on, Cancel stops.
 bool MayLeaveEdits(EditorSession& session, CommandServices& services);
 
+// The heading of the list of a save refused for `count` values:
+// "Cannot write <name>: 47 values cannot be written; the deck is not saved."
+std::string UnwrittenHeading(const std::string& name, std::size_t count);
+
 // File New: the chosen name becomes deckFileName and nothing is asked. The
-// forms keep their content and stay marked as edited, so the next Save writes
-// them under the new name and closing or Open still ask.
-void FileNew(EditorSession& session, CommandServices& services);
+// forms keep their content and are marked as edited (the new file does not
+// hold them), so the next Save writes them under the new name and closing or
+// Open ask first. True when a name was chosen.
+bool FileNew(EditorSession& session, CommandServices& services);
 
 // File Open: the chosen deck is read into the forms. True when it was.
 bool FileOpen(EditorSession& session, CommandServices& services);

@@ -4,6 +4,7 @@
 #include "converters/common/ConverterFiles.hpp"
 #include "editor/commands/ListingText.hpp"
 #include "editor/commands/ProgramRuns.hpp"
+#include "editor/commands/SystemText.hpp"
 #include "fixedform/TextLines.hpp"
 #include "platform/FileContents.hpp"
 
@@ -31,9 +32,9 @@ bool RunPrograms(const EditorSession& session, CommandServices& services, const 
     ProgramOutcome outcome;
     if (!RunToItsEnd(services.runner, services.messages, m2e, outcome)) return false;
     if (outcome.exitStatus == kAbortedStatus) {
-        services.messages.Warning(std::string(kQlM2e) + " could not convert " + deck +
+        services.messages.Warning(std::string(kQlM2e) + " could not convert " + SystemText(deck) +
                                   "; its messages are in " +
-                                  (folder / std::string(kM2eLogName)).string());
+                                  SystemText((folder / std::string(kM2eLogName)).string()));
         return false;
     }
     engine.call = CallOf(session.programFolder, kQlMetr, {english, listing}, folder);
@@ -46,8 +47,8 @@ std::string NoNewListing(const EngineRun& engine, const std::string& listing) {
     std::string message =
         StampOf(listing).exists
             ? EndedWithStatus(engine.call, engine.outcome) + " and wrote no new listing; " +
-                  listing + " is left from an earlier run."
-            : std::string(kOutputFileNotFound) + listing + ": " +
+                  SystemText(listing) + " is left from an earlier run."
+            : std::string(kOutputFileNotFound) + SystemText(listing) + ": " +
                   EndedWithStatus(engine.call, engine.outcome) + " without writing it.";
     const std::string_view said = ConsoleMessage(engine.outcome.consoleText);
     if (!said.empty()) message += "\n\n" + std::string(said);
@@ -67,7 +68,8 @@ bool RunGeometry(EditorSession& session, CommandServices& services, ListingViewe
     }
     const FileContents chosen = ReadFileContents(deck);
     if (!chosen.ok) {
-        services.messages.Warning("Cannot read " + deck + ": " + chosen.reason);
+        services.messages.Warning("Cannot read " + SystemText(deck) + ": " +
+                                  SystemText(chosen.reason));
         return false;
     }
     const bool metric = cards::IsMetricDeck(fixedform::SplitTextLines(chosen.bytes));
@@ -86,7 +88,8 @@ bool RunGeometry(EditorSession& session, CommandServices& services, ListingViewe
     }
     const FileContents written = ReadFileContents(listing);
     if (!written.ok) {
-        services.messages.Warning("Cannot read " + listing + ": " + written.reason);
+        services.messages.Warning("Cannot read " + SystemText(listing) + ": " +
+                                  SystemText(written.reason));
         return true;
     }
     const ListingDisplay display = ListingForDisplay(written.bytes);

@@ -1,5 +1,6 @@
 #include "editor/commands/HelpCommands.hpp"
 
+#include "editor/commands/SystemText.hpp"
 #include "platform/FileContents.hpp"
 
 namespace quillon::editor {
@@ -11,7 +12,8 @@ void ShowHelp(const std::filesystem::path& helpFolder, HelpViewer& viewer, Messa
     const std::filesystem::path page = HelpPage(helpFolder);
     const FileContents content = ReadFileContents(page);
     if (!content.ok) {
-        messages.Warning("Cannot open the help file " + page.string() + ": " + content.reason);
+        messages.Warning("Cannot open the help file " + SystemText(page.string()) + ": " +
+                         SystemText(content.reason));
         return;
     }
     viewer.Show(page, search);

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "editor/commands/SystemText.hpp"
+
 namespace quillon::editor {
 
 ProgramCall CallOf(const std::filesystem::path& appFolder, std::string_view name,
@@ -21,10 +23,12 @@ bool RunToItsEnd(ProgramRunner& runner, MessageSink& messages, const ProgramCall
         case ProgramOutcome::Ending::Exited:
             return true;
         case ProgramOutcome::Ending::NotStarted:
-            messages.Warning("Cannot start " + call.program.string() + ": " + outcome.reason);
+            messages.Warning("Cannot start " + SystemText(call.program.string()) + ": " +
+                             SystemText(outcome.reason));
             return false;
         case ProgramOutcome::Ending::Crashed:
-            messages.Warning(call.program.string() + " stopped before its end: " + outcome.reason);
+            messages.Warning(SystemText(call.program.string()) +
+                             " stopped before its end: " + SystemText(outcome.reason));
             return false;
         case ProgramOutcome::Ending::Cancelled:
             return false;
@@ -33,7 +37,7 @@ bool RunToItsEnd(ProgramRunner& runner, MessageSink& messages, const ProgramCall
 }
 
 std::string EndedWithStatus(const ProgramCall& call, const ProgramOutcome& outcome) {
-    return call.program.filename().string() + " ended with status " +
+    return SystemText(call.program.filename().string()) + " ended with status " +
            std::to_string(outcome.exitStatus);
 }
 
@@ -45,7 +49,8 @@ std::string_view ConsoleMessage(std::string_view console) {
 bool StartWithoutWaiting(ProgramRunner& runner, MessageSink& messages, const ProgramCall& call) {
     const std::optional<std::string> refused = runner.StartDetached(call);
     if (!refused) return true;
-    messages.Warning("Cannot start " + call.program.string() + ": " + *refused);
+    messages.Warning("Cannot start " + SystemText(call.program.string()) + ": " +
+                     SystemText(*refused));
     return false;
 }
 

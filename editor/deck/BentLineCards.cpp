@@ -14,17 +14,21 @@ constexpr const cards::CardLayout& kCard = cards::kBentLineCard;
 // Distance type digits 0-4 are items 0-4; there is no item for 5 (read as
 // item 4); 6 and 7 are items 5 and 6.
 constexpr int kNormalToRef = 4;
-std::optional<int> DistanceTypeItem(int code) {
-    int item = code > kNormalToRef ? code - 1 : code;
+std::optional<ListItem<DistanceTypeList>> DistanceTypeItem(int code) {
+    const int item = code > kNormalToRef ? code - 1 : code;
     if (item < 0 || item >= static_cast<int>(BentLine::kDistanceTypes.size())) return std::nullopt;
-    return item;
+    return ListItem<DistanceTypeList>{item};
 }
-char DistanceTypeCode(int item) { return Digit(item > kNormalToRef ? item + 1 : item); }
+char DistanceTypeCode(ListItem<DistanceTypeList> item) {
+    return Digit(item.index > kNormalToRef ? item.index + 1 : item.index);
+}
 
-std::optional<int> SkewTypeItem(int code) {
+// A skew type's code is its item.
+std::optional<ListItem<BentSkewTypeList>> SkewTypeItem(int code) {
     if (code < 0 || code >= static_cast<int>(BentLine::kSkewTypes.size())) return std::nullopt;
-    return code;
+    return ListItem<BentSkewTypeList>{code};
 }
+char SkewTypeCode(ListItem<BentSkewTypeList> item) { return Digit(item.index); }
 
 constexpr cards::FieldName kOptionFields[] = {"BreakGirderLines", "FlaredGirderOffsets",
                                               "ChordLayoutLine", "SuppressListing"};
@@ -85,7 +89,7 @@ WrittenCard WriteBentLineCard(const DeckModel& deck, int row) {
         out.Fail("Skew Direction", line.skewDirection, FieldFault::NotASkewDirection);
     out.Text("SkewDirection", line.skewDirection);
     out.Angle("BentSkew", "Skew", line.skewAngle);
-    out.Character("SkewType", CodeOf(line.skewType, Digit, ' '));
+    out.Character("SkewType", CodeOf(line.skewType, SkewTypeCode, ' '));
 
     // A whole number of parts in the count columns with blank decimals, else
     // the spacing with its decimals.

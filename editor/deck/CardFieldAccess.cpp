@@ -1,5 +1,6 @@
 #include "editor/deck/CardFieldAccess.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace quillon::editor {
@@ -20,10 +21,34 @@ std::string WriteFailure::Message() const {
     if (row >= 0) message += ", " + rowKind + " " + std::to_string(row + 1);
     message += ": " + field;
     // A drop-down has no text of its own to quote; a row that is one text
-    // (a description line) is named by its row alone.
-    if (fault != FieldFault::NotChosen) message += (field.empty() ? "\"" : " \"") + text + "\"";
+    // (a description line) is named by its row alone. A text that holds a
+    // double quote (an angle's seconds mark) stands unquoted, so that it
+    // reads whole.
+    if (fault != FieldFault::NotChosen) {
+        if (!field.empty()) message += " ";
+        const bool quoted = text.find('"') == std::string::npos;
+        message += quoted ? "\"" + text + "\"" : text;
+    }
     message += " " + std::string(FaultText(fault)) + detail + ".";
     return message;
+}
+
+std::string CardLineWriter::WidthDetail(int width, int decimals, Point point,
+                                        std::string_view text) const {
+    const std::string_view typed = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    const bool negative = !typed.empty() && typed.front() == '-';
+    // Every column a digit, but the one a punched point takes and the one
+    // a minus sign takes; a negative value keeps at least its decimals.
+    const int digits =
+        width - (point == Point::Punched && decimals > 0 ? 1 : 0) - (negative ? 1 : 0);
+    if (negative && digits < std::max(decimals, 1)) return ": they hold no negative value";
+    const std::string field =
+        (negative ? "-" : "") + std::string(static_cast<size_t>(std::max(digits, 1)), '9');
+    const bool station = text.find('+') != std::string_view::npos;
+    return std::string(negative ? ": the smallest value they hold is "
+                                : ": the largest value they hold is ") +
+           (station ? FormatStationText(field, decimals, metric_)
+                    : CardNumberText(field, decimals));
 }
 
 bool WrittenCards::Add(WrittenCard card) {
@@ -114,6 +139,8 @@ void CardLineWriter::NumberWith(const cards::Field& field, std::string_view labe
     WrittenField written = FormatNumberField(text, field.Width(), decimals, point, metric_);
     if (written.fault == FieldFault::TooManyDecimals)
         Fail(label, text, written.fault, DecimalsDetail(field, decimals, length));
+    else if (written.fault == FieldFault::TooWide)
+        Fail(label, text, written.fault, WidthDetail(field.Width(), decimals, point, text));
     else if (!written.ok())
         Fail(label, text, written.fault);
     writer_.Put(field, written.text);
@@ -122,11 +149,15 @@ void CardLineWriter::NumberWith(const cards::Field& field, std::string_view labe
 void CardLineWriter::Angle(cards::FieldName name, std::string_view label, std::string_view text) {
     const int secondDecimals =
         layout_.Find(Joined(name.View(), "seconds")).Decimals(UnitsOf(metric_));
-    WrittenField written = FormatAngleField(
-        text, layout_.Find(Joined(name.View(), "degrees")).Width(), secondDecimals);
+    const int degreeWidth = layout_.Find(Joined(name.View(), "degrees")).Width();
+    WrittenField written = FormatAngleField(text, degreeWidth, secondDecimals);
     if (written.fault == FieldFault::TooManyDecimals)
         Fail(label, text, written.fault,
              ": " + std::to_string(secondDecimals) + " decimals of seconds");
+    else if (written.fault == FieldFault::TooWide)
+        Fail(label, text, written.fault,
+             ": they hold at most " + std::string(static_cast<size_t>(degreeWidth), '9') +
+                 " degrees");
     else if (!written.ok())
         Fail(label, text, written.fault);
     writer_.Put(layout_.Find(name.View()), written.text);

@@ -122,10 +122,10 @@ std::string WidestAngleText(const cards::CardLayout& layout, cards::FieldName na
 // an item, or to none. A digit or a blank whose value maps to an item chooses
 // it; any other character is kept (the choice stays as it was). Returns the
 // column's value, for the caller's range warning.
-template <class ToItem>
-int ReadCode(char column, Choice& choice, ToItem toItem) {
+template <class List, class ToItem>
+int ReadCode(char column, Choice<List>& choice, ToItem toItem) {
     const int value = static_cast<int>(ParseCardNumber(std::string_view(&column, 1), 0));
-    const std::optional<int> item = toItem(value);
+    const std::optional<ListItem<List>> item = toItem(value);
     if (item && ((column >= '0' && column <= '9') || column == ' '))
         choice.Choose(*item);
     else
@@ -135,8 +135,8 @@ int ReadCode(char column, Choice& choice, ToItem toItem) {
 
 // The character a code column is written with: a kept card character as it
 // stood, else `fromItem` of the chosen item, else `none`.
-template <class FromItem>
-char CodeOf(const Choice& choice, FromItem fromItem, char none) {
+template <class List, class FromItem>
+char CodeOf(const Choice<List>& choice, FromItem fromItem, char none) {
     if (choice.keptCode) return *choice.keptCode;
     if (choice.chosen) return fromItem(*choice.chosen);
     return none;
@@ -187,6 +187,10 @@ public:
     WrittenCard Finish() const;
 
 private:
+    // What a number field holds, for a text too wide for it: the largest
+    // value (": the largest value they hold is 9999.99"), or the smallest
+    // for a negative text; a station for a station text.
+    std::string WidthDetail(int width, int decimals, Point point, std::string_view text) const;
     // Why a number has too many decimals: how many its columns hold, and in
     // which deck when the units decide.
     std::string DecimalsDetail(const cards::Field& field, int decimals,

@@ -203,6 +203,38 @@ std::vector<std::string_view> BlankSeparatedParts(std::string_view text) {
     return parts;
 }
 
+// The angle field of FormatAngleField, or why not.
+WrittenField AngleField(std::string_view text, int degreeWidth, int secondDecimals) {
+    const int width = degreeWidth + 2 + secondDecimals + 2;
+    std::vector<std::string_view> parts = BlankSeparatedParts(text);
+    if (parts.size() > 3) return Fault(width, FieldFault::NotAnAngle);
+    parts.resize(3, "0");
+    const std::string_view minutesText = WithoutTrailing(parts[1], '\'');
+    WrittenField degrees = WholePart(WithoutTrailing(parts[0], kDegreeSign), degreeWidth);
+    WrittenField minutes = WholePart(minutesText, 2);
+    if (!degrees.ok()) return Fault(width, degrees.fault);
+    if (!minutes.ok()) return Fault(width, minutes.fault);
+    // The seconds up to and including their last digit (a closing mark dropped).
+    std::string_view secondsText = parts[2];
+    size_t lastDigit = secondsText.find_last_of("0123456789");
+    secondsText = lastDigit == std::string_view::npos ? std::string_view()
+                                                      : secondsText.substr(0, lastDigit + 1);
+    std::optional<SignedBody> secondsPart = SplitNumber(secondsText);
+    if (!secondsPart) return Fault(width, FieldFault::NotANumber);
+    const std::optional<SignedBody> minutesPart = SplitNumber(minutesText);
+    if (!minutesPart || !IsMinutesOrSeconds(*minutesPart) || !IsMinutesOrSeconds(*secondsPart))
+        return Fault(width, FieldFault::NotAnAngle);
+    std::optional<ff::DecimalDigits> seconds = TypedDigits(*secondsPart);
+    if (!seconds) return Fault(width, FieldFault::NotANumber);
+    if (SignificantDecimals(*seconds) > secondDecimals)
+        return Fault(width, FieldFault::TooManyDecimals);
+    WrittenField secondsField =
+        WholeField(ff::RoundDigits(ff::ShiftPoint(*seconds, secondDecimals), 0), secondDecimals + 2,
+                   static_cast<size_t>(secondDecimals + 1));
+    if (!secondsField.ok()) return Fault(width, secondsField.fault);
+    return {degrees.text + minutes.text + secondsField.text, FieldFault::None};
+}
+
 }  // namespace
 
 double ParseCardNumber(std::string_view field, int decimals) {
@@ -263,8 +295,8 @@ std::string_view FaultText(FieldFault fault) {
         case FieldFault::NotWhole:
             return "has decimals in its degrees or minutes";
         case FieldFault::NotAnAngle:
-            return "is not degrees, minutes and seconds as the box takes them (\"12 30 15.5\": "
-                   "minutes and seconds below 60, no sign)";
+            return "is not degrees, minutes and seconds with blanks between, as the box takes "
+                   "them (\"12 30 15.5\"; minutes and seconds below 60, no sign)";
         case FieldFault::NotAFeetStation:
             return "is not a station: a deck in feet takes two digits after the \"+\"";
         case FieldFault::NotAMetricStation:
@@ -288,34 +320,11 @@ std::string_view FaultText(FieldFault fault) {
 }
 
 WrittenField FormatAngleField(std::string_view text, int degreeWidth, int secondDecimals) {
-    const int width = degreeWidth + 2 + secondDecimals + 2;
-    std::vector<std::string_view> parts = BlankSeparatedParts(text);
-    if (parts.size() > 3) return Fault(width, FieldFault::NotAnAngle);
-    parts.resize(3, "0");
-    const std::string_view minutesText = WithoutTrailing(parts[1], '\'');
-    WrittenField degrees = WholePart(WithoutTrailing(parts[0], kDegreeSign), degreeWidth);
-    WrittenField minutes = WholePart(minutesText, 2);
-    if (!degrees.ok()) return Fault(width, degrees.fault);
-    if (!minutes.ok()) return Fault(width, minutes.fault);
-    // The seconds up to and including their last digit (a closing mark dropped).
-    std::string_view secondsText = parts[2];
-    size_t lastDigit = secondsText.find_last_of("0123456789");
-    secondsText = lastDigit == std::string_view::npos ? std::string_view()
-                                                      : secondsText.substr(0, lastDigit + 1);
-    std::optional<SignedBody> secondsPart = SplitNumber(secondsText);
-    if (!secondsPart) return Fault(width, FieldFault::NotANumber);
-    const std::optional<SignedBody> minutesPart = SplitNumber(minutesText);
-    if (!minutesPart || !IsMinutesOrSeconds(*minutesPart) || !IsMinutesOrSeconds(*secondsPart))
-        return Fault(width, FieldFault::NotAnAngle);
-    std::optional<ff::DecimalDigits> seconds = TypedDigits(*secondsPart);
-    if (!seconds) return Fault(width, FieldFault::NotANumber);
-    if (SignificantDecimals(*seconds) > secondDecimals)
-        return Fault(width, FieldFault::TooManyDecimals);
-    WrittenField secondsField =
-        WholeField(ff::RoundDigits(ff::ShiftPoint(*seconds, secondDecimals), 0), secondDecimals + 2,
-                   static_cast<size_t>(secondDecimals + 1));
-    if (!secondsField.ok()) return Fault(width, secondsField.fault);
-    return {degrees.text + minutes.text + secondsField.text, FieldFault::None};
+    WrittenField field = AngleField(text, degreeWidth, secondDecimals);
+    // A part that is no number ("12-30-15.5" is one part) makes the whole
+    // text no angle as the box takes it.
+    if (field.fault == FieldFault::NotANumber) field.fault = FieldFault::NotAnAngle;
+    return field;
 }
 
 WrittenField FormatNumberField(std::string_view text, int width, int decimals, Point point,

@@ -72,10 +72,11 @@ std::string FormatAngleText(std::string_view field, int degreeDigits, int second
 // Why a control text cannot be written into its field.
 enum class FieldFault {
     None,
-    NotANumber,         // fails the numeric test (or an angle part does)
+    NotANumber,         // fails the numeric test
     TooWide,            // its digits do not fit the field's columns
     NotWhole,           // a degrees or minutes part with decimals
-    NotAnAngle,         // more than degrees, minutes and seconds
+    NotAnAngle,         // not degrees, minutes and seconds: a part that is no number, or more
+                        // parts, or minutes or seconds of 60 or with a sign
     NotAFeetStation,    // a station whose remainder has not two whole digits
     NotAMetricStation,  // a station whose remainder has not three whole digits
     PointInStations,    // a station with a point before its "+" ("12.5+34")

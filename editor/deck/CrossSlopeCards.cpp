@@ -69,7 +69,7 @@ void ReadCrossSectionCard(DeckModel& deck, std::string_view card, MessageSink&) 
     bool chosen = false;
     for (size_t item = 0; item < kCrownLetters.size() && !chosen; ++item) {
         if (Upper(crown) != kCrownLetters[item]) continue;
-        form.crownType.Choose(static_cast<int>(item));
+        form.crownType.Choose(ListItem<CrownTypeList>{static_cast<int>(item)});
         chosen = true;
     }
     if (!chosen) form.crownType.Keep(crown);
@@ -100,9 +100,10 @@ WrittenCard WriteCrossSectionCard(const DeckModel& deck) {
     out.Character("CrossTrans.CrownType",
                   CodeOf(
                       form.crownType,
-                      [](int item) {
-                          return item >= 0 && item < static_cast<int>(kCrownLetters.size())
-                                     ? kCrownLetters[static_cast<size_t>(item)]
+                      [](ListItem<CrownTypeList> item) {
+                          return item.index >= 0 &&
+                                         item.index < static_cast<int>(kCrownLetters.size())
+                                     ? kCrownLetters[static_cast<size_t>(item.index)]
                                      : kDefaultCrownLetter;
                       },
                       kDefaultCrownLetter));

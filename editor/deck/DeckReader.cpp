@@ -24,6 +24,27 @@ namespace {
 // Columns 1-2 of a line as they stand.
 std::string TypeOf(std::string_view line) { return cards::Text(line, cards::kCardType); }
 
+// Columns 1-2 as a person can read them: a character that shows no mark (a
+// control character of a file that is no deck) is written as its code in
+// hexadecimal within "<>": "<05><00>".
+std::string ReadableType(std::string_view line) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : TypeOf(line)) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool shows = (byte >= 0x20 && byte < 0x7F) || byte >= 0xA0;
+        if (shows) {
+            out += c;
+        } else {
+            out += '<';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+            out += '>';
+        }
+    }
+    return out;
+}
+
 // The cards that the model does not keep.
 struct NotKept {
     int count = 0;
@@ -33,7 +54,7 @@ struct NotKept {
     void Add(size_t index, std::string_view line) {
         if (count++ == 0) {
             firstLine = static_cast<int>(index) + 1;
-            firstType = DeckText(TypeOf(line));
+            firstType = ReadableType(line);
         }
     }
 

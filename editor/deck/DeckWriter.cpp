@@ -5,6 +5,7 @@
 #include "editor/deck/BentLineCards.hpp"
 #include "editor/deck/CrossSlopeCards.hpp"
 #include "editor/deck/DeadLoadCards.hpp"
+#include "editor/deck/DeckReader.hpp"
 #include "editor/deck/DescriptionCards.hpp"
 #include "editor/deck/GirderLineCards.hpp"
 #include "editor/deck/HorizontalCard.hpp"
@@ -37,6 +38,15 @@ WrittenCards WriteDeckCards(const DeckModel& deck) {
     AddGroup(out, WriteDeadLoadCards(deck));
     AddGroup(out, WriteRoadApproachCard(deck));
     return out;
+}
+
+std::vector<std::string> WarningsOnOpening(const DeckModel& deck) {
+    const WrittenCards cards = WriteDeckCards(deck);
+    if (!cards.ok()) return {};
+    DeckModel reread;
+    CollectedWarnings warnings;
+    ReadDeckLines(cards.lines, reread, warnings);
+    return warnings.warnings;
 }
 
 DeckFileResult WriteInputFile(const std::filesystem::path& path, const DeckModel& deck,

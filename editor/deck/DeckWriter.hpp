@@ -23,7 +23,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/deck/CardFieldAccess.hpp"
 #include "editor/deck/DeckFileResult.hpp"
@@ -42,5 +44,11 @@ DeckFileResult WriteInputFile(const std::filesystem::path& path, const DeckModel
 
 // The deck's card lines in order, and every value that cannot be written.
 WrittenCards WriteDeckCards(const DeckModel& deck);
+
+// The warnings that the deck as written would give when it is opened, each
+// as Open shows it ("Warning: (04) ..."), in card order: the lines of
+// WriteDeckCards read back as Open reads a file. None when a value cannot be
+// written (no deck would be written).
+std::vector<std::string> WarningsOnOpening(const DeckModel& deck);
 
 }  // namespace quillon::editor

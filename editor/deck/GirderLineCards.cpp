@@ -24,12 +24,23 @@ cards::MetricLength ElevationShiftLength(const GirderLineRow& row) {
                                                       : cards::MetricLength::Millimetres;
 }
 
-std::optional<int> OffsetTypeItem(int code) {
+// An offset type's code 1-4 is item 0-3 of its list.
+template <class List>
+std::optional<ListItem<List>> OffsetTypeItem(int code) {
     if (code < 1 || code > kOffsetTypeCodes) return std::nullopt;
-    return code - 1;
+    return ListItem<List>{code - 1};
 }
 
-char OffsetTypeCode(int item) { return Digit(item + 1); }
+template <class List>
+char OffsetTypeCode(ListItem<List> item) {
+    return Digit(item.index + 1);
+}
+
+// A line type's code is its item.
+std::optional<LineTypeItem> LineTypeOf(int code) {
+    if (code < 0 || code >= static_cast<int>(GirderLine::kLineTypes.size())) return std::nullopt;
+    return LineTypeItem{code};
+}
 
 }  // namespace
 
@@ -41,28 +52,25 @@ void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, Message
     CardFieldTexts fields(kCard, card, deck.metric);
 
     const char lineTypeCode = fields.Character("LineType");
-    Choice probe;
-    const int lineType = ReadCode(lineTypeCode, probe, [](int code) -> std::optional<int> {
-        if (code < 0 || code >= static_cast<int>(GirderLine::kLineTypes.size()))
-            return std::nullopt;
-        return code;
-    });
+    Choice<LineTypeList> probe;
+    const int lineType = ReadCode(lineTypeCode, probe, LineTypeOf);
     if (probe.chosen)
         ChooseLineType(line, *probe.chosen);
     else
         line.lineType.Keep(lineTypeCode);
-    if (!probe.chosen && (lineType < 0 || lineType > GirderLine::kOffsetVaries))
+    if (!probe.chosen && !LineTypeOf(lineType))
         sink.Warning("Warning: (05) Girder line data, bad line type.");
 
     line.initialOffset = fields.NumberText("InitialOffset");
     line.terminalOffset = fields.NumberText("TerminalOffset");
 
     const char initialCode = fields.Character("InitialOffsetType");
-    const int initial =
-        ReadCode(initialCode, line.initialOffsetType, [](int code) -> std::optional<int> {
-            if (code == kSegmentedOffsetCode) return 0;
-            return OffsetTypeItem(code);
-        });
+    const int initial = ReadCode(initialCode, line.initialOffsetType,
+                                 [](int code) -> std::optional<ListItem<InitialOffsetTypeList>> {
+                                     if (code == kSegmentedOffsetCode)
+                                         return ListItem<InitialOffsetTypeList>{0};
+                                     return OffsetTypeItem<InitialOffsetTypeList>(code);
+                                 });
     if (initial < 1 || initial > kSegmentedOffsetCode) {
         sink.Warning("Warning: (05) Girder line data, initial offset type invalid.");
     } else if (initial == kSegmentedOffsetCode && !line.lineType.Is(GirderLine::kSegmented)) {
@@ -76,7 +84,8 @@ void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, Message
 
     const char terminalCode = fields.Character("TerminalOffsetType");
     if (line.lineType.Is(GirderLine::kFlaredGirderLine)) {
-        const int terminal = ReadCode(terminalCode, line.terminalOffsetType, OffsetTypeItem);
+        const int terminal =
+            ReadCode(terminalCode, line.terminalOffsetType, OffsetTypeItem<TerminalOffsetTypeList>);
         if (terminal < 1 || terminal > kSegmentedOffsetCode)
             sink.Warning("Warning: (05) Girder line data, terminal offset type invalid.");
     } else {
@@ -97,24 +106,28 @@ void ReadGirderLineCard(DeckModel& deck, int row, std::string_view card, Message
 WrittenCard WriteGirderLineCard(const DeckModel& deck, int row) {
     const GirderLineRow& line = deck.girderLine.rows.at(static_cast<size_t>(row));
     CardLineWriter out(kCard, deck.metric, "girder line row", row);
-    out.Character("LineType", CodeOf(line.lineType, Digit, ' '));
+    out.Character("LineType",
+                  CodeOf(
+                      line.lineType, [](LineTypeItem item) { return Digit(item.index); }, ' '));
     out.Number("InitialOffset", "Initial Offset", line.initialOffset);
     const bool segmented = line.lineType.Is(GirderLine::kSegmented);
     // An offset type the card needs and no item gives would be read back as
     // invalid: the row is not written until one is chosen.
-    const auto needs = [&](const Choice& type, std::string_view label) {
+    const auto needs = [&](const auto& type, std::string_view label) {
         if (!type.chosen && !type.keptCode) out.Fail(label, "", FieldFault::NotChosen);
     };
     if (!segmented) needs(line.initialOffsetType, "Initial Offset Type");
-    out.Character("InitialOffsetType", segmented && !line.initialOffsetType.keptCode
-                                           ? Digit(kSegmentedOffsetCode)
-                                           : CodeOf(line.initialOffsetType, OffsetTypeCode, '0'));
+    out.Character("InitialOffsetType",
+                  segmented && !line.initialOffsetType.keptCode
+                      ? Digit(kSegmentedOffsetCode)
+                      : CodeOf(line.initialOffsetType, OffsetTypeCode<InitialOffsetTypeList>, '0'));
     out.Number("TerminalOffset", "Terminal Offset", line.terminalOffset);
     const bool flared = line.lineType.Is(GirderLine::kFlaredGirderLine);
     if (flared) needs(line.terminalOffsetType, "Terminal Offset Type");
-    out.Character("TerminalOffsetType", flared || line.terminalOffsetType.keptCode
-                                            ? CodeOf(line.terminalOffsetType, OffsetTypeCode, '0')
-                                            : ' ');
+    out.Character("TerminalOffsetType",
+                  flared || line.terminalOffsetType.keptCode
+                      ? CodeOf(line.terminalOffsetType, OffsetTypeCode<TerminalOffsetTypeList>, '0')
+                      : ' ');
     out.Number("ElevationShift", "Elevation Shift", line.elevationShift,
                ElevationShiftLength(line));
     out.Text("GirderDescription", line.description);

@@ -4,7 +4,7 @@ namespace quillon::editor {
 
 std::array<std::string, 4> SegmentedOffsetTypes() { return {"Normal from base", "", "", ""}; }
 
-std::array<std::string, 4> InitialOffsetTypes(std::optional<int> lineType) {
+std::array<std::string, 4> InitialOffsetTypes(std::optional<LineTypeItem> lineType) {
     if (lineType == GirderLine::kSegmented) return SegmentedOffsetTypes();
     if (lineType == GirderLine::kOffsetVaries)
         return {"Fr HC at Nom. CS", "Fr HC at Level CS", "Fr Pivot at Nom. CS",
@@ -15,7 +15,7 @@ std::array<std::string, 4> InitialOffsetTypes(std::optional<int> lineType) {
     return items;
 }
 
-void ChooseLineType(GirderLineRow& row, int lineType) {
+void ChooseLineType(GirderLineRow& row, LineTypeItem lineType) {
     row.lineType.Choose(lineType);
     row.initialOffsetTypeItems = InitialOffsetTypes(lineType);
     row.initialOffsetType.chosen.reset();

@@ -12,46 +12,52 @@ constexpr const cards::CardLayout& kCard = cards::kReferenceLineCard;
 
 // Lists whose item is the card digit itself, and lists whose item is the
 // digit less one.
+template <class List>
 struct CodedList {
     cards::FieldName field;
-    Choice RefLine::*list;
+    Choice<List> RefLine::*list;
     int firstDigit;  // the digit of item 0
     int items;
     const char* warning;
 };
 
-const CodedList kStationIsOnField = {
+const CodedList<StationIsOnList> kStationIsOnField = {
     "RefLine.StationIsOn", &RefLine::stationIsOn, 0, 4,
     "Warning: (04) Reference line data, bad \"Station is on\" value.  "
     "Valid values are 0 to 3"};
-const CodedList kSkewWithRespectToField = {
+const CodedList<SkewWithRespectToList> kSkewWithRespectToField = {
     "RefLine.SkewRespTo", &RefLine::skewWithRespectTo, 1, 4,
     "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  Valid values "
     "are 1 to 4."};
-const CodedList kLayoutLineIsField = {"RefLine.LayoutLineIs", &RefLine::layoutLineIs, 1, 3,
-                                      "Warning: (04) Reference line data, bad \"Layout line is\" "
-                                      "value."};
-const CodedList kReverseLayoutLineField = {
+const CodedList<LayoutLineIsList> kLayoutLineIsField = {
+    "RefLine.LayoutLineIs", &RefLine::layoutLineIs, 1, 3,
+    "Warning: (04) Reference line data, bad \"Layout line is\" "
+    "value."};
+const CodedList<ReverseLayoutLineList> kReverseLayoutLineField = {
     "RefLine.RevLayoutLine", &RefLine::reverseLayoutLine, 0, 4,
     "Warning: (04) Reference line data, bad \"Reverse layout "
     "line\" value."};
 
-void ReadList(const CardFieldTexts& fields, const CodedList& coded, RefLine& form,
+template <class List>
+void ReadList(const CardFieldTexts& fields, const CodedList<List>& coded, RefLine& form,
               MessageSink& sink) {
-    auto toItem = [&](int digit) -> std::optional<int> {
-        int item = digit - coded.firstDigit;
+    auto toItem = [&](int digit) -> std::optional<ListItem<List>> {
+        const int item = digit - coded.firstDigit;
         if (item < 0 || item >= coded.items) return std::nullopt;
-        return item;
+        return ListItem<List>{item};
     };
     int value = ReadCode(fields.Character(coded.field), form.*coded.list, toItem);
     if (!toItem(value)) sink.Warning(coded.warning);
 }
 
 // The selected item's digit; `none` when no item is selected.
-void WriteList(CardLineWriter& out, const CodedList& coded, const RefLine& form, char none) {
-    out.Character(coded.field, CodeOf(
-                                   form.*coded.list,
-                                   [&](int item) { return Digit(item + coded.firstDigit); }, none));
+template <class List>
+void WriteList(CardLineWriter& out, const CodedList<List>& coded, const RefLine& form, char none) {
+    out.Character(
+        coded.field,
+        CodeOf(
+            form.*coded.list,
+            [&](ListItem<List> item) { return Digit(item.index + coded.firstDigit); }, none));
 }
 
 // The form's check boxes and the card fields they set.

@@ -20,6 +20,15 @@
 
 namespace quillon::editor {
 
+// The lists of the row forms, each a type of its own (Choice.hpp).
+struct CrownTypeList;
+struct LineTypeList;
+struct InitialOffsetTypeList;
+struct TerminalOffsetTypeList;
+struct DistanceTypeList;
+struct BentSkewTypeList;
+using LineTypeItem = ListItem<LineTypeList>;
+
 struct OverrideRow {
     std::string station;     // "Station", station text; an empty station is not written
     std::string leftSlope;   // "Left Slope"
@@ -31,7 +40,7 @@ struct CrossTrans {
     static constexpr std::array<std::string_view, 4> kCrownTypeItems = {"A", "B", "C", "P"};
     static constexpr int kDesignOverrideRows = 6;
 
-    Choice crownType;                      // "Crown Type:" list box
+    Choice<CrownTypeList> crownType;       // "Crown Type:" list box
     std::string nominalCrossSlope;         // "Nominal Cross-Slope:"
     std::string superelevationRate;        // "Super Rate (e):"
     std::string pivotOffset;               // "Pivot Offset from Profile Line (-Left):"
@@ -56,14 +65,14 @@ struct CrossTrans {
 };
 
 struct GirderLineRow {
-    Choice lineType;            // "Line Type": an index of GirderLine::kLineTypes
-    std::string initialOffset;  // "Initial"
+    Choice<LineTypeList> lineType;  // "Line Type": an item of GirderLine::kLineTypes
+    std::string initialOffset;      // "Initial"
     // "Offset Type" of the initial offset: four items, whose texts the row's
     // line type sets (GirderLineType.hpp).
-    Choice initialOffsetType;
+    Choice<InitialOffsetTypeList> initialOffsetType;
     std::array<std::string, 4> initialOffsetTypeItems;
-    std::string terminalOffset;  // "Terminal"
-    Choice terminalOffsetType;   // "Offset Type": GirderLine::kTerminalOffsetTypes
+    std::string terminalOffset;                         // "Terminal"
+    Choice<TerminalOffsetTypeList> terminalOffsetType;  // "Offset Type": kTerminalOffsetTypes
     // The terminal offset and its type take edits (only a flared line has a
     // terminal offset).
     bool terminalEnabled = true;
@@ -79,8 +88,8 @@ struct GirderLine {
     static constexpr std::array<std::string_view, 5> kLineTypes = {
         "Parallel to Horiz.", "Segmented", "Parallel to Layout", "Flared Girder Line",
         "Offset Varies"};
-    static constexpr int kParallelToHoriz = 0, kSegmented = 1, kParallelToLayout = 2,
-                         kFlaredGirderLine = 3, kOffsetVaries = 4;
+    static constexpr LineTypeItem kParallelToHoriz{0}, kSegmented{1}, kParallelToLayout{2},
+        kFlaredGirderLine{3}, kOffsetVaries{4};
     static constexpr std::array<std::string_view, 4> kTerminalOffsetTypes = {
         "Bent from LOL", "Norm. from LOL", "Bent from HCL", "Norm. from HCL"};
     static constexpr std::array<std::string_view, 5> kOptions = {
@@ -104,17 +113,17 @@ struct GirderLine {
 };
 
 struct BentLineRow {
-    std::string distance;              // "Distance"
-    Choice distanceType;               // "Distance Type": BentLine::kDistanceTypes
-    std::string skewDirection;         // "L" on the design rows
-    std::string skewAngle;             // "Skew", angle text
-    Choice skewType;                   // "Skew Type": BentLine::kSkewTypes
-    std::string fractionalPoints;      // "Fractional Points"
-    std::string description;           // "Description"; a row without one is not written
-    std::string selectedIntersection;  // "Sel. Intersect", one column
-    std::string deadLoadFlag;          // "DL", one column
-    std::string secondaryReference;    // "Sec. Ref.", two columns
-    std::array<bool, 4> options{};     // "Options", multiple selection: BentLine::kOptions
+    std::string distance;                   // "Distance"
+    Choice<DistanceTypeList> distanceType;  // "Distance Type": BentLine::kDistanceTypes
+    std::string skewDirection;              // "L" on the design rows
+    std::string skewAngle;                  // "Skew", angle text
+    Choice<BentSkewTypeList> skewType;      // "Skew Type": BentLine::kSkewTypes
+    std::string fractionalPoints;           // "Fractional Points"
+    std::string description;                // "Description"; a row without one is not written
+    std::string selectedIntersection;       // "Sel. Intersect", one column
+    std::string deadLoadFlag;               // "DL", one column
+    std::string secondaryReference;         // "Sec. Ref.", two columns
+    std::array<bool, 4> options{};          // "Options", multiple selection: BentLine::kOptions
     // The columns behind the secondary reference that the engine reads and no
     // control shows: kept as read and written back in place.
     std::string hiddenCodes;

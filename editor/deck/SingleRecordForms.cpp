@@ -22,11 +22,11 @@ std::vector<std::string> SplitTypedLines(std::string_view text) {
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += "\r\n";
+        if (i > 0) text += '\n';
         text += lines[i];
     }
     // An empty last line shows as a line end of its own.
-    if (!lines.empty() && lines.back().empty()) text += "\r\n";
+    if (!lines.empty() && lines.back().empty()) text += '\n';
     return text;
 }
 

@@ -40,8 +40,8 @@ struct Description {
 // A typed multi-line text as lines: LF, CR and CRLF each end a line; a text
 // that ends with a line end has no empty line after it ("" has no line).
 std::vector<std::string> SplitTypedLines(std::string_view text);
-// The lines joined with CRLF, as a multi-line text box shows them; the text
-// splits back into the same lines.
+// The lines joined with line feeds, as the description box shows them; the
+// text splits back into the same lines (an empty last line included).
 std::string JoinLines(const std::vector<std::string> &lines);
 
 struct Horizontal {
@@ -71,6 +71,12 @@ struct Vertical {
     std::string gradeOut;      // "% Grade Out:", percent
 };
 
+// The lists of the Reference Line form, each a type of its own (Choice.hpp).
+struct StationIsOnList;
+struct SkewWithRespectToList;
+struct LayoutLineIsList;
+struct ReverseLayoutLineList;
+
 struct RefLine {
     static constexpr std::array<std::string_view, 4> kStationIsOnItems = {
         "Horizontal Control", "Back Tangent", "Ahead Tangent", "Same Ref. as Before"};
@@ -81,17 +87,17 @@ struct RefLine {
     static constexpr std::array<std::string_view, 4> kReverseLayoutLineItems = {
         "Incr/Not", "Decr/Reversed", "Decr/Not", "Incr/Reversed"};
 
-    std::string referenceStation;  // "Reference Station:", station text
-    Choice stationIsOn;            // "Station is on:"
-    Side skewSide = Side::Left;    // skew "Left" or "Right", left at start
-    std::string skewAngle;         // "Angle:", angle text
-    Choice skewWithRespectTo;      // "With Respect to:"
+    std::string referenceStation;                     // "Reference Station:", station text
+    Choice<StationIsOnList> stationIsOn;              // "Station is on:"
+    Side skewSide = Side::Left;                       // skew "Left" or "Right", left at start
+    std::string skewAngle;                            // "Angle:", angle text
+    Choice<SkewWithRespectToList> skewWithRespectTo;  // "With Respect to:"
     // "Default Skew Angle for Bent  Lines:", parallel at start.
     BentSkew defaultBentSkew = BentSkew::ParallelToRefLine;
-    Choice layoutLineIs;                // "Layout Line Is:"
-    Choice reverseLayoutLine;           // "Reverse Layout Line:"
-    std::string transformX;             // transform constant "X:"
-    std::string transformY;             // transform constant "Y:"
+    Choice<LayoutLineIsList> layoutLineIs;            // "Layout Line Is:"
+    Choice<ReverseLayoutLineList> reverseLayoutLine;  // "Reverse Layout Line:"
+    std::string transformX;                           // transform constant "X:"
+    std::string transformY;                           // transform constant "Y:"
     std::string limitBeginStation;      // valid data limits "Begin Station:", station text
     std::string limitEndStation;        // "End Station:", station text
     bool breakAtReferenceLine = false;  // "Segmented Girder Lines to Be Broken at Reference Line"

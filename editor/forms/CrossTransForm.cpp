@@ -117,11 +117,11 @@ std::vector<QWidget*> CrossTransForm::AddCrownAndSlopes(QVBoxLayout* layout) {
 
     connect(crownType_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = crownType_->selectedItems();
-        Choice& crownType = deck_.crossTrans.crownType;
+        Choice<CrownTypeList>& crownType = deck_.crossTrans.crownType;
         if (chosen.isEmpty()) {
-            crownType = Choice();
+            crownType = {};
         } else {
-            crownType.Choose(crownType_->row(chosen.front()));
+            crownType.Choose(ListItem<CrownTypeList>{crownType_->row(chosen.front())});
         }
         emit Edited();
     });
@@ -252,12 +252,12 @@ CrossTransForm::CrossTransForm(DeckModel& deck)
 
 void CrossTransForm::Refresh() {
     RefreshBound();
-    const Choice& crownType = deck_.crossTrans.crownType;
+    const Choice<CrownTypeList>& crownType = deck_.crossTrans.crownType;
     {
         const QSignalBlocker quiet(crownType_);
         crownType_->clearSelection();
-        if (crownType.chosen && *crownType.chosen < crownType_->count())
-            crownType_->setCurrentRow(*crownType.chosen);
+        if (crownType.chosen && crownType.chosen->index < crownType_->count())
+            crownType_->setCurrentRow(crownType.chosen->index);
     }
     overrides_->Show(static_cast<int>(deck_.crossTrans.overrides.size()));
 }

@@ -90,6 +90,9 @@ class DropDown : public QComboBox {
 public:
     explicit DropDown(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
 
+    // Left as if never taken up: the wheel passes over it until it is again.
+    void PutDown() { takenUp_ = false; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override {
         switch (event->reason()) {
@@ -130,12 +133,6 @@ private:
 }  // namespace
 
 int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
-QString ToControlText(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string FromControlText(const QString& text) { return text.toLatin1().toStdString(); }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name) {
     auto* label = new QLabel(text, parent);
@@ -195,10 +192,15 @@ void WideEnoughFor(QLineEdit* box, const QString& text) {
 }
 
 void ShowText(QLineEdit* box, std::string_view bytes) {
-    const QString text = ToControlText(bytes);
+    const QString text = FromDeckText(bytes);
     if (box->text() == text) return;
     box->setText(text);
     if (!box->hasFocus()) box->setCursorPosition(0);  // a long text shows from its start
+}
+
+void PutDownDropDowns(QWidget* form) {
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        if (auto* dropDown = dynamic_cast<DropDown*>(box)) dropDown->PutDown();
 }
 
 QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QString& prompt,
@@ -215,8 +217,8 @@ QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QSt
     return box;
 }
 
-void ShowChoice(QComboBox* box, const Choice& choice) {
-    const int index = choice.chosen && *choice.chosen < box->count() ? *choice.chosen : -1;
+void ShowItem(QComboBox* box, std::optional<int> item) {
+    const int index = item && *item < box->count() ? *item : -1;
     if (box->currentIndex() == index) return;
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(index);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "editor/deck/Choice.hpp"
+#include "editor/forms/DeckText.hpp"
 
 class QComboBox;
 class QFrame;
@@ -26,10 +27,6 @@ inline constexpr int kTwipsPerPixel = 15;
 
 // A width or height in twips as pixels, rounded.
 int Pixels(int twips);
-
-// Model bytes as a control's text, and back.
-QString ToControlText(std::string_view bytes);
-std::string FromControlText(const QString& text);
 
 // A label; a heading of a group of fields is bold.
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = {});
@@ -65,9 +62,18 @@ void ShowText(QLineEdit* box, std::string_view bytes);
 // Tab or a key gave it; otherwise the wheel scrolls what holds it.
 QComboBox* MakeDropDown(const QString& name, const QStringList& items, const QString& prompt,
                         int twips, QWidget* parent);
+// Every drop-down of `form` as if never taken up: the wheel passes over each
+// until it is clicked, reached by the keyboard or worked again (a deck opened
+// or begun leaves none armed by the deck before).
+void PutDownDropDowns(QWidget* form);
 // Shows `choice` in the drop-down without raising its signals: the chosen
 // item, or none (the prompt).
-void ShowChoice(QComboBox* box, const Choice& choice);
+// The same for the item at place `item` in the list, or none.
+void ShowItem(QComboBox* box, std::optional<int> item);
+template <class List>
+void ShowChoice(QComboBox* box, const Choice<List>& choice) {
+    ShowItem(box, choice.chosen ? std::optional<int>(choice.chosen->index) : std::nullopt);
+}
 
 // An option button named `name`. Each button of a group is a stop of its
 // own in the tab order, and clicking the button that is on leaves it on.
@@ -81,7 +87,7 @@ void ShowOptionPair(QRadioButton* first, QRadioButton* second, bool firstOn, boo
 template <class Items>
 QStringList ItemTexts(const Items& items) {
     QStringList texts;
-    for (const auto& item : items) texts << ToControlText(item);
+    for (const auto& item : items) texts << FromDeckText(item);
     return texts;
 }
 

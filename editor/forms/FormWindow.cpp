@@ -29,7 +29,7 @@ QLineEdit* FormWindow::BoundTextBox(const QString& name, std::string& target, in
     QLineEdit* box = MakeTextBox(name, twips, this, maxLength);
     boundTexts_.emplace_back(box, &target);
     connect(box, &QLineEdit::textEdited, this, [this, &target](const QString& text) {
-        target = FromControlText(text);
+        target = ToDeckText(text);
         emit Edited();
     });
     return box;

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "editor/forms/FormControls.hpp"
 #include "editor/forms/RowFormWindows.hpp"
 #include "editor/forms/SingleRecordFormWindows.hpp"
 
@@ -78,8 +79,11 @@ QWidget* Forms::Show(Form form) {
 }
 
 void Forms::DeckOpened() {
-    for (FormWindow* window : forms_)
-        if (window) window->DeckOpened();
+    for (FormWindow* window : forms_) {
+        if (!window) continue;
+        window->DeckOpened();
+        PutDownDropDowns(window);
+    }
 }
 
 void Forms::Refresh() {

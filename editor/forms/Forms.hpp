@@ -47,7 +47,8 @@ public:
 
     // The model changed under the forms (a deck was read, or a new one
     // begun): every created form shows it again, the row forms scrolled back
-    // to their first row. The reader resets the current rows to 0.
+    // to their first row, and no drop-down left taken up for the wheel. The
+    // reader resets the current rows to 0.
     void DeckOpened();
     // Every created form shows the model again, keeping its scroll position.
     void Refresh();

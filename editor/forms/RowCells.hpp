@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "editor/deck/Choice.hpp"
@@ -53,7 +54,7 @@ CellBinding TextColumn(FormWindow* form, std::vector<Row>& rows, const QString& 
             [=, &rows](int row) {
                 QLineEdit* cell = MakeTextBox(name, twips, nullptr, maxLength, fixedPitch);
                 QObject::connect(cell, &QLineEdit::textEdited, form, [=, &rows](const QString& t) {
-                    std::invoke(box, rows[static_cast<size_t>(row)]) = FromControlText(t);
+                    std::invoke(box, rows[static_cast<size_t>(row)]) = ToDeckText(t);
                     emit form->Edited();
                 });
                 return cell;
@@ -66,19 +67,20 @@ CellBinding TextColumn(FormWindow* form, std::vector<Row>& rows, const QString& 
 
 // A drop-down column on `choice` of each row; `chosen` runs when the user
 // picks an item (the item already chosen too), by default choosing it.
-template <class Row>
-CellBinding ChoiceColumn(FormWindow* form, std::vector<Row>& rows, const QString& name, int twips,
-                         Choice Row::*choice, const QStringList& items, const QString& prompt,
-                         std::function<void(int row, int item)> chosen = {}) {
+template <class Row, class List>
+CellBinding ChoiceColumn(
+    FormWindow* form, std::vector<Row>& rows, const QString& name, int twips,
+    Choice<List> Row::*choice, const QStringList& items, const QString& prompt,
+    std::type_identity_t<std::function<void(int row, ListItem<List> item)>> chosen = {}) {
     if (!chosen)
-        chosen = [choice, &rows](int row, int item) {
+        chosen = [choice, &rows](int row, ListItem<List> item) {
             (rows[static_cast<size_t>(row)].*choice).Choose(item);
         };
     return {{name, twips},
             [=](int row) {
                 QComboBox* cell = MakeDropDown(name, items, prompt, twips, nullptr);
                 QObject::connect(cell, &QComboBox::activated, form, [=](int item) {
-                    chosen(row, item);
+                    chosen(row, ListItem<List>{item});
                     emit form->Edited();
                 });
                 return cell;

@@ -56,7 +56,7 @@ CellBinding Refusing(CellBinding binding, InputRule rule) {
 // The skew direction takes "L" or "R", a small letter put in capitals.
 std::optional<QString> SkewDirectionRule(QString& text) {
     text = text.toUpper();
-    if (text.isEmpty() || IsSkewDirection(FromControlText(text))) return std::nullopt;
+    if (text.isEmpty() || IsSkewDirection(ToDeckText(text))) return std::nullopt;
     return QStringLiteral("The skew direction is L (left) or R (right).");
 }
 
@@ -129,7 +129,7 @@ GirderLineForm::GirderLineForm(DeckModel& deck) : RowFormWindow(deck, "GirderLin
 std::vector<CellBinding> GirderLineForm::Columns() {
     std::vector<GirderLineRow>& rows = deck_.girderLine.rows;
     const cards::CardLayout& card = cards::kGirderLineCard;
-    const QString offsetPrompt = ToControlText(GirderLine::kOffsetTypePrompt);
+    const QString offsetPrompt = FromDeckText(GirderLine::kOffsetTypePrompt);
     const QStringList offsetTypes = ItemTexts(GirderLine::kTerminalOffsetTypes);
     const auto terminalEnabled = [](const GirderLineRow& row) { return row.terminalEnabled; };
 
@@ -137,7 +137,7 @@ std::vector<CellBinding> GirderLineForm::Columns() {
     // line-type rule on its own row.
     CellBinding lineType = ChoiceColumn(
         this, rows, "Combo1", 1332, &GirderLineRow::lineType, ItemTexts(GirderLine::kLineTypes),
-        ToControlText(GirderLine::kLineTypePrompt), [this](int row, int item) {
+        FromDeckText(GirderLine::kLineTypePrompt), [this](int row, LineTypeItem item) {
             ChooseLineType(deck_.girderLine.rows[static_cast<size_t>(row)], item);
             ShowRow(row);
         });
@@ -149,7 +149,7 @@ std::vector<CellBinding> GirderLineForm::Columns() {
         const std::array<std::string, 4>& items =
             rows[static_cast<size_t>(row)].initialOffsetTypeItems;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-            const QString text = ToControlText(items[static_cast<size_t>(i)]);
+            const QString text = FromDeckText(items[static_cast<size_t>(i)]);
             if (box->itemText(i) != text) box->setItemText(i, text);
         }
         show(cell, row);
@@ -199,14 +199,14 @@ std::vector<CellBinding> BentLineForm::Columns() {
         TextColumn(this, rows, "Text1", 1212, &BentLineRow::distance),
         ChoiceColumn(this, rows, "Combo1", 1332, &BentLineRow::distanceType,
                      ItemTexts(BentLine::kDistanceTypes),
-                     ToControlText(BentLine::kDistanceTypePrompt)),
+                     FromDeckText(BentLine::kDistanceTypePrompt)),
         Refusing(TextColumn(this, rows, "Text7", 252, &BentLineRow::skewDirection,
                             Width(card, "SkewDirection")),
                  SkewDirectionRule),
         ShowingWhole(TextColumn(this, rows, "Text2", 1092, &BentLineRow::skewAngle),
-                     ToControlText(WidestAngleText(card, "BentSkew"))),
+                     FromDeckText(WidestAngleText(card, "BentSkew"))),
         ChoiceColumn(this, rows, "Combo2", 1092, &BentLineRow::skewType,
-                     ItemTexts(BentLine::kSkewTypes), ToControlText(BentLine::kSkewTypePrompt)),
+                     ItemTexts(BentLine::kSkewTypes), FromDeckText(BentLine::kSkewTypePrompt)),
         TextColumn(this, rows, "Text3", 1212, &BentLineRow::fractionalPoints),
         TextColumn(this, rows, "Text4", 1092, &BentLineRow::description,
                    Width(card, "BentDescription")),

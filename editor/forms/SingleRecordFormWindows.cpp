@@ -59,9 +59,19 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Description& form = deck_.description;
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    std::vector<QWidget*> tabOrder = AddKeyFields(layout);
+    tabOrder.push_back(AddDescriptionBox(layout));
+    QPushButton* hide = MakeHideButton("Command2");
+    layout->addLayout(CentredButton(hide, 1092));
+    tabOrder.push_back(hide);
+    SetTabOrder(tabOrder);
+    Refresh();
+}
+
+std::vector<QWidget*> DescriptionForm::AddKeyFields(QVBoxLayout* layout) {
+    Description& form = deck_.description;
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 
@@ -73,6 +83,14 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     metric_->setMinimumWidth(Pixels(852));
     english_->setMinimumWidth(Pixels(852));
     GroupOptions(metric_, english_);
+    OnChosen(metric_, [this] {
+        ChooseUnits(deck_, true);
+        emit UnitsChanged();
+    });
+    OnChosen(english_, [this] {
+        ChooseUnits(deck_, false);
+        emit UnitsChanged();
+    });
     auto* units = new QHBoxLayout;
     units->addWidget(metric_);
     units->addWidget(english_);
@@ -90,9 +108,9 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     // deck's units for its run: the key boxes take neither.
     for (QLineEdit* key : {projectNumber, designer, subaccount, detailer, location})
         RefuseInput(key, [](QString& text) -> std::optional<QString> {
-            const std::optional<std::string> why = KeyValueRefusal(FromControlText(text));
+            const std::optional<std::string> why = KeyValueRefusal(ToDeckText(text));
             if (!why) return std::nullopt;
-            return ToControlText(*why);
+            return FromDeckText(*why);
         });
     AddField(grid, 1, 0, "Project Number:", projectNumber, true);
     AddField(grid, 1, 2, "Designer:", designer, true);
@@ -103,7 +121,11 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     locationLabel->setBuddy(location);
     grid->addWidget(locationLabel, 3, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(location, 3, 1, 1, 3);
+    return {structureId, metric_,    english_, projectNumber,
+            designer,    subaccount, detailer, location};
+}
 
+QWidget* DescriptionForm::AddDescriptionBox(QVBoxLayout* layout) {
     QLabel* descLabel = MakeLabel("General Description:", this);
     QFont descFont = descLabel->font();
     descFont.setPointSizeF(9.75);
@@ -117,24 +139,9 @@ DescriptionForm::DescriptionForm(DeckModel& deck) : FormWindow(deck, "Descriptio
     layout->addSpacing(Pixels(300));
     layout->addWidget(descLabel);
     layout->addWidget(generalDescription_);
-
-    QPushButton* hide = MakeHideButton("Command2");
-    layout->addLayout(CentredButton(hide, 1092));
-
-    OnChosen(metric_, [this] {
-        ChooseUnits(deck_, true);
-        emit UnitsChanged();
-    });
-    OnChosen(english_, [this] {
-        ChooseUnits(deck_, false);
-        emit UnitsChanged();
-    });
     connect(generalDescription_, &QPlainTextEdit::textChanged, this,
             &DescriptionForm::TypedDescription);
-
-    SetTabOrder({structureId, metric_, english_, projectNumber, designer, subaccount, detailer,
-                 location, generalDescription_, hide});
-    Refresh();
+    return generalDescription_;
 }
 
 void DescriptionForm::TypedDescription() {
@@ -161,7 +168,7 @@ void DescriptionForm::TypedDescription() {
                     kSingleByteOnly);
         text = kept;
     }
-    std::vector<std::string> lines = SplitTypedLines(FromControlText(text));
+    std::vector<std::string> lines = SplitTypedLines(ToDeckText(text));
     if (lines == deck_.description.generalDescription) return;
     deck_.description.generalDescription = std::move(lines);
     emit Edited();
@@ -172,13 +179,11 @@ void DescriptionForm::Refresh() {
     ShowOptionPair(metric_, english_, deck_.metric, !deck_.metric);
     // The typed text stands while it holds the model's lines (a line end
     // just typed makes no line yet).
-    if (SplitTypedLines(FromControlText(generalDescription_->toPlainText())) !=
+    if (SplitTypedLines(ToDeckText(generalDescription_->toPlainText())) !=
         deck_.description.generalDescription) {
-        QString text;
-        for (size_t i = 0; i < deck_.description.generalDescription.size(); ++i)
-            text += (i ? "\n" : "") + ToControlText(deck_.description.generalDescription[i]);
         const QSignalBlocker quiet(generalDescription_);
-        generalDescription_->setPlainText(text);
+        generalDescription_->setPlainText(
+            FromDeckText(JoinLines(deck_.description.generalDescription)));
     }
 }
 
@@ -214,9 +219,9 @@ HorizontalForm::HorizontalForm(DeckModel& deck)
     QLineEdit* back = BoundTextBox("Back", form.backStation, 1452);
     QLineEdit* ahead = BoundTextBox("Ahead", form.aheadStation, 1452);
     WideEnoughFor(
-        delta, ToControlText(WidestAngleText(cards::kHorizontalAlignmentCard, "Horizontal.Delta")));
-    WideEnoughFor(degree_, ToControlText(WidestAngleText(cards::kHorizontalAlignmentCard,
-                                                         "Horizontal.Degree")));
+        delta, FromDeckText(WidestAngleText(cards::kHorizontalAlignmentCard, "Horizontal.Delta")));
+    WideEnoughFor(degree_, FromDeckText(WidestAngleText(cards::kHorizontalAlignmentCard,
+                                                        "Horizontal.Degree")));
     AddField(grid, 1, 0, "Combined Delta:", delta);
     AddField(grid, 1, 2, "PI Station:", piStation);
     degreeLabel_ = AddField(grid, 2, 0, MakeLabel("Degree:", this, "Label5"), degree_);
@@ -301,12 +306,13 @@ VerticalForm::VerticalForm(DeckModel& deck) : FormWindow(deck, "Vertical", "Vert
 
 // RefLine -------------------------------------------------------------------
 
-QComboBox* RefLineForm::BoundDropDown(const QString& name, const QStringList& items, Choice& target,
-                                      int twips) {
+template <class List>
+QComboBox* RefLineForm::BoundDropDown(const QString& name, const QStringList& items,
+                                      Choice<List>& target, int twips) {
     QComboBox* box = MakeDropDown(name, items, QString(), twips, this);
-    lists_.emplace_back(box, &target);
+    showLists_.push_back([box, &target] { ShowChoice(box, target); });
     connect(box, &QComboBox::activated, this, [this, &target](int item) {
-        target.Choose(item);
+        target.Choose(ListItem<List>{item});
         emit Edited();
     });
     return box;
@@ -346,7 +352,7 @@ std::vector<QWidget*> RefLineForm::AddSkewFields(QVBoxLayout* layout) {
     skew->addLayout(direction, 0, 0, 1, 2);
     QLineEdit* skewAngle = BoundTextBox("SkewAngle", form.skewAngle, 1452);
     WideEnoughFor(skewAngle,
-                  ToControlText(WidestAngleText(cards::kReferenceLineCard, "RefLine.SkewAngle")));
+                  FromDeckText(WidestAngleText(cards::kReferenceLineCard, "RefLine.SkewAngle")));
     AddField(skew, 0, 2, "Angle:", skewAngle);
     QComboBox* skewWithRespectTo = BoundDropDown(
         "SkewRespTo", ItemTexts(RefLine::kSkewWithRespectToItems), form.skewWithRespectTo, 1332);
@@ -449,7 +455,7 @@ RefLineForm::RefLineForm(DeckModel& deck) : FormWindow(deck, "RefLine", "Referen
 
 void RefLineForm::Refresh() {
     RefreshBound();
-    for (auto& [box, target] : lists_) ShowChoice(box, *target);
+    for (const std::function<void()>& show : showLists_) show();
     const RefLine& form = deck_.refLine;
     ShowOptionPair(skewLeft_, skewRight_, form.skewSide == Side::Left,
                    form.skewSide == Side::Right);

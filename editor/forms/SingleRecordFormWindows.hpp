@@ -4,6 +4,7 @@
 // and captions are the forms' own texts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ signals:
     void UnitsChanged();
 
 private:
+    // The structure ID, the units buttons and the key boxes, above the
+    // description box; their controls in tab order.
+    std::vector<QWidget*> AddKeyFields(QVBoxLayout* layout);
+    // The general description box under its label.
+    QWidget* AddDescriptionBox(QVBoxLayout* layout);
     void TypedDescription();
 
     QRadioButton* metric_;
@@ -81,7 +87,9 @@ private:
         int twips;
     };
 
-    QComboBox* BoundDropDown(const QString& name, const QStringList& items, Choice& target,
+    // A drop-down on `target`, shown again with every Refresh.
+    template <class List>
+    QComboBox* BoundDropDown(const QString& name, const QStringList& items, Choice<List>& target,
                              int twips);
     // Each group of fields, added below the ones before; its controls in tab order.
     std::vector<QWidget*> AddStationFields(QVBoxLayout* layout);
@@ -91,7 +99,7 @@ private:
     std::vector<QWidget*> AddOptionFields(QVBoxLayout* layout);
     void AlignColumns(QGridLayout* grid);
 
-    std::vector<std::pair<QComboBox*, Choice*>> lists_;
+    std::vector<std::function<void()>> showLists_;
     QRadioButton* skewLeft_;
     QRadioButton* skewRight_;
     QRadioButton* parallel_;

@@ -9,6 +9,8 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
+#include "editor/forms/DeckText.hpp"
+
 namespace quillon::editor {
 
 namespace {
@@ -74,7 +76,7 @@ AboutBox::AboutBox(MessageSink& messages, QWidget* parent) : QDialog(parent), me
 
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(systemInfoButton, &QPushButton::clicked, this,
-            [this] { messages_.Warning(SystemInfoText().toStdString()); });
+            [this] { messages_.Warning(ToDeckText(SystemInfoText())); });
 }
 
 }  // namespace quillon::editor

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/forms/DeckText.hpp"
+
 namespace quillon::editor {
 
 namespace {
@@ -97,8 +99,7 @@ std::optional<int> ListingPrinter::ChooseCopies() {
 }
 
 void ListingPrinter::PrintCopies(std::string_view text, int copies) {
-    PrintListing(printer_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                 copies);
+    PrintListing(printer_, FromDeckText(text), copies);
 }
 
 }  // namespace quillon::editor

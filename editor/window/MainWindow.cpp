@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -26,6 +28,7 @@
 #include "editor/commands/HelpCommands.hpp"
 #include "editor/commands/ListingText.hpp"
 #include "editor/commands/WindowSettings.hpp"
+#include "editor/forms/DeckText.hpp"
 #include "editor/window/AboutBox.hpp"
 #include "editor/window/RunForms.hpp"
 
@@ -121,9 +124,7 @@ double DotsPerInch(const QWidget& window) {
 class OutputViewer : public ListingViewer {
 public:
     explicit OutputViewer(QPlainTextEdit& output) : output_(output) {}
-    void ShowListing(std::string_view text) override {
-        output_.setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    }
+    void ShowListing(std::string_view text) override { output_.setPlainText(FromDeckText(text)); }
 
 private:
     QPlainTextEdit& output_;
@@ -141,7 +142,7 @@ MainWindow::MainWindow(EditorSession& session, MainWindowServices services, QWid
       services_(services),
       commands_{services.chooser, services.messages, services.question, services.runner} {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("KRAL Quillon"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
     setContextMenuPolicy(Qt::NoContextMenu);
 
     output_ = new QPlainTextEdit;
@@ -162,6 +163,7 @@ MainWindow::MainWindow(EditorSession& session, MainWindowServices services, QWid
     BuildStatusBar();
     RefreshTicks();
     PlaceFromSettings();
+    services_.forms.OnEdited([this] { RefreshTitle(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -349,17 +351,41 @@ auto MainWindow::WhileRunning(Command command) {
     return command();
 }
 
-void MainWindow::OnFileNew() { FileNew(session_, commands_); }
+void MainWindow::RefreshTitle() {
+    const QString program = QString::fromLatin1(kProgramTitle);
+    const bool named = !session_.deckFileName.empty();
+    if (!named && !session_.deck.modified) {
+        setWindowTitle(program);
+        return;
+    }
+    QString deck = named ? QFileInfo(QFile::decodeName(session_.deckFileName.c_str())).fileName()
+                         : QString::fromLatin1(kNoFileTitle);
+    if (session_.deck.modified) deck += QLatin1Char('*');
+    setWindowTitle(deck + QStringLiteral(" - ") + program);
+}
+
+void MainWindow::OnFileNew() {
+    if (FileNew(session_, commands_)) services_.forms.DeckOpened();
+    RefreshTitle();
+}
 
 void MainWindow::OnFileOpen() {
-    if (!FileOpen(session_, commands_)) return;
+    const bool opened = FileOpen(session_, commands_);
+    RefreshTitle();
+    if (!opened) return;
     services_.forms.DeckOpened();
     RefreshTicks();
 }
 
-void MainWindow::OnFileSave() { FileSave(session_, commands_); }
+void MainWindow::OnFileSave() {
+    FileSave(session_, commands_);
+    RefreshTitle();
+}
 
-void MainWindow::OnFileSaveAs() { FileSaveAs(session_, commands_); }
+void MainWindow::OnFileSaveAs() {
+    FileSaveAs(session_, commands_);
+    RefreshTitle();
+}
 
 void MainWindow::OnRunGeometry() {
     OutputViewer viewer(*output_);
@@ -397,9 +423,7 @@ void MainWindow::OnRunCamber() {
     });
 }
 
-void MainWindow::OnFilePrint() {
-    FilePrint(services_.printer, output_->toPlainText().toStdString());
-}
+void MainWindow::OnFilePrint() { FilePrint(services_.printer, ToDeckText(output_->toPlainText())); }
 
 void MainWindow::OnEditCopy() {
     QString selected = output_->textCursor().selectedText();
@@ -429,6 +453,7 @@ void MainWindow::OnDataEntry(std::size_t item) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (running_ || !MayLeaveEdits(session_, commands_)) {
+        RefreshTitle();
         event->ignore();
         return;
     }

@@ -5,6 +5,9 @@
 // the editor's session and services; the window wires them to its menus and
 // buttons, shows their results and keeps its place in the settings.
 //
+// The title names the deck file being edited and marks unsaved edits; it
+// follows Open, New, Save, Save As and every edit in the forms.
+//
 // Closing (the close box or File > Exit) is refused while a program is being
 // waited for, asks about unsaved edits, then closes the data-entry forms, the
 // run forms and the help window, and writes the window's place to the
@@ -14,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "editor/commands/CommandServices.hpp"
 #include "editor/commands/EditorSession.hpp"
@@ -35,8 +39,10 @@ public:
     virtual ~DataEntryForms() = default;
     // Shows the form of Data Entry item `item` (0-8 in menu order).
     virtual void Show(int item) = 0;
-    // A deck was read into the model: the forms show it.
+    // A deck was read into the model, or a new one begun: the forms show it.
     virtual void DeckOpened() = 0;
+    // `handler` runs after each edit that a form makes in the model.
+    virtual void OnEdited(std::function<void()> handler) = 0;
     // The main window closes: the forms go with it.
     virtual void CloseAll() = 0;
 };
@@ -44,7 +50,7 @@ public:
 struct MainWindowServices {
     FileChooser& chooser;
     MessageSink& messages;
-    UnsavedEditsQuestion& question;
+    Questions& question;
     ProgramRunner& runner;
     SettingsStore& settings;
     Printer& printer;
@@ -54,6 +60,9 @@ struct MainWindowServices {
 };
 
 inline constexpr const char* kStatusText = "Use File | New or File | Open to start";
+inline constexpr const char* kProgramTitle = "KRAL Quillon";
+// What the title names while no deck file is named and the forms hold edits.
+inline constexpr const char* kNoFileTitle = "(no file)";
 inline constexpr int kDataEntryItems = 9;
 
 class MainWindow : public QMainWindow {
@@ -93,6 +102,11 @@ private:
     void PlaceFromSettings();
     void WritePlacement();
     void RefreshTicks();
+    // The title: the deck file's name, "*" after it while the forms hold
+    // edits not saved to it, then " - KRAL Quillon" ("bridge.dat* - KRAL
+    // Quillon"); "KRAL Quillon" alone while no file is named and nothing is
+    // edited.
+    void RefreshTitle();
 
     void OnFileNew();
     void OnFileOpen();

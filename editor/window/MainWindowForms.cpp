@@ -8,7 +8,10 @@ MainWindowForms::~MainWindowForms() = default;
 
 void MainWindowForms::Make() {
     forms_ = std::make_unique<Forms>(deck_);
-    QObject::connect(forms_.get(), &Forms::Edited, [this] { deck_.modified = true; });
+    QObject::connect(forms_.get(), &Forms::Edited, [this] {
+        deck_.modified = true;
+        if (edited_) edited_();
+    });
 }
 
 void MainWindowForms::Show(int item) {

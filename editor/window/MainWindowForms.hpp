@@ -3,7 +3,9 @@
 // main window deletes the forms; a later Show makes them anew.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "editor/deck/DeckModel.hpp"
 #include "editor/forms/Forms.hpp"
@@ -18,6 +20,7 @@ public:
 
     void Show(int item) override;
     void DeckOpened() override;
+    void OnEdited(std::function<void()> handler) override { edited_ = std::move(handler); }
     void CloseAll() override;
 
     Forms& Owner() { return *forms_; }
@@ -27,6 +30,7 @@ private:
 
     DeckModel& deck_;
     std::unique_ptr<Forms> forms_;
+    std::function<void()> edited_;
 };
 
 }  // namespace quillon::editor

@@ -1,12 +1,12 @@
 // The editor's message boxes: an OK button only, no icon, the caption
-// "KRAL_Quillon"; several warnings in one such box, counted, as a list that
-// scrolls; and the question before unsaved edits are left behind, with Save,
-// Discard and Cancel.
+// "KRAL_Quillon"; several texts in one such box, under their heading, as a
+// list that scrolls; the question before unsaved edits are left behind, with
+// Save, Discard and Cancel; and the question before a deck is saved that
+// would open with warnings, with Save and Cancel. Their texts are the deck's
+// single-byte characters (DeckText.hpp).
 #pragma once
 
 #include <QPointer>
-#include <QString>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,17 +21,19 @@ inline constexpr const char* kCaption = "KRAL_Quillon";
 inline constexpr const char* kUnsavedEditsQuestion =
     "The data-entry forms hold edits that are not saved. Save them first?";
 
-// The line above the list: "1 warning:", "4 warnings:".
-QString WarningCountText(std::size_t count);
+inline constexpr const char* kSaveDespiteQuestion =
+    "Save the deck as it stands, or Cancel to go back to the forms?";
 
-class MessageBoxes : public MessageSink, public UnsavedEditsQuestion {
+class MessageBoxes : public MessageSink, public Questions {
 public:
     explicit MessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
     void Warning(std::string_view text) override;
-    void Warnings(const std::vector<std::string>& texts) override;
+    void Warnings(std::string_view heading, const std::vector<std::string>& texts) override;
     UnsavedEditsAnswer AskAboutUnsavedEdits() override;
+    bool SaveDespiteWarnings(std::string_view heading,
+                             const std::vector<std::string>& warnings) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -157,9 +157,9 @@ ProjectCoordFields ProjectCoordForm::Fields() const {
 StickForm::StickForm(QWidget* owner)
     : RunForm(QStringLiteral("Stick"), QStringLiteral("Stick Figure"), owner) {
     QStringList items;
-    for (std::string_view item : kStickOutputTypes) items << ToControlText(item);
-    outputType_ = MakeDropDown(QStringLiteral("cmbOutType"), items,
-                               ToControlText(kStickPlaceholder), 1452, nullptr);
+    for (std::string_view item : kStickOutputTypes) items << FromDeckText(item);
+    outputType_ = MakeDropDown(QStringLiteral("cmbOutType"), items, FromDeckText(kStickPlaceholder),
+                               1452, nullptr);
 
     auto* row = new QHBoxLayout;
     row->addWidget(Label(QStringLiteral("Select Output Type:"), outputType_));

@@ -39,23 +39,34 @@ public:
         if (onWarning) onWarning();
         texts.emplace_back(text);
     }
-    void Warnings(const std::vector<std::string>& list) override {
+    void Warnings(std::string_view heading, const std::vector<std::string>& list) override {
         if (onWarning) onWarning();
+        headings.emplace_back(heading);
         lists.push_back(list);
     }
     std::vector<std::string> texts;               // one entry per message box
     std::vector<std::vector<std::string>> lists;  // one entry per box of several
+    std::vector<std::string> headings;            // the heading of each of `lists`
     std::function<void()> onWarning;              // runs as a box would show
 };
 
-class FakeQuestion : public UnsavedEditsQuestion {
+class FakeQuestion : public Questions {
 public:
     UnsavedEditsAnswer AskAboutUnsavedEdits() override {
         ++asked;
         return answer;
     }
+    bool SaveDespiteWarnings(std::string_view heading,
+                             const std::vector<std::string>& warnings) override {
+        saveHeadings.emplace_back(heading);
+        saveWarnings.push_back(warnings);
+        return saveAnyway;
+    }
     UnsavedEditsAnswer answer = UnsavedEditsAnswer::Cancel;
     int asked = 0;
+    bool saveAnyway = true;
+    std::vector<std::string> saveHeadings;               // one per question before a save
+    std::vector<std::vector<std::string>> saveWarnings;  // the warnings each named
 };
 
 // What a fake program does when it is run.

@@ -47,6 +47,7 @@ TEST_F(FileCommandsTest, NewThenOpenShowsOpenNewFile) {
     fakes.chooser.answers = {In("new.dat"), ""};
     FileNew(session, fakes.services);
     EXPECT_EQ(session.deckFileName, In("new.dat"));
+    fakes.question.answer = UnsavedEditsAnswer::Discard;
     FileOpen(session, fakes.services);
 
     ASSERT_EQ(fakes.chooser.shown.size(), 2u);
@@ -122,6 +123,74 @@ TEST_F(FileCommandsTest, OpenShowsTheReadersWarningsInOneListInCardOrder) {
     EXPECT_EQ(
         fakes.messages.lists[0],
         (std::vector<std::string>{"Warning: (05) Girder line data, bad line type.", skew, skew}));
+}
+
+// A new deck saved as it stands would open with the warnings of the two
+// lists of its Reference Line form that have no item chosen: Save names them
+// first. Cancel writes nothing; saving anyway writes the deck, and Open then
+// gives the warnings it was told of, no other.
+TEST_F(FileCommandsTest, SaveNamesTheWarningsTheDeckWouldOpenWithAndLetsThePersonChoose) {
+    fakes.chooser.answers = {In("new.dat")};
+    FileNew(session, fakes.services);
+    fakes.question.saveAnyway = false;
+    EXPECT_FALSE(FileSave(session, fakes.services));
+    EXPECT_FALSE(std::filesystem::exists(In("new.dat")));
+    EXPECT_TRUE(session.deck.modified);
+    const std::vector<std::string> told = {
+        "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  Valid values "
+        "are 1 to 4.",
+        "Warning: (04) Reference line data, bad \"Layout line is\" value."};
+    ASSERT_EQ(fakes.question.saveWarnings.size(), 1u);
+    EXPECT_EQ(fakes.question.saveWarnings[0], told);
+    EXPECT_EQ(fakes.question.saveHeadings[0], In("new.dat") + " would open with 2 warnings:");
+
+    fakes.question.saveAnyway = true;
+    ASSERT_TRUE(FileSave(session, fakes.services));
+    EXPECT_FALSE(session.deck.modified);
+    fakes.chooser.answers = {In("new.dat")};
+    ASSERT_TRUE(FileOpen(session, fakes.services));
+    ASSERT_EQ(fakes.messages.lists.size(), 1u);
+    EXPECT_EQ(fakes.messages.lists[0], told);
+    EXPECT_EQ(fakes.messages.headings[0], "2 warnings:");
+
+    // Both lists chosen, Save asks nothing more.
+    session.deck.refLine.skewWithRespectTo.Choose({1});
+    session.deck.refLine.layoutLineIs.Choose({0});
+    ASSERT_TRUE(FileSave(session, fakes.services));
+    EXPECT_EQ(fakes.question.saveWarnings.size(), 2u);
+}
+
+// Several values refused: the list says first, as the single box does, that
+// the deck is not written and why.
+TEST_F(FileCommandsTest, ASaveRefusedForSeveralValuesSaysTheDeckIsNotSaved) {
+    HoldSample();
+    session.deck.horizontal.radius = "abc";
+    session.deck.horizontal.delta = "12-30-15.5";
+    session.deckFileName = In("deck.dat");
+    EXPECT_FALSE(FileSave(session, fakes.services));
+    ASSERT_EQ(fakes.messages.lists.size(), 1u);
+    EXPECT_EQ(
+        fakes.messages.headings[0],
+        "Cannot write " + In("deck.dat") + ": 2 values cannot be written; the deck is not saved.");
+    EXPECT_EQ(fakes.messages.lists[0].size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(In("deck.dat")));
+}
+
+// A file name comes from the system as UTF-8; a message holds the deck's
+// single-byte characters, so "ü" is byte 252 there.
+TEST_F(FileCommandsTest, AFileNameInAMessageIsInTheDecksCharacters) {
+    fakes.chooser.answers = {
+        In("Br\xC3\xBC"
+           "cke.dat")};
+    EXPECT_FALSE(FileOpen(session, fakes.services));
+    ASSERT_EQ(fakes.messages.texts.size(), 1u);
+    EXPECT_EQ(fakes.messages.texts[0].rfind("Cannot read " +
+                                                In("Br\xFC"
+                                                   "cke.dat") +
+                                                ": ",
+                                            0),
+              0u)
+        << fakes.messages.texts[0];
 }
 
 TEST_F(FileCommandsTest, OpenOfADeckWithoutWarningsShowsNoList) {

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DeckModel& d) { Row0(d).description = "P1"; },
                   Card("06", {{12, "L 0 0 000"}, {29, "P1"}}, 45)},
         WriteCase{"ItemsFiveAndSixWriteSixAndSeven", false,
-                  [](DeckModel& d) { Row0(d).distanceType.Choose(5); },
+                  [](DeckModel& d) { Row0(d).distanceType.Choose({5}); },
                   Card("06", {{11, "6L 0 0 000"}}, 45)},
         WriteCase{"OneColumnBoxesWriteTheirFirstCharacter", false,
                   [](DeckModel& d) {
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"WholeFractionalPointsOfOneThousandFail", false,
                   [](DeckModel& d) { Row0(d).fractionalPoints = "1000"; },
                   "Cannot write card 06, bent line row 1: Fractional Points \"1000\" does not fit "
-                  "its columns.",
+                  "its columns: the largest value they hold is 999.",
                   true},
         // An emptied skew direction would be read back as invalid.
         WriteCase{"EmptySkewDirectionFails", false,

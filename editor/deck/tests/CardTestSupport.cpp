@@ -32,13 +32,14 @@ std::string SideText(std::optional<Side> side) {
     return *side == Side::Left ? "Left" : "Right";
 }
 
-template <class Items>
-std::string ChoiceText(const Choice& choice, const Items& items, std::string_view prompt) {
+template <class List, class Items>
+std::string ChoiceText(const Choice<List>& choice, const Items& items, std::string_view prompt) {
     std::string text = "(none)";
-    if (choice.chosen && *choice.chosen >= 0 && *choice.chosen < static_cast<int>(items.size()))
-        text = std::string(items[static_cast<size_t>(*choice.chosen)]);
+    const int index = choice.chosen ? choice.chosen->index : -1;
+    if (choice.chosen && index >= 0 && index < static_cast<int>(items.size()))
+        text = std::string(items[static_cast<size_t>(index)]);
     else if (choice.chosen)
-        text = "(item " + std::to_string(*choice.chosen) + ")";
+        text = "(item " + std::to_string(index) + ")";
     else if (!prompt.empty())
         text = std::string(prompt);
     if (choice.keptCode) text += std::string(" kept '") + *choice.keptCode + "'";

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ChosenItemAfterAKeptCrownType", false,
                   [](DeckModel& d) {
                       d.crossTrans.crownType.Keep('D');
-                      d.crossTrans.crownType.Choose(2);
+                      d.crossTrans.crownType.Choose({2});
                   },
                   "03C" + std::string(77, ' ')},
         WriteCase{"CrossSlopeThatIsNotANumberFails", false,
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"MetricTransitionOfOneHundredMetresFails", true,
                   [](DeckModel& d) { d.crossTrans.inTransitionLength = "100"; },
                   "Cannot write card 03: Transition In Transition Length \"100\" does not fit its "
-                  "columns.",
+                  "columns: the largest value they hold is 99.999.",
                   true},
         WriteCase{"MaxTransVCThatIsNotANumberFails", false,
                   [](DeckModel& d) { d.crossTrans.maxTransitionCurveLength = "5O"; },

@@ -49,7 +49,7 @@ TEST(DeckModelReset, ReturnsEveryFormToItsStartValues) {
     deck.ticks.bentLine = true;
     deck.horizontal.piStation = "12+34.00";
     deck.refLine.skewSide = ed::Side::Right;
-    deck.refLine.stationIsOn.Choose(2);
+    deck.refLine.stationIsOn.Choose({2});
     deck.girderLine.AddRow();
     ed::ChooseLineType(deck.girderLine.rows[0], ed::GirderLine::kSegmented);
     deck.bentLine.rows[3].skewDirection = "R";
@@ -74,7 +74,7 @@ TEST(DeckModelReset, ReturnsEveryFormToItsStartValues) {
 
 TEST(AddRow, GrowsEveryColumnOfEachRowFormByOneEmptyRow) {
     ed::DeckModel deck;
-    deck.bentLine.rows[0].distanceType.Choose(2);
+    deck.bentLine.rows[0].distanceType.Choose({2});
     deck.girderLine.rows[0].options[1] = true;
     for (int i = 0; i < 3; ++i) {
         deck.girderLine.AddRow();
@@ -112,7 +112,7 @@ TEST(AddRow, HasNoLimit) {
 TEST(AddRow, NewGirderRowOffersTheDesignOffsetTypesWhenRowZeroIsSegmented) {
     ed::GirderLine girderLine;
     ed::ChooseLineType(girderLine.rows[0], ed::GirderLine::kSegmented);
-    girderLine.rows[0].initialOffsetType.Choose(0);
+    girderLine.rows[0].initialOffsetType.Choose({0});
     girderLine.AddRow();
     const ed::GirderLineRow& added = girderLine.rows.back();
     EXPECT_EQ(added.initialOffsetTypeItems, kLolHcl);
@@ -136,21 +136,21 @@ TEST_P(LineTypeChoice, ActsOnItsOwnRowOnly) {
     const LineTypeCase& c = GetParam();
     ed::GirderLine girderLine;
     for (ed::GirderLineRow& row : girderLine.rows) {
-        row.initialOffsetType.Choose(2);
-        row.terminalOffsetType.Choose(1);
+        row.initialOffsetType.Choose({2});
+        row.terminalOffsetType.Choose({1});
         row.terminalOffset = "5.5";
     }
     ed::GirderLineRow& row = girderLine.rows[3];
     row.initialOffsetType.Keep('7');
     row.terminalOffsetType.Keep('8');
 
-    ed::ChooseLineType(row, c.lineType);
+    ed::ChooseLineType(row, {c.lineType});
 
-    EXPECT_EQ(row.lineType.chosen, c.lineType);
+    EXPECT_TRUE(row.lineType.Is({c.lineType}));
     EXPECT_EQ(row.initialOffsetTypeItems, c.items);
     EXPECT_FALSE(row.initialOffsetType.chosen.has_value());  // "Offset Type" shows again
     EXPECT_EQ(row.terminalEnabled, c.terminalEnabled);
-    EXPECT_EQ(row.terminalOffsetType.chosen, 1);  // contents stay
+    EXPECT_TRUE(row.terminalOffsetType.Is({1}));  // contents stay
     EXPECT_EQ(row.terminalOffset, "5.5");
     EXPECT_FALSE(row.initialOffsetType.keptCode.has_value());  // the choice counts for both codes
     EXPECT_FALSE(row.terminalOffsetType.keptCode.has_value());
@@ -159,7 +159,7 @@ TEST_P(LineTypeChoice, ActsOnItsOwnRowOnly) {
         const ed::GirderLineRow& other = girderLine.rows[i];
         EXPECT_FALSE(other.lineType.chosen.has_value()) << i;
         EXPECT_EQ(other.initialOffsetTypeItems, kLolHcl) << i;
-        EXPECT_EQ(other.initialOffsetType.chosen, 2) << i;
+        EXPECT_TRUE(other.initialOffsetType.Is({2})) << i;
         EXPECT_TRUE(other.terminalEnabled) << i;
     }
 }
@@ -187,12 +187,12 @@ TEST(LineTypeChoiceRule, NoLineTypeOffersTheLolHclItems) {
 }
 
 TEST(ChoiceKeptCode, GoesWhenAnItemIsChosen) {
-    ed::Choice choice;
-    choice.Choose(1);
+    ed::Choice<ed::StationIsOnList> choice;
+    choice.Choose({1});
     choice.Keep('-');
-    EXPECT_EQ(choice.chosen, 1);  // the choice stays as it was
+    EXPECT_TRUE(choice.Is({1}));  // the choice stays as it was
     EXPECT_EQ(choice.keptCode, '-');
-    choice.Choose(2);
+    choice.Choose({2});
     EXPECT_FALSE(choice.keptCode.has_value());
 }
 

@@ -322,6 +322,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 0},
                    {{Form::RoadAppr, 0, "beginStructure", "23+50.0"}},
                    {NotKept("08", 1, 4)}},
+        // A file that is no deck: the card type of its first line names its
+        // control characters by their codes, so that the warning reads.
+        ReaderCase{"ControlCharactersOfAFileThatIsNoDeckAreNamedByTheirCodes",
+                   Deck({std::string("\x05\x00"
+                                     "ELF",
+                                     5),
+                         "\x7F\xB0 more"}),
+                   ".........",
+                   kDesignRows,
+                   {0, 0, 0},
+                   {},
+                   {NotKept("<05><00>", 2, 1)}},
         ReaderCase{"CardOutOfOrderEndsTheDeck",
                    Deck({kFirst, k04, Bent("ABUT 1"), Girder("G1"), DeadLoadCard("E", "A")}),
                    "....x.x..",

@@ -589,7 +589,8 @@ INSTANTIATE_TEST_SUITE_P(
     Decks, DeckRoundTrip,
     ::testing::Values(
         Fixture{"SampleBridge", "samples/bridge.dat"},
-        Fixture{"MetricSample", "converters/m2e/tests/bridge-metric.dat"},
+        Fixture{"MetricSample", "samples/bridge-metric.dat"},
+        Fixture{"MetricConverterDeck", "converters/m2e/tests/bridge-metric.dat"},
         Fixture{"PunchedPointsAndNegativeStations", "editor/deck/tests/decks/punched-points.dat"},
         Fixture{"MetricPunchedPoints", "editor/deck/tests/decks/metric-points.dat"},
         Fixture{"MinusDirectionsAndBlankCrownType", "editor/deck/tests/decks/minus-directions.dat"},

@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LastCardCase{"GirderLines",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                       d.girderLine.rows[0].initialOffsetType.Choose({0});
                                    },
                                    "05"},
                       LastCardCase{"BentLines",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                       d.girderLine.rows[0].initialOffsetType.Choose({0});
                                        d.bentLine.rows[0].description = "ABUT 1";
                                    },
                                    "06"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LastCardCase{"BeginStationOfSevenBlanks",
                                    [](DeckModel& d) {
                                        d.girderLine.rows[0].description = "G1";
-                                       d.girderLine.rows[0].initialOffsetType.Choose(0);
+                                       d.girderLine.rows[0].initialOffsetType.Choose({0});
                                        d.roadAppr.beginStructure = std::string(7, ' ');
                                    },
                                    "05"}),
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeckWriter, GapsBetweenRowsLeaveNoCard) {
     DeckModel deck;
-    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose(0);
+    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose({0});
     for (int row : {0, 1, 3}) {
         deck.girderLine.rows[static_cast<size_t>(row)].description = "G" + std::to_string(row);
         deck.bentLine.rows[static_cast<size_t>(row)].description = "B" + std::to_string(row);
@@ -208,6 +208,33 @@ protected:
     CollectedWarnings messages_;
 };
 
+// A new deck's Reference Line form has no item chosen in "With Respect to:"
+// and "Layout Line Is:": the deck as written would open with their two
+// warnings, and with both chosen it opens with none.
+TEST(DeckWriter, ANewDecksEmptyReferenceListsAreTheWarningsItWouldOpenWith) {
+    DeckModel deck;
+    EXPECT_EQ(WarningsOnOpening(deck),
+              (std::vector<std::string>{
+                  "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  "
+                  "Valid values are 1 to 4.",
+                  "Warning: (04) Reference line data, bad \"Layout line is\" value."}));
+    deck.refLine.skewWithRespectTo.Choose({0});
+    deck.refLine.layoutLineIs.Choose({0});
+    EXPECT_EQ(WarningsOnOpening(deck), std::vector<std::string>{});
+}
+
+// Neither sample greets a new user with a warning, and what they would
+// open with once saved is nothing either.
+TEST(DeckWriter, TheSamplesOpenWithoutAWarning) {
+    for (const char* sample : {"samples/bridge.dat", "samples/bridge-metric.dat"}) {
+        DeckModel deck;
+        CollectedWarnings warnings;
+        ASSERT_TRUE(ReadInputFile(SourceFile(sample), deck, warnings).ok) << sample;
+        EXPECT_EQ(warnings.warnings, std::vector<std::string>{}) << sample;
+        EXPECT_EQ(WarningsOnOpening(deck), std::vector<std::string>{}) << sample;
+    }
+}
+
 TEST_F(DeckWriterFiles, WritesEveryCardEndedByALineFeedOverAnOldDeck) {
     const DeckModel deck = Sample();
     WriteFile(Path("deck.dat"), "old deck\r\n");
@@ -282,9 +309,10 @@ TEST_F(DeckWriterFiles, AUnitsSwitchNamesEveryValueTheNewUnitsCannotHold) {
     ASSERT_FALSE(metric.ok());
     std::vector<std::string> named;
     for (const WriteFailure& failure : metric.failures) named.push_back(failure.Message());
+    // The angle reads whole: its seconds mark is not taken for a closing quote.
     EXPECT_EQ(named.front(),
-              "Cannot write card 01: Degree \"" + deck.horizontal.degreeOfCurve +
-                  "\" does not fit its columns: the card of a metric deck has none for it.");
+              "Cannot write card 01: Degree 4\xB0 0' 0.00\" does not fit its "
+              "columns: the card of a metric deck has none for it.");
     EXPECT_NE(std::find(named.begin(), named.end(),
                         "Cannot write card 07, dead load row 1: Deflection at tenth point 1 "
                         "\"0.473\" does not fit its columns: in a metric deck they hold 2 "

@@ -221,26 +221,26 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NoLineTypeChosenWritesABlankLineType", false,
                   [](DeckModel& d) {
                       Row0(d).description = "G1";
-                      Row0(d).initialOffsetType.Choose(1);
+                      Row0(d).initialOffsetType.Choose({1});
                   },
                   Card("05", {{12, "2"}, {30, "G1"}}, 57)},
         WriteCase{"LongDescriptionIsCutToTwenty", false,
                   [](DeckModel& d) {
                       Row0(d).description = "ABCDEFGHIJKLMNOPQRSTUVWXY";
-                      Row0(d).initialOffsetType.Choose(0);
+                      Row0(d).initialOffsetType.Choose({0});
                   },
                   Card("05", {{12, "1"}, {30, "ABCDEFGHIJKLMNOPQRST"}}, 57)},
         WriteCase{"SegmentedWritesOffsetTypeFiveWhateverItemIsChosen", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kSegmented);
-                      Row0(d).initialOffsetType.Choose(2);
+                      Row0(d).initialOffsetType.Choose({2});
                   },
                   Card("05", {{3, "1"}, {12, "5"}}, 57)},
         // A terminal offset type of 0 would be read back as invalid.
         WriteCase{"FlaredWithoutATerminalChoiceIsNotWritten", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kFlaredGirderLine);
-                      Row0(d).initialOffsetType.Choose(0);
+                      Row0(d).initialOffsetType.Choose({0});
                   },
                   "Cannot write card 05, girder line row 1: Terminal Offset Type has no item "
                   "chosen.",
@@ -248,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LineNotFlaredWritesNoTerminalTypeEvenWithAChoice", false,
                   [](DeckModel& d) {
                       ChooseLineType(Row0(d), GirderLine::kParallelToLayout);
-                      Row0(d).initialOffsetType.Choose(0);
-                      Row0(d).terminalOffsetType.Choose(1);
+                      Row0(d).initialOffsetType.Choose({0});
+                      Row0(d).terminalOffsetType.Choose({1});
                   },
                   Card("05", {{3, "2"}, {12, "1"}}, 57)},
         WriteCase{"ChoosingTheLineTypeDropsTheKeptCodes", false,
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CollectedWarnings warnings;
                       ReadGirderLineCard(d, 0, G({{3, "4"}, {12, " "}, {21, "8"}}), warnings);
                       ChooseLineType(Row0(d), GirderLine::kOffsetVaries);
-                      Row0(d).initialOffsetType.Choose(2);
+                      Row0(d).initialOffsetType.Choose({2});
                   },
                   W({{3, "4"}, {12, "3"}})},
         // The kept blank offset type goes with the choice of a line type: the
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         WriteCase{"ElevationShiftThatIsNotANumberFails", false,
                   [](DeckModel& d) {
-                      Row0(d).initialOffsetType.Choose(0);
+                      Row0(d).initialOffsetType.Choose({0});
                       Row0(d).elevationShift = "abc";
                   },
                   "Cannot write card 05, girder line row 1: Elevation Shift \"abc\" is not a "
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GirderLineGroup, RowsWithoutADescriptionAreLeftOut) {
     DeckModel deck;
-    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose(0);
+    for (GirderLineRow& row : deck.girderLine.rows) row.initialOffsetType.Choose({0});
     deck.girderLine.rows[0].description = "G1";
     deck.girderLine.rows[1].description = "";
     deck.girderLine.rows[2].description = "G3";

@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         WriteCase{"RadiusThatLosesADigitFails", false,
                   [](DeckModel& d) { d.horizontal.radius = "11459.16"; },
-                  "Cannot write card 01: Radius \"11459.16\" does not fit its columns.", true},
+                  "Cannot write card 01: Radius \"11459.16\" does not fit its columns: the largest "
+                  "value they hold is 9999.99.",
+                  true},
         WriteCase{"RadiusWithAThirdDecimalFails", false,
                   [](DeckModel& d) { d.horizontal.radius = "12345.678"; },
                   "Cannot write card 01: Radius \"12345.678\" does not fit its columns: they "
@@ -192,12 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"SecondsOfOneHundredFail", false,
                   [](DeckModel& d) { d.horizontal.delta = "12 34 100"; },
                   "Cannot write card 01: Combined Delta \"12 34 100\" is not degrees, minutes "
-                  "and seconds as the box takes them (\"12 30 15.5\": minutes and seconds below "
-                  "60, no sign).",
+                  "and seconds with blanks between, as the box takes them (\"12 30 15.5\"; "
+                  "minutes and seconds below 60, no sign).",
+                  true},
+        WriteCase{"DegreesTooWideSayHowManyTheColumnsHold", false,
+                  [](DeckModel& d) { d.horizontal.delta = "1000 0 0"; },
+                  "Cannot write card 01: Combined Delta \"1000 0 0\" does not fit its columns: "
+                  "they hold at most 999 degrees.",
                   true},
         WriteCase{"MetricSpiralOfOneHundredMetresFails", true,
                   [](DeckModel& d) { d.horizontal.inSpiralLength = "1000"; },
-                  "Cannot write card 01: In Spiral Length \"1000\" does not fit its columns.",
+                  "Cannot write card 01: In Spiral Length \"1000\" does not fit its columns: the "
+                  "largest value they hold is 999.999.",
                   true}),
     testsupport::CaseName());
 

@@ -83,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"offset2", "0"}}),
                  {},
                  Card("08", {{3, "   2350   2650    4000 -220000   00000"}}, 80)},
-        // A blank begin station reads as an empty box; the card was read
-        // from the deck, so it is written again (it was once dropped).
+        // A blank begin station reads as an empty box, and the card is
+        // written back all the same: a card read from the deck is kept
+        // whether or not its begin station holds text.
         ReadCase{"BlankBeginStationIsWrittenBack",
                  false,
                  Card("08", {{10, "   1334"}}),

@@ -33,11 +33,11 @@ std::string Numbered(const char* prefix, size_t row) { return prefix + std::to_s
 void FillGirderLines(ed::GirderLine& form) {
     for (size_t i = 0; i < form.rows.size(); ++i) {
         ed::GirderLineRow& row = form.rows[i];
-        ed::ChooseLineType(row, static_cast<int>(i % 5));
+        ed::ChooseLineType(row, {static_cast<int>(i % 5)});
         row.initialOffset = Numbered("1.", i);
-        row.initialOffsetType.Choose(static_cast<int>(i % 4));
+        row.initialOffsetType.Choose({static_cast<int>(i % 4)});
         row.terminalOffset = Numbered("2.", i);
-        row.terminalOffsetType.Choose(static_cast<int>((i + 1) % 4));
+        row.terminalOffsetType.Choose({static_cast<int>((i + 1) % 4)});
         if (i % 3 == 0) row.terminalOffsetType.Keep('9');
         row.elevationShift = Numbered("3.", i);
         row.description = Numbered("GIRDER ", i);
@@ -51,11 +51,11 @@ void FillBentLines(ed::BentLine& form) {
     for (size_t i = 0; i < form.rows.size(); ++i) {
         ed::BentLineRow& row = form.rows[i];
         row.distance = Numbered("10", i);
-        row.distanceType.Choose(static_cast<int>(i % 7));
+        row.distanceType.Choose({static_cast<int>(i % 7)});
         if (i % 4 == 1) row.distanceType.Keep('8');
         row.skewDirection = i % 2 ? "R" : "L";
         row.skewAngle = Numbered("12 ", i);
-        row.skewType.Choose(static_cast<int>(i % 5));
+        row.skewType.Choose({static_cast<int>(i % 5)});
         row.fractionalPoints = Numbered("4.", i);
         row.description = Numbered("BENT ", i);
         row.selectedIntersection = std::string(1, static_cast<char>('0' + i % 10));
@@ -233,10 +233,10 @@ TEST(RowShiftCounts, CurrentRowPastTheRowsActsOnTheLastRow) {
 TEST(GirderLineRowMove, FlaredRowMovedOntoSegmentedRowKeepsItsOwnListAndChoices) {
     ed::GirderLine form;
     ed::ChooseLineType(form.rows[4], ed::GirderLine::kSegmented);
-    form.rows[4].initialOffsetType.Choose(0);
+    form.rows[4].initialOffsetType.Choose({0});
     ed::ChooseLineType(form.rows[5], ed::GirderLine::kFlaredGirderLine);
-    form.rows[5].initialOffsetType.Choose(2);
-    form.rows[5].terminalOffsetType.Choose(1);
+    form.rows[5].initialOffsetType.Choose({2});
+    form.rows[5].terminalOffsetType.Choose({1});
     form.rows[5].terminalOffset = "3.5";
     form.currentRow = 4;
 
@@ -246,15 +246,15 @@ TEST(GirderLineRowMove, FlaredRowMovedOntoSegmentedRowKeepsItsOwnListAndChoices)
     EXPECT_TRUE(moved.lineType.Is(ed::GirderLine::kFlaredGirderLine));
     EXPECT_EQ(moved.initialOffsetTypeItems, kLolHcl);
     EXPECT_TRUE(moved.terminalEnabled);
-    EXPECT_EQ(moved.initialOffsetType.chosen, 2);   // "Bent from HCL"
-    EXPECT_EQ(moved.terminalOffsetType.chosen, 1);  // "Norm. from LOL"
+    EXPECT_TRUE(moved.initialOffsetType.Is({2}));   // "Bent from HCL"
+    EXPECT_TRUE(moved.terminalOffsetType.Is({1}));  // "Norm. from LOL"
     EXPECT_EQ(moved.terminalOffset, "3.5");
 }
 
 TEST(GirderLineRowMove, SegmentedRowMovedOntoFlaredRowDisablesTheTerminal) {
     ed::GirderLine form;
     ed::ChooseLineType(form.rows[4], ed::GirderLine::kSegmented);
-    form.rows[4].initialOffsetType.Choose(0);
+    form.rows[4].initialOffsetType.Choose({0});
     ed::ChooseLineType(form.rows[5], ed::GirderLine::kFlaredGirderLine);
     form.currentRow = 4;
 
@@ -263,7 +263,7 @@ TEST(GirderLineRowMove, SegmentedRowMovedOntoFlaredRowDisablesTheTerminal) {
     const ed::GirderLineRow& moved = form.rows[5];
     EXPECT_TRUE(moved.lineType.Is(ed::GirderLine::kSegmented));
     EXPECT_EQ(moved.initialOffsetTypeItems, kSegmented);
-    EXPECT_EQ(moved.initialOffsetType.chosen, 0);  // "Normal from base"
+    EXPECT_TRUE(moved.initialOffsetType.Is({0}));  // "Normal from base"
     EXPECT_FALSE(moved.terminalEnabled);
     EXPECT_TRUE(form.rows[6].lineType.Is(ed::GirderLine::kFlaredGirderLine));
     EXPECT_TRUE(form.rows[6].terminalEnabled);
@@ -272,7 +272,7 @@ TEST(GirderLineRowMove, SegmentedRowMovedOntoFlaredRowDisablesTheTerminal) {
 TEST(GirderLineRowMove, RowWithoutLineTypeComesAsItStood) {
     ed::GirderLine form;
     form.rows[1].lineType.Keep('8');  // a card's line type that is no item
-    form.rows[1].initialOffsetType.Choose(3);
+    form.rows[1].initialOffsetType.Choose({3});
     form.rows[1].terminalOffsetType.Keep('7');
     ed::ChooseLineType(form.rows[2], ed::GirderLine::kSegmented);
     form.currentRow = 1;
@@ -282,7 +282,7 @@ TEST(GirderLineRowMove, RowWithoutLineTypeComesAsItStood) {
     const ed::GirderLineRow& moved = form.rows[2];
     EXPECT_FALSE(moved.lineType.chosen.has_value());
     EXPECT_EQ(moved.lineType.keptCode, '8');
-    EXPECT_EQ(moved.initialOffsetType.chosen, 3);
+    EXPECT_TRUE(moved.initialOffsetType.Is({3}));
     EXPECT_EQ(moved.terminalOffsetType.keptCode, '7');
     EXPECT_EQ(moved.initialOffsetTypeItems, kLolHcl);
     EXPECT_TRUE(moved.terminalEnabled);
@@ -321,7 +321,7 @@ TEST(EmptiedRow, KeepsNothingOfTheRowThatStoodThere) {
 TEST(ReadFromDeckMark, MovesWithItsRowAndLeavesTheEmptiedRow) {
     ed::DeckModel deck;
     deck.girderLine.rows[2].readFromDeck = true;
-    deck.girderLine.rows[2].initialOffsetType.Choose(0);
+    deck.girderLine.rows[2].initialOffsetType.Choose({0});
     deck.bentLine.rows[2].readFromDeck = true;
     deck.girderLine.currentRow = deck.bentLine.currentRow = 2;
     ed::InsertRow(deck.girderLine);
@@ -348,7 +348,7 @@ TEST(InsertThenSave, WritesTheCardsInTheirNewOrder) {
     ed::DeckModel deck;
     for (std::size_t i = 0; i < 3; ++i) {
         deck.girderLine.rows[i].description = Numbered("G", i);
-        deck.girderLine.rows[i].initialOffsetType.Choose(0);
+        deck.girderLine.rows[i].initialOffsetType.Choose({0});
         deck.bentLine.rows[i].description = Numbered("B", i);
         deck.deadLoad.rows[i].girderCode = Numbered("", i);
         deck.deadLoad.rows[i].deflections[0] = "1";
@@ -358,7 +358,7 @@ TEST(InsertThenSave, WritesTheCardsInTheirNewOrder) {
     ed::InsertRow(deck.bentLine);
     ed::InsertRow(deck.deadLoad);
     deck.girderLine.rows[1].description = "NEW";
-    deck.girderLine.rows[1].initialOffsetType.Choose(0);
+    deck.girderLine.rows[1].initialOffsetType.Choose({0});
     deck.bentLine.rows[1].description = "NEW";
     deck.bentLine.rows[1].skewDirection = "L";
     deck.deadLoad.rows[1].girderCode = "N";

@@ -57,6 +57,10 @@ void ClickCell(QWidget* cell) {
     QTest::mouseClick(cell, Qt::LeftButton);
 }
 
+void TypeCharacters(QWidget* box, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, c, Qt::NoModifier);
+}
+
 void TypeInto(QLineEdit* box, const QString& keys) {
     ClickCell(box);
     box->selectAll();

@@ -55,6 +55,9 @@ QStringList TabWalk(QWidget* form, const QString& first, int steps);
 void ClickCell(QWidget* cell);
 // Focuses `box`, selects what it holds and types `keys` over it.
 void TypeInto(QLineEdit* box, const QString& keys);
+// Types `text` a character at a time, as a keyboard sends characters beyond
+// ASCII (a key of no code of its own, with its text).
+void TypeCharacters(QWidget* box, const QString& text);
 // Chooses item `item` of a drop-down by the keyboard: opens its list, moves
 // to the item and presses Return (so the item already chosen is chosen
 // again).

@@ -83,11 +83,11 @@ void FillRows(DeckModel& deck, Form form) {
         const std::string n = std::to_string(i);
         if (form == Form::GirderLine) {
             GirderLineRow& row = deck.girderLine.rows[static_cast<size_t>(i)];
-            ChooseLineType(row, i % 5);
+            ChooseLineType(row, {i % 5});
             row.initialOffset = n + ".5";
-            row.initialOffsetType.Choose(i % 4 == 1 ? 0 : i % 4);
+            row.initialOffsetType.Choose({i % 4 == 1 ? 0 : i % 4});
             row.terminalOffset = "2" + n;
-            row.terminalOffsetType.Choose((i + 1) % 4);
+            row.terminalOffsetType.Choose({(i + 1) % 4});
             row.elevationShift = "3." + n;
             row.description = "GIRDER " + n;
             row.xTypeFractionalPoints = n.substr(0, 2);
@@ -96,10 +96,10 @@ void FillRows(DeckModel& deck, Form form) {
         } else if (form == Form::BentLine) {
             BentLineRow& row = deck.bentLine.rows[static_cast<size_t>(i)];
             row.distance = "1" + n;
-            row.distanceType.Choose(i % 7);
+            row.distanceType.Choose({i % 7});
             row.skewDirection = i % 2 ? "R" : "L";
             row.skewAngle = "12 " + n;
-            row.skewType.Choose(i % 5);
+            row.skewType.Choose({i % 5});
             row.fractionalPoints = "4." + n;
             row.description = "BENT " + n;
             row.selectedIntersection = n.substr(0, 1);
@@ -216,7 +216,7 @@ void RowFormsTest::AddRow() {
 // Row 0 segmented offered its list ("Normal from base") to every new row.
 void RowFormsTest::NewGirderRowOffersTheDesignOffsetTypes() {
     QWidget* window = ShowActive(*forms_, Form::GirderLine);
-    ChooseByKeyboard(Find<QComboBox>(window, "Combo1(0)"), GirderLine::kSegmented);
+    ChooseByKeyboard(Find<QComboBox>(window, "Combo1(0)"), GirderLine::kSegmented.index);
     QCOMPARE(Find<QComboBox>(window, "Combo3(0)")->itemText(0), QString("Normal from base"));
     QTest::mouseClick(Find<QPushButton>(window, "AddRecord"), Qt::LeftButton);
     auto* offsetType = Find<QComboBox>(window, "Combo3(20)");
@@ -350,11 +350,11 @@ void RowFormsTest::LineType() {
     QWidget* window = ShowActive(*forms_, Form::GirderLine);
     TypeInto(Find<QLineEdit>(window, "Text2(3)"), "7.5");
     ChooseByKeyboard(Find<QComboBox>(window, "Combo3(3)"), 2);
-    QCOMPARE(deck_->girderLine.rows[3].initialOffsetType.chosen, std::optional<int>(2));
+    QVERIFY(deck_->girderLine.rows[3].initialOffsetType.Is({2}));
 
     ChooseByKeyboard(Find<QComboBox>(window, "Combo1(3)"), lineType);
 
-    QCOMPARE(deck_->girderLine.rows[3].lineType.chosen, std::optional<int>(lineType));
+    QVERIFY(deck_->girderLine.rows[3].lineType.Is({lineType}));
     auto* offsetType = Find<QComboBox>(window, "Combo3(3)");
     QCOMPARE(Items(offsetType), offsetTypes);
     QCOMPARE(Shown(offsetType), QString("Offset Type"));
@@ -374,10 +374,10 @@ void RowFormsTest::LineTypeChosenTwice() {
     QWidget* window = ShowActive(*forms_, Form::GirderLine);
     auto* lineType = Find<QComboBox>(window, "Combo1(3)");
     auto* offsetType = Find<QComboBox>(window, "Combo3(3)");
-    ChooseByKeyboard(lineType, GirderLine::kOffsetVaries);
+    ChooseByKeyboard(lineType, GirderLine::kOffsetVaries.index);
     ChooseByKeyboard(offsetType, 1);
     QCOMPARE(Shown(offsetType), QString("Fr HC at Level CS"));
-    ChooseByKeyboard(lineType, GirderLine::kOffsetVaries);
+    ChooseByKeyboard(lineType, GirderLine::kOffsetVaries.index);
     QCOMPARE(Shown(lineType), QString("Offset Varies"));
     QCOMPARE(Shown(offsetType), QString("Offset Type"));
     QVERIFY(!deck_->girderLine.rows[3].initialOffsetType.chosen.has_value());

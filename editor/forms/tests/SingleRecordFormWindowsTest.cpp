@@ -162,7 +162,7 @@ void SingleRecordFormWindowsTest::Typing() {
     QCOMPARE(c.model(*deck_), std::string(c.holds));
     QVERIFY(edits_ > 0);
     // A girder line row is written with an offset type chosen.
-    for (GirderLineRow& row : deck_->girderLine.rows) row.initialOffsetType.Choose(0);
+    for (GirderLineRow& row : deck_->girderLine.rows) row.initialOffsetType.Choose({0});
     const WrittenCard written = c.save(*deck_);
     QVERIFY2(written.ok(), written.ok() ? "" : written.failures.front().Message().c_str());
     QCOMPARE(Columns(written.line, *c.card, c.field), std::string(c.columns));
@@ -198,15 +198,6 @@ void SingleRecordFormWindowsTest::TypedLinesOfTheDescription() {
     QCOMPARE(written.lines[written.lines.size() - 2], std::string("00SPAN OVER CREEK"));
     QCOMPARE(written.lines.back(), std::string("00THREE GIRDERS"));
 }
-
-namespace {
-
-// Types `text` a character at a time, as a keyboard sends characters beyond ASCII.
-void TypeCharacters(QWidget* box, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, c, Qt::NoModifier);
-}
-
-}  // namespace
 
 // A deck holds single-byte characters: others are refused in every box.
 void SingleRecordFormWindowsTest::CharactersADeckCannotHoldAreRefused() {
@@ -282,13 +273,13 @@ void SingleRecordFormWindowsTest::KeyBoxesRefuseTheUnitsKey() {
 void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     QWidget* refLine = ShowActive(*forms_, Form::RefLine);
     ChooseByKeyboard(Find<QComboBox>(refLine, "StaOn"), 1);
-    QCOMPARE(deck_->refLine.stationIsOn.chosen, std::optional<int>(1));  // "Back Tangent"
+    QVERIFY(deck_->refLine.stationIsOn.Is({1}));  // "Back Tangent"
     auto* skewWithRespectTo = Find<QComboBox>(refLine, "SkewRespTo");
     skewWithRespectTo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(skewWithRespectTo, Qt::Key_Down);  // from nothing to the first item
     QTest::keyClick(skewWithRespectTo, Qt::Key_Down);
     QCOMPARE(Shown(skewWithRespectTo), QString("Layout Line"));
-    QCOMPARE(deck_->refLine.skewWithRespectTo.chosen, std::optional<int>(1));
+    QVERIFY(deck_->refLine.skewWithRespectTo.Is({1}));
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option2"), Qt::LeftButton);
     QTest::mouseClick(Find<QRadioButton>(refLine, "Option4"), Qt::LeftButton);
     QTest::mouseClick(Find<QCheckBox>(refLine, "Check3"), Qt::LeftButton);
@@ -310,7 +301,7 @@ void SingleRecordFormWindowsTest::KeyboardAndMouseChoices() {
     auto* crown = Find<QListWidget>(ShowActive(*forms_, Form::CrossTrans), "CrownType");
     QTest::mouseClick(crown->viewport(), Qt::LeftButton, {},
                       crown->visualItemRect(crown->item(2)).center());
-    QCOMPARE(deck_->crossTrans.crownType.chosen, std::optional<int>(2));
+    QVERIFY(deck_->crossTrans.crownType.Is({2}));
     const WrittenCard cross = WriteCrossSectionCard(*deck_);
     QVERIFY(cross.ok());
     QCOMPARE(Columns(cross.line, cards::kCrossSlopeCard, "CrossTrans.CrownType"), std::string("C"));
@@ -400,12 +391,12 @@ void SingleRecordFormWindowsTest::FormsShowTheModelWhenADeckIsOpened() {
     deck_->metric = true;
     deck_->description.structureId = "BRIDGE 7";
     deck_->description.generalDescription = {"ONE", "TWO"};
-    deck_->crossTrans.crownType.Choose(3);
+    deck_->crossTrans.crownType.Choose({3});
     deck_->crossTrans.AddOverride();
     deck_->crossTrans.overrides[6].station = "5+00";
     for (int i = 0; i < 25; ++i) deck_->girderLine.AddRow();
     ChooseLineType(deck_->girderLine.rows[30], GirderLine::kSegmented);
-    deck_->girderLine.rows[30].initialOffsetType.Choose(0);
+    deck_->girderLine.rows[30].initialOffsetType.Choose({0});
     forms_->DeckOpened();
 
     QCOMPARE(Find<QLineEdit>(description, "StructureID")->text(), QString("BRIDGE 7"));

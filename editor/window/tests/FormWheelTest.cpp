@@ -49,6 +49,8 @@ private slots:
     void WheelOverADropDownScrollsAndChangesNothing_data();
     void WheelOverADropDownScrollsAndChangesNothing();
     void FocusedDropDownTakesTheWheel();
+    void OpenOrNewPutsDownTheDropDownTakenUpBefore_data();
+    void OpenOrNewPutsDownTheDropDownTakenUpBefore();
 
 private:
     // The editor with the sample deck opened from the File menu and saved
@@ -182,6 +184,42 @@ void FormWheelTest::FocusedDropDownTakesTheWheel() {
     QCOMPARE(Field(saved[0], "LineType"), std::string("1"));
     QCOMPARE(Field(saved[1], "InitialOffsetType"), std::string("3"));
     for (int card : {2, 3, 4}) QCOMPARE(saved[card], opened[card]);
+}
+
+// "Layout Line Is" taken up by a click in the deck before: once File > Open
+// (the same deck again) or File > New has begun a deck, the form comes back
+// with the drop-down focused, and a notch over it changes no choice.
+void FormWheelTest::OpenOrNewPutsDownTheDropDownTakenUpBefore_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Open") << "mnuFileOpen";
+    QTest::newRow("New") << "mnuFileNew";
+}
+
+void FormWheelTest::OpenOrNewPutsDownTheDropDownTakenUpBefore() {
+    QFETCH(QString, command);
+    Editor editor;
+    QWidget* shown = OpenedWithForm(editor, "mnuFormRef", Form::RefLine);
+    QVERIFY(shown != nullptr);
+    auto* layout = shown->findChild<QComboBox*>("LayoutLineIs");
+    QVERIFY(layout != nullptr);
+    const QString chosen = layout->currentText();
+    QTest::mouseClick(layout, Qt::LeftButton);
+    QTRY_VERIFY(layout->view()->isVisible());
+    QTest::keyClick(layout->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!layout->view()->isVisible());
+
+    editor.chooser.answers = {command == QLatin1String("mnuFileOpen")
+                                  ? deck_.toStdString()
+                                  : folder_->filePath("new.dat").toStdString()};
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    ClickMenu(*editor.window, {"mnuFile", command});
+    QTRY_VERIFY(editor.chooser.answers.empty());
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QVERIFY(layout->hasFocus());
+    WheelNotch(layout, -1);
+    QCOMPARE(layout->currentText(), chosen);
 }
 
 }  // namespace quillon::editor::test

@@ -62,6 +62,7 @@ private slots:
     void RealFormsShowTickAndKeepTheirRows();
     void AnEditInAFormAsksBeforeClosing();
     void CtrlSInAFormSavesWhatWasTyped();
+    void TitleNamesTheDeckAndMarksUnsavedEdits();
     void FileShortcutsWorkFromEveryForm();
 };
 
@@ -708,6 +709,41 @@ void MainWindowTest::AnEditInAFormAsksBeforeClosing() {
     QTRY_VERIFY(form == nullptr);
 }
 
+// The title names the deck as desktop editors do, keeps the program's name,
+// marks edits not saved to the file, and follows Open, an edit, Save, Save As
+// and New (whose file does not hold the forms until they are saved).
+void MainWindowTest::TitleNamesTheDeckAndMarksUnsavedEdits() {
+    QTemporaryDir folder;
+    const QString deck = folder.filePath("bridge.dat");
+    WriteBytes(deck, ReadBytes(SourceFile("samples/bridge.dat")));
+    Editor editor;
+    QVERIFY(ShowWithRealForms(editor));
+    MainWindow& window = *editor.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("KRAL Quillon"));
+    editor.chooser.answers = {deck.toStdString()};
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("bridge.dat - KRAL Quillon"));
+
+    QWidget* form = ShowActiveForm(editor, "mnuFormVert", Form::Vertical);
+    QVERIFY(form != nullptr);
+    auto* gradeIn = form->findChild<QLineEdit*>("GradeIn");
+    QVERIFY(gradeIn != nullptr);
+    QTest::mouseClick(gradeIn, Qt::LeftButton);
+    QTest::keyClick(gradeIn, Qt::Key_End);
+    QTest::keyClicks(gradeIn, "5");
+    QCOMPARE(window.windowTitle(), QStringLiteral("bridge.dat* - KRAL Quillon"));
+    QTest::keyClick(gradeIn, Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("bridge.dat - KRAL Quillon"));
+
+    editor.chooser.answers = {folder.filePath("copy.dat").toStdString()};
+    ClickMenu(window, {"mnuFile", "mnuFileSaveAs"});
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("copy.dat - KRAL Quillon"));
+    editor.chooser.answers = {folder.filePath("new.dat").toStdString()};
+    ClickMenu(window, {"mnuFile", "mnuFileNew"});
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("new.dat* - KRAL Quillon"));
+    QCOMPARE(editor.messages.texts, std::vector<std::string>{});
+}
+
 // % Grade In typed and Ctrl+S pressed in that box: the deck is saved with
 // the grade, as the same key does in the main window.
 void MainWindowTest::CtrlSInAFormSavesWhatWasTyped() {
@@ -715,19 +751,9 @@ void MainWindowTest::CtrlSInAFormSavesWhatWasTyped() {
     const QString deck = folder.filePath("deck.dat");
     WriteBytes(deck, ReadBytes(SourceFile("samples/bridge.dat")));
     Editor editor;
-    editor.UseRealForms();
-    MainWindow& window = editor.Window();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    editor.chooser.answers = {deck.toStdString()};
-    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(editor.session.deckFileName, deck.toStdString());
-
-    ClickMenu(window, {"mnuForm", "mnuFormVert"});
-    QWidget* form = editor.realForms->Owner().Created(Form::Vertical);
-    QTRY_VERIFY(form != nullptr && form->isVisible());
-    QApplication::setActiveWindow(form);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(ShowWithRealForms(editor, deck));
+    QWidget* form = ShowActiveForm(editor, "mnuFormVert", Form::Vertical);
+    QVERIFY(form != nullptr);
     auto* gradeIn = form->findChild<QLineEdit*>("GradeIn");
     QVERIFY(gradeIn != nullptr);
     QTest::mouseClick(gradeIn, Qt::LeftButton);

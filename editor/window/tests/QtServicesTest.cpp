@@ -70,6 +70,8 @@ private slots:
     void WarningsComeInOneBoxThatScrolls();
     void UnsavedEditsQuestion_data();
     void UnsavedEditsQuestion();
+    void SaveDespiteWarningsQuestion_data();
+    void SaveDespiteWarningsQuestion();
     void NameFilters_data();
     void NameFilters();
     void FileDialogAcceptsANewName_data();
@@ -252,7 +254,7 @@ void QtServicesTest::WarningsComeInOneBoxThatScrolls() {
     };
     Later(answer, 20);
     // One OK ends it: a second box would never be answered.
-    boxes.Warnings(texts);
+    boxes.Warnings(WarningCount(texts.size()), texts);
     QCOMPARE(shown.size(), 1);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
@@ -280,6 +282,44 @@ void QtServicesTest::UnsavedEditsQuestion() {
     };
     Later(answer, 20);
     QTEST(int(boxes.AskAboutUnsavedEdits()), "answer");
+}
+
+// Before a deck is saved that would open with warnings: its heading, the
+// warnings in a list and the question under them; Save saves it as it
+// stands, Cancel goes back to the forms.
+void QtServicesTest::SaveDespiteWarningsQuestion_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save") << int(QDialogButtonBox::Save) << true;
+    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << false;
+}
+
+void QtServicesTest::SaveDespiteWarningsQuestion() {
+    QFETCH(int, button);
+    const std::vector<std::string> warnings = {
+        "Warning: (04) Reference line data, bad \"Layout line is\" value."};
+    MessageBoxes boxes;
+    std::function<void()> answer = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) {
+            Later(answer, 20);
+            return;
+        }
+        QCOMPARE(box->windowTitle(), QStringLiteral("KRAL_Quillon"));
+        QCOMPARE(box->findChild<QLabel*>("WarningCount")->text(),
+                 QStringLiteral("new.dat would open with 1 warning:"));
+        auto* list = box->findChild<QListWidget*>("Warnings");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text().toStdString(), warnings[0]);
+        QCOMPARE(box->findChild<QLabel*>("Question")->text(),
+                 QString::fromLatin1(kSaveDespiteQuestion));
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        QCOMPARE(buttons->buttons().size(), 2);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::StandardButton(button)),
+                          Qt::LeftButton);
+    };
+    Later(answer, 20);
+    QTEST(boxes.SaveDespiteWarnings("new.dat would open with 1 warning:", warnings), "saved");
 }
 
 void QtServicesTest::NameFilters_data() {

@@ -5,15 +5,21 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +68,8 @@ private slots:
     void init();
     void cleanup();
     void DescriptionLinesReadAsKeysOrHoldingUnitsAreNamedUntilReworded();
+    void DegreeSignAndAccentedLettersShowInTheMessageBoxesAsTyped();
+    void NewDeckSaveNamesTheEmptyReferenceListsUntilTheyAreChosen();
     void MetricOnADeckInFeetNamesEveryValueItCannotHold();
     void ValueThatDoesNotFitItsFieldIsRefused_data();
     void ValueThatDoesNotFitItsFieldIsRefused();
@@ -187,6 +195,118 @@ void SaveRefusalsTest::DescriptionLinesReadAsKeysOrHoldingUnitsAreNamedUntilRewo
     QVERIFY(!editor_->session.deck.metric);
 }
 
+// A degree sign and accented letters typed into the description, in lines
+// that Save refuses: the real message boxes show them as typed, first the
+// single box, then the list of two under its heading, which says that the
+// deck is not saved and why.
+void SaveRefusalsTest::DegreeSignAndAccentedLettersShowInTheMessageBoxesAsTyped() {
+    // An editor with the real message boxes in place of the one of init(),
+    // whose shortcuts would be the same.
+    editor_.reset();
+    Editor editor;
+    editor.UseRealMessages();
+    deck_ = folder_->filePath("deck.dat");
+    WriteBytes(deck_, ReadBytes(SourceFile("samples/bridge.dat")));
+    QVERIFY(ShowWithRealForms(editor, deck_));
+    QWidget* form = ShowActiveForm(editor, "mnuFormDesc", Form::Description);
+    QVERIFY(form != nullptr);
+    auto* text = form->findChild<QPlainTextEdit*>("GenDesc");
+    QVERIFY(text);
+
+    // What a box showed: its heading (empty for a single box) and its texts.
+    struct Shown {
+        QString heading;
+        QStringList texts;
+    };
+    std::vector<Shown> shown;
+    std::function<void()> answer = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) {
+            Later(answer, 20);
+            return;
+        }
+        if (auto* single = qobject_cast<QMessageBox*>(box)) {
+            shown.push_back({QString(), {single->text()}});
+            single->button(QMessageBox::Ok)->click();
+            return;
+        }
+        Shown list{box->findChild<QLabel*>("WarningCount")->text(), {}};
+        auto* items = box->findChild<QListWidget*>("Warnings");
+        for (int i = 0; i < items->count(); ++i) list.texts << items->item(i)->text();
+        shown.push_back(list);
+        box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    const QString first = QString::fromUtf8("Location: 30\u00B0 s\u00FCdlich");
+    const QString second = QString::fromUtf8("Project: Br\u00FCcke \u00E0 4\u00B0");
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Return);
+    TypeCharacters(text, first);
+    Later(answer, 20);
+    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(shown.size(), size_t(1));
+    QVERIFY2(shown[0].texts[0].contains(QLatin1Char('"') + first + QLatin1Char('"')),
+             qPrintable(shown[0].texts[0]));
+    QVERIFY(shown[0].texts[0].startsWith(QStringLiteral("Cannot write ") + deck_ +
+                                         QStringLiteral(": ")));
+
+    // The offscreen platform gives no window the keyboard back once a box
+    // has closed, where a window system gives it to the form.
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(text, Qt::Key_Return);
+    TypeCharacters(text, second);
+    Later(answer, 20);
+    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(shown.size(), size_t(2));
+    QCOMPARE(shown[1].heading, QStringLiteral("Cannot write ") + deck_ +
+                                   QStringLiteral(": 2 values cannot be written; the deck is "
+                                                  "not saved."));
+    QCOMPARE(shown[1].texts.size(), 2);
+    QVERIFY2(shown[1].texts[0].contains(QLatin1Char('"') + first + QLatin1Char('"')),
+             qPrintable(shown[1].texts[0]));
+    QVERIFY2(shown[1].texts[1].contains(QLatin1Char('"') + second + QLatin1Char('"')),
+             qPrintable(shown[1].texts[1]));
+    QCOMPARE(ReadBytes(deck_), ReadBytes(SourceFile("samples/bridge.dat")));
+}
+
+// File > New and Ctrl+S on a new deck: the deck as saved would open with the
+// warnings of the Reference Line form's two lists with no item chosen, and
+// Save names them before it writes. Going back to the forms writes nothing;
+// with both chosen by the keyboard, Ctrl+S saves without a question and the
+// deck opens without a warning.
+void SaveRefusalsTest::NewDeckSaveNamesTheEmptyReferenceListsUntilTheyAreChosen() {
+    const QString named = folder_->filePath("new.dat");
+    editor_->chooser.answers = {named.toStdString()};
+    ClickMenu(editor_->Window(), {"mnuFile", "mnuFileNew"});
+    QTRY_COMPARE(editor_->session.deckFileName, named.toStdString());
+    editor_->question.saveAnyway = false;
+    QTest::keyClick(&editor_->Window(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(editor_->question.saveWarnings.size(), size_t(1));
+    QCOMPARE(editor_->question.saveWarnings[0],
+             (std::vector<std::string>{
+                 "Warning: (04) Reference line data, bad \"Skew is with respect to\" value.  "
+                 "Valid values are 1 to 4.",
+                 "Warning: (04) Reference line data, bad \"Layout line is\" value."}));
+    QCOMPARE(editor_->question.saveHeadings[0],
+             named.toStdString() + " would open with 2 warnings:");
+    QVERIFY(!QFile::exists(named));
+
+    QWidget* form = ShowForm("mnuFormRef", Form::RefLine);
+    QVERIFY(form);
+    for (const char* list : {"SkewRespTo", "LayoutLineIs"}) {
+        auto* box = form->findChild<QComboBox*>(list);
+        QVERIFY2(box != nullptr, list);
+        ChooseByKeyboard(box, 0);
+    }
+    QTest::keyClick(form, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFile::exists(named));
+    QCOMPARE(editor_->question.saveWarnings.size(), size_t(1));
+    QCOMPARE(Shown(editor_->messages), std::vector<std::string>{});
+    deck_ = named;
+    QCOMPARE(Reopen(), std::vector<std::string>{});
+}
+
 // "Metric" on the sample deck in feet: the deflections' third decimals and
 // the degree of curve do not fit a metric deck's cards. Save As names each
 // and writes no file; back in feet the deck is saved with every value.
@@ -205,7 +325,11 @@ void SaveRefusalsTest::MetricOnADeckInFeetNamesEveryValueItCannotHold() {
     ClickMenu(editor_->Window(), {"mnuFile", "mnuFileSaveAs"});
     QTRY_COMPARE(editor_->messages.lists.size(), size_t(1));
     const std::vector<std::string>& named = editor_->messages.lists[0];
-    QVERIFY(AnyHolds(named, "Cannot write card 01: Degree \""));
+    QCOMPARE(editor_->messages.headings[0],
+             "Cannot write " + metric.toStdString() + ": " + std::to_string(named.size()) +
+                 " values cannot be written; the deck is not saved.");
+    // The degree sign as the deck holds it, and the angle whole, unquoted.
+    QVERIFY(AnyHolds(named, "Cannot write card 01: Degree 4\xB0 0' 0.00\" does not fit"));
     QVERIFY(AnyHolds(named, "the card of a metric deck has none for it."));
     QVERIFY(AnyHolds(named,
                      "Cannot write card 07, dead load row 1: Deflection at tenth point 1 "
@@ -241,14 +365,24 @@ void SaveRefusalsTest::ValueThatDoesNotFitItsFieldIsRefused_data() {
         << "mnuFormHoriz" << horizontal << "Radius"
         << "12345.678"
         << "Radius \"12345.678\" does not fit its columns: they hold 2 decimals.";
+    QTest::newRow("RadiusTooWideSaysTheLargestValue")
+        << "mnuFormHoriz" << horizontal << "Radius"
+        << "123456.7"
+        << "Radius \"123456.7\" does not fit its columns: the largest value they hold is 9999.99.";
     QTest::newRow("NegativeRadiusTooWide") << "mnuFormHoriz" << horizontal << "Radius"
                                            << "-12345.67"
-                                           << "Radius \"-12345.67\" does not fit its columns.";
+                                           << "Radius \"-12345.67\" does not fit its columns: the "
+                                              "smallest value they hold is -999.99.";
     QTest::newRow("PointBeforeTheStationsPlus")
         << "mnuFormVert" << static_cast<int>(Form::Vertical) << "PISta1"
         << "12.5+34"
         << "\"12.5+34\" is not a station: the whole stations before the \"+\" take no point.";
-    const QString form = "as the box takes them (\"12 30 15.5\": minutes and seconds below 60";
+    const QString form =
+        "with blanks between, as the box takes them (\"12 30 15.5\"; minutes and seconds below 60";
+    QTest::newRow("PartsJoinedByDashes")
+        << "mnuFormHoriz" << horizontal << "Delta"
+        << "12-30-15.5"
+        << "\"12-30-15.5\" is not degrees, minutes and seconds " + form;
     QTest::newRow("SignInsideTheAngle")
         << "mnuFormRef" << static_cast<int>(Form::RefLine) << "SkewAngle"
         << "0 0 -5"

@@ -29,12 +29,15 @@ MainWindow& Editor::Window() {
         ProgramRunner& runner = runnerKind == Runner::Fake
                                     ? static_cast<ProgramRunner&>(fakeRunner)
                                     : static_cast<ProgramRunner&>(processRunner);
+        MessageSink& shown = realMessages ? static_cast<MessageSink&>(*realMessages)
+                                          : static_cast<MessageSink&>(messages);
         window = std::make_unique<MainWindow>(
-            session, MainWindowServices{chooser, messages, question, runner, settings, printer,
-                                        help, environment,
+            session, MainWindowServices{chooser, shown, question, runner, settings, printer, help,
+                                        environment,
                                         realForms ? static_cast<DataEntryForms&>(*realForms)
                                                   : static_cast<DataEntryForms&>(forms)});
         processRunner.SetOwner(window.get());
+        if (realMessages) realMessages->SetOwner(window.get());
     }
     return *window;
 }
@@ -72,6 +75,26 @@ QWidget* OpenDeckAndShowForm(Editor& editor, const QString& deck, const QString&
     ClickMenu(*editor.window, {"mnuForm", item});
     QWidget* shown = editor.realForms->Owner().Created(form);
     return shown != nullptr && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+}
+
+bool ShowWithRealForms(Editor& editor, const QString& deck) {
+    editor.UseRealForms();
+    MainWindow& window = editor.Window();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    if (deck.isEmpty()) return true;
+    editor.chooser.answers = {deck.toStdString()};
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    return QTest::qWaitFor([&] { return editor.session.deckFileName == deck.toStdString(); });
+}
+
+QWidget* ShowActiveForm(Editor& editor, const QString& item, Form form) {
+    ClickMenu(*editor.window, {"mnuForm", item});
+    QWidget* shown = editor.realForms->Owner().Created(form);
+    if (shown == nullptr || !QTest::qWaitFor([shown] { return shown->isVisible(); }))
+        return nullptr;
+    QApplication::setActiveWindow(shown);
+    return QTest::qWaitForWindowActive(shown) ? shown : nullptr;
 }
 
 void ClickToolButton(QMainWindow& window, const QString& key) {

@@ -14,6 +14,7 @@
 #include "editor/commands/tests/CommandFakes.hpp"
 #include "editor/window/MainWindow.hpp"
 #include "editor/window/MainWindowForms.hpp"
+#include "editor/window/MessageBoxes.hpp"
 #include "editor/window/ProcessRunner.hpp"
 #include "environment/Environment.hpp"
 
@@ -26,10 +27,12 @@ class FakeForms : public DataEntryForms {
 public:
     void Show(int item) override { shown.push_back(item); }
     void DeckOpened() override { ++opened; }
+    void OnEdited(std::function<void()> handler) override { edited = std::move(handler); }
     void CloseAll() override { ++closed; }
     std::vector<int> shown;
     int opened = 0;
     int closed = 0;
+    std::function<void()> edited;
 };
 
 // The clock of every window test: 14:05 on 9 March 2026.
@@ -45,6 +48,9 @@ struct Editor {
     MainWindow& Window();
     // The window shows the real data-entry forms in place of the fake ones.
     void UseRealForms() { realForms = std::make_unique<MainWindowForms>(session.deck); }
+    // The window's messages go to the real message boxes in place of the
+    // fake (the questions stay fake).
+    void UseRealMessages() { realMessages = std::make_unique<MessageBoxes>(); }
 
     EditorSession session;
     FakeChooser chooser;
@@ -58,6 +64,7 @@ struct Editor {
     FixedEnvironment environment{kTestTime};
     FakeForms forms;
     std::unique_ptr<MainWindowForms> realForms;
+    std::unique_ptr<MessageBoxes> realMessages;
     Runner runnerKind;
     std::unique_ptr<MainWindow> window;
 };
@@ -70,6 +77,13 @@ void ClickMenu(QMainWindow& window, const QStringList& path);
 // window shown, then shows the form of Data Entry item `item`: the form, once
 // exposed, or null.
 QWidget* OpenDeckAndShowForm(Editor& editor, const QString& deck, const QString& item, Form form);
+
+// The editor's window on the real forms, shown; then `deck`, when given,
+// opened by Ctrl+O. False when the window or the deck did not come.
+bool ShowWithRealForms(Editor& editor, const QString& deck = {});
+
+// The form of Data Entry item `item`, shown from the menu and active, or null.
+QWidget* ShowActiveForm(Editor& editor, const QString& item, Form form);
 
 // Clicks the toolbar button of `key`.
 void ClickToolButton(QMainWindow& window, const QString& key);
