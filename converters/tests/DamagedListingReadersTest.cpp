@@ -255,7 +255,9 @@ TEST_P(DamagedListing, QlPrCoCaptionsStandOverTheirColumnsWhenTheBlockWidens) {
                 EXPECT_EQ(wide[header].find(caption), narrow[header].find(caption) + widening)
                     << caption << " over " << Place(lines[row]);
             for (const auto& [caption, field] : {std::pair{"NORTHING", 0}, {"EASTING", 1}}) {
-                const auto gap = [&](const std::vector<std::string>& out) {
+                // A lambda may not capture a structured binding in clang 14: pass them.
+                const auto gap = [&, caption = caption,
+                                  field = field](const std::vector<std::string>& out) {
                     return static_cast<long>(fieldEnd(out[row], field)) -
                            static_cast<long>(out[header].find(caption) +
                                              std::string_view(caption).size());
