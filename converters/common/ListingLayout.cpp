@@ -2,12 +2,28 @@
 
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
-#include "engine/run/EngineVariant.hpp"
 #include "fixedform/FieldReader.hpp"
 
 namespace quillon::converters::listing {
 
 namespace ff = quillon::fixedform;
+
+namespace {
+
+std::string Columns(std::string_view line, layout::Field field) {
+    return ff::Columns(line, field.first, field.width);
+}
+
+std::string Columns(std::string_view line, layout::PlacedText placed) {
+    return ff::Columns(line, placed.first, static_cast<int>(placed.text.size()));
+}
+
+// True when the line holds the text at its column.
+bool HoldsAt(std::string_view line, layout::PlacedText placed) {
+    return Columns(line, placed) == placed.text;
+}
+
+}  // namespace
 
 std::string FieldText(std::string_view row, RowField field) {
     return ff::Columns(row, field.first, field.width);
@@ -45,36 +61,33 @@ std::string CannotBeRead(RowField field, std::string_view row) {
 }
 
 bool HeaderHoldsCaption(std::string_view header, RowField field) {
-    const Caption& caption = field.caption;
-    return ff::Columns(header, caption.first, static_cast<int>(caption.text.size())) ==
-           caption.text;
+    return HoldsAt(header, field.caption);
 }
 
-engine::LengthUnit HeadingUnit(std::string_view heading) {
-    const std::string_view metric = engine::VersionText(engine::EngineVariant::Metric);
-    return ff::Columns(heading, kVersionColumn, static_cast<int>(metric.size())) == metric
-               ? engine::LengthUnit::Metres
-               : engine::LengthUnit::Feet;
+units::LengthUnit HeadingUnit(std::string_view heading) {
+    const layout::ListingVariant variant =
+        layout::VariantOfVersionText(Columns(heading, layout::heading_line::kVersion));
+    return layout::ListsMetres(variant) ? units::LengthUnit::Metres : units::LengthUnit::Feet;
 }
 
 bool IsLongitudinalHeader(std::string_view line) {
-    return ff::Columns(line, 2, static_cast<int>(kLongitudinalHeader.size())) ==
-           kLongitudinalHeader;
+    return HoldsAt(line, {kLongitudinalHeader, layout::longitudinal_header::kName.first});
 }
 
 bool IsLongitudinalTitle(std::string_view line) {
-    return ff::Columns(line, 119, 15) == " FINISHED GRADE";
+    return HoldsAt(line, layout::line_title::kFinishedGrade);
 }
 
 bool IsBentLineTableHeading(std::string_view line) {
-    return ff::Columns(line, 27, static_cast<int>(kBentLineTableMarker.size())) ==
-           kBentLineTableMarker;
+    return HoldsAt(line, layout::bent_line_heading::kIntersectionPoint);
 }
 
-bool IsBentLineGroupTitle(std::string_view line) { return ff::Columns(line, 26, 8) == "  LINE *"; }
+bool IsBentLineGroupTitle(std::string_view line) {
+    return HoldsAt(line, layout::group_title::kMarker);
+}
 
 bool IsErrorBoxLine(std::string_view line) {
-    return ff::Columns(line, 26, 5) == "ERROR" && ff::Columns(line, 96, 5) == "ERROR";
+    return HoldsAt(line, layout::error_box::kLeft) && HoldsAt(line, layout::error_box::kRight);
 }
 
 bool HoldsStationText(std::string_view line) {
@@ -91,13 +104,17 @@ bool HoldsStationText(std::string_view line) {
 }
 
 std::optional<int> HeadingPageNumber(std::string_view heading) {
-    if (ff::Columns(heading, 126, 4) != "PAGE" || ff::IsBlank(ff::Columns(heading, 130, 4)))
+    namespace h = layout::heading_line;
+    if (!HoldsAt(heading, h::kPageLabel) || ff::IsBlank(Columns(heading, h::kPageNumber)))
         return std::nullopt;
-    const auto number = ff::ReadInteger(heading, 130, 4, ff::Blanks::Ignored);
+    const auto number =
+        ff::ReadInteger(heading, h::kPageNumber.first, h::kPageNumber.width, ff::Blanks::Ignored);
     return number.ok() ? std::optional<int>(number.value) : std::nullopt;
 }
 
-std::string HeadingRunTime(std::string_view heading) { return ff::Columns(heading, 91, 16); }
+std::string HeadingRunTime(std::string_view heading) {
+    return Columns(heading, layout::heading_line::kRunTime);
+}
 
 bool IsFractionalPointRow(std::string_view row) {
     if (ff::Columns(row, 2, 4) != "    " || ff::Columns(row, 7, 1) != "-") return false;

@@ -14,11 +14,12 @@ namespace ff = quillon::fixedform;
 namespace {
 
 constexpr std::string_view kLimitsHeading = " LIMITS OF VALID ELEVATION AND CROSS-SLOPE DATA";
-constexpr std::string_view kControlGroupName = "* HORIZONT";  // the group's first name text
-constexpr int kLimitFirstColumn = 55;                         // of the begin station text
-constexpr int kLimitColumns = 20;                             // of each station text
-constexpr int kFractionalPointsColumn = 52;                   // of a bent line's text
-constexpr int kFractionalPointsColumns = 10;
+// The horizontal control's group title holds its first name text.
+constexpr std::string_view kControlGroupName = listing::layout::group_title::kHorizontalControl[0];
+constexpr int kLimitFirstColumn = 55;  // of the begin station text
+constexpr int kLimitColumns = 20;      // of each station text
+constexpr listing::layout::Field kFractionalPoints =
+    listing::layout::bent_line_row::kFractionalPoints;
 // How far inside the limits of valid data (feet or metres, as listed) a bent
 // line must lie for a line to be due to reach it: its crossing with a girder
 // line is only estimated from the bent line's station.
@@ -85,7 +86,7 @@ void ListingTableEnd::Take(std::string_view line) {
     const std::optional<double> station = StationValue(listing::FieldText(line, listing::kStation));
     if (!station) return;
     bentLines_.push_back({RowName(line), *station,
-                          ff::Columns(line, kFractionalPointsColumn, kFractionalPointsColumns)});
+                          ff::Columns(line, kFractionalPoints.first, kFractionalPoints.width)});
 }
 
 std::optional<ListingTableEnd::BentLine> ListingTableEnd::NextBentLine(const BentLine& from,

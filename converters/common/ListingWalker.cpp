@@ -11,11 +11,11 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr size_t kKeyFirst = 16;         // characters of the trimmed heading line
-constexpr size_t kKeyLast = 43;          // that make the structure key
-constexpr size_t kNameWidth = 32;        // of a table's name
-constexpr size_t kShortestTitle = 41;    // a shorter line is no table title
-constexpr int kContinuationColumn = 31;  // of "(CONT)" in a title
+constexpr size_t kKeyFirst = 16;       // characters of the trimmed heading line
+constexpr size_t kKeyLast = 43;        // that make the structure key
+constexpr size_t kNameWidth = 32;      // of a table's name
+constexpr size_t kShortestTitle = 41;  // a shorter line is no table title
+constexpr int kContinuationColumn = listing::layout::line_title::kContinued.first;
 
 const char* const kSkipRecEnd = "Unexpected end of file found at skipRec(), aborting process.";
 const char* const kSeekEnd = "Unexpected end of file found at seekStructure(), aborting process.";
@@ -133,8 +133,8 @@ WalkEvent ListingWalker::RefuseOtherContinuation(const std::string& name, const 
 }
 
 WalkEvent ListingWalker::RefuseOtherUnit(const std::string& page) {
-    auto name = [](engine::LengthUnit unit) {
-        return unit == engine::LengthUnit::Metres ? "metres" : "feet";
+    auto name = [](units::LengthUnit unit) {
+        return unit == units::LengthUnit::Metres ? "metres" : "feet";
     };
     return AbortWith("Bridge file " + options_.listingName + " mixes metric and English pages: " +
                      (page.empty() ? std::string("a table page") : "page " + page) + " is in " +

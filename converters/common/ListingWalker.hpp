@@ -114,7 +114,7 @@ public:
     int TablesOpened() const { return tablesOpened_; }
     // The unit of the lengths and elevations of the tables (feet until a
     // table is opened).
-    engine::LengthUnit Unit() const { return unit_; }
+    units::LengthUnit Unit() const { return unit_; }
     long LinesRead() const { return linesRead_; }
     // True when the walk ended at a damaged page structure (ListingPageCheck).
     bool Damaged() const { return damage_.has_value(); }
@@ -174,9 +174,9 @@ private:
     std::string lineName_;  // the name IsContinuation took
     std::string key_;       // the structure key kept from the first table's page
     std::string pageKey_;   // the structure key of the current page
-    engine::LengthUnit unit_ = engine::LengthUnit::Feet;      // of the first table's page
-    engine::LengthUnit pageUnit_ = engine::LengthUnit::Feet;  // of the current page
-    int table_ = -1;                                          // the table rows go to
+    units::LengthUnit unit_ = units::LengthUnit::Feet;      // of the first table's page
+    units::LengthUnit pageUnit_ = units::LengthUnit::Feet;  // of the current page
+    int table_ = -1;                                        // the table rows go to
     int tablesOpened_ = 0;
     long linesRead_ = 0;
     ListingPageCheck pageCheck_;         // every line read goes through it

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run/LengthUnits.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -49,7 +49,7 @@ struct BridgeLoad {
     std::vector<LongitudinalLineEntry> girders;  // girder n is girders[n - 1]
     // The unit of the rows' lengths and elevations: metres in a listing of
     // QlMetr, else feet.
-    engine::LengthUnit unit = engine::LengthUnit::Feet;
+    units::LengthUnit unit = units::LengthUnit::Feet;
     std::vector<std::string> logMessages;     // for the log only
     std::optional<std::string> abortMessage;  // the load ends the run
 };

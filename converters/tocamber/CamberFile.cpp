@@ -88,7 +88,7 @@ std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t
 
 class GirderBuilder {
 public:
-    GirderBuilder(const LongitudinalLineEntry& girder, int number, engine::LengthUnit unit)
+    GirderBuilder(const LongitudinalLineEntry& girder, int number, units::LengthUnit unit)
         : girder_(girder), unit_(unit) {
         problem_.number = number;
         problem_.name = girder.name;
@@ -106,7 +106,7 @@ private:
         return {std::nullopt, Named() + " " + what + ", aborting process"};
     }
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
-    bool Metric() const { return unit_ == engine::LengthUnit::Metres; }
+    bool Metric() const { return unit_ == units::LengthUnit::Metres; }
     // A length of the listing (a count of its 4th decimal) as a count of the
     // 4th decimal of a foot, half away from zero.
     long long Feet(long long listed) const;
@@ -117,7 +117,7 @@ private:
     std::optional<GirderBuild> ReadDeflections();
 
     const LongitudinalLineEntry& girder_;
-    engine::LengthUnit unit_;
+    units::LengthUnit unit_;
     GirderProblem problem_;
     size_t rowCount_ = 0;               // rows from the first to the last support
     std::vector<long long> elevation_;  // of every row in feet, three integer digits
@@ -129,8 +129,8 @@ private:
 
 long long GirderBuilder::Feet(long long listed) const {
     if (!Metric()) return listed;
-    const double feet = engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
-                                              static_cast<double>(listed) / 1e4);
+    const double feet = units::ConvertLength(units::LengthUnit::Metres, units::LengthUnit::Feet,
+                                             static_cast<double>(listed) / 1e4);
     return std::llround(feet * 1e4);
 }
 
@@ -288,7 +288,7 @@ GirderBuild GirderBuilder::Build() {
 }  // namespace
 
 GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
-                               engine::LengthUnit unit) {
+                               units::LengthUnit unit) {
     return GirderBuilder(girder, number, unit).Build();
 }
 
@@ -330,7 +330,7 @@ void WriteGirderProblem(const GirderProblem& problem, int& lineCount, std::strin
 }
 
 CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected, engine::LengthUnit unit) {
+                               const std::vector<bool>& selected, units::LengthUnit unit) {
     CamberFileText file;
     int lineCount = 0;
     for (size_t n = 1; n <= girders.size() && n < selected.size(); ++n) {

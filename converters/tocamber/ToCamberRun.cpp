@@ -10,9 +10,9 @@
 #include "converters/tocamber/BridgeFile.hpp"
 #include "converters/tocamber/CamberFile.hpp"
 #include "converters/tocamber/EntryCheck.hpp"
-#include "engine/run/LengthUnits.hpp"
 #include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -26,10 +26,8 @@ std::string OpenError(std::string_view name) {
 
 // The line that says a metric listing is written in feet, and which foot.
 std::string MetricListingMessage(std::string_view listing) {
-    const double metresPerFoot =
-        engine::ConvertLength(engine::LengthUnit::Feet, engine::LengthUnit::Metres, 1.0);
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, metresPerFoot);
+    const auto written = std::to_chars(digits, digits + sizeof digits, units::kMetresPerFoot);
     return "Bridge file " + std::string(listing) +
            " is a metric listing: its elevations, lengths and deflections are written in feet "
            "(1 ft = " +
@@ -83,7 +81,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     for (const std::string& message : load.logMessages)
         if (!Log(message)) return EndAborted();
     if (load.abortMessage) return Abort(*load.abortMessage);
-    if (load.unit == engine::LengthUnit::Metres && !Say(MetricListingMessage(files_.listing)))
+    if (load.unit == units::LengthUnit::Metres && !Say(MetricListingMessage(files_.listing)))
         return EndAborted();
 
     EntryCheck selection =

@@ -591,7 +591,7 @@ TEST(ListingWalker, RefusesAMovedColumnOnAContinuationPage) {
 // QlMetr's version text in the heading line, metres; any other, feet.
 TEST(ListingWalker, TakesTheUnitFromTheFirstTablesPage) {
     using quillon::engine::EngineVariant;
-    using quillon::engine::LengthUnit;
+    using quillon::units::LengthUnit;
     for (auto [variant, unit] : {std::pair{EngineVariant::English, LengthUnit::Feet},
                                  std::pair{EngineVariant::Metric, LengthUnit::Metres}}) {
         qt::ListingFixture listing("BR 47-0317", variant);
