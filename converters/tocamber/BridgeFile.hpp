@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/common/ListingLoad.hpp"
 #include "units/LengthUnits.hpp"
 
 namespace quillon::converters::tocamber {
@@ -45,13 +46,11 @@ std::optional<RowKind> RowKindOf(std::string_view line);
 // Tables Ql2Cmb takes: names holding "GIR" or "WEB".
 bool IsGirderOrWeb(std::string_view name);
 
-struct BridgeLoad {
+struct BridgeLoad : ListingLoad {
     std::vector<LongitudinalLineEntry> girders;  // girder n is girders[n - 1]
     // The unit of the rows' lengths and elevations: metres in a listing of
     // QlMetr, else feet.
     units::LengthUnit unit = units::LengthUnit::Feet;
-    std::vector<std::string> logMessages;     // for the log only
-    std::optional<std::string> abortMessage;  // the load ends the run
 };
 
 // Reads the listing (`listingName`: its name, for the messages) to the end of

@@ -2,15 +2,14 @@
 
 #include <charconv>
 #include <iostream>
-#include <sstream>
 
 #include "converters/common/ConverterFiles.hpp"
 #include "converters/common/ConverterLog.hpp"
 #include "converters/common/ConverterMessages.hpp"
+#include "converters/common/ListingLoad.hpp"
 #include "converters/tocamber/BridgeFile.hpp"
 #include "converters/tocamber/CamberFile.hpp"
 #include "converters/tocamber/EntryCheck.hpp"
-#include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"
 #include "units/LengthUnits.hpp"
 
@@ -69,18 +68,13 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     files_ = NameCamberFiles(args[0]);
     if (!Log("Processing load for bridge file: " + files_.listing)) return EndAborted();
 
-    if (files_.listing == files_.output || IsSameFile(files_.listing, files_.output)) {
-        return Abort("Qlvr->Cmbr-E-SameFile listing " + files_.listing +
-                         " is also the camber input file.  Aborting process",
-                     true);
-    }
-    const FileContents listing = ReadFileContents(files_.listing);
-    if (!listing.ok) return Abort(OpenError(files_.listing), true);
-    std::istringstream in(listing.bytes);
-    BridgeLoad load = LoadBridgeFile(in, files_.listing, console_.out);
-    for (const std::string& message : load.logMessages)
-        if (!Log(message)) return EndAborted();
-    if (load.abortMessage) return Abort(*load.abortMessage);
+    const ListingRunTexts texts{"Qlvr->Cmbr-E-SameFile listing " + files_.listing +
+                                    " is also the camber input file.  Aborting process",
+                                OpenError(files_.listing)};
+    BridgeLoad load;
+    if (const std::optional<int> end = LoadListing(messages_, files_.listing, {files_.output},
+                                                   texts, LoadBridgeFile, console_.out, load))
+        return *end;
     if (load.unit == units::LengthUnit::Metres && !Say(MetricListingMessage(files_.listing)))
         return EndAborted();
 
