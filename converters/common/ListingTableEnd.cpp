@@ -6,6 +6,7 @@
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
 #include "fixedform/FieldReader.hpp"
+#include "listing/LimitsLayout.hpp"
 
 namespace quillon::converters {
 
@@ -13,11 +14,11 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr std::string_view kLimitsHeading = " LIMITS OF VALID ELEVATION AND CROSS-SLOPE DATA";
+constexpr std::string_view kLimitsHeading = listing::layout::limits_section::kTitle.text;
 // The horizontal control's group title holds its first name text.
 constexpr std::string_view kControlGroupName = listing::layout::group_title::kHorizontalControl[0];
-constexpr int kLimitFirstColumn = 55;  // of the begin station text
-constexpr int kLimitColumns = 20;      // of each station text
+constexpr listing::layout::Field kLimitBegin = listing::layout::limits_section::kBegin;
+constexpr listing::layout::Field kLimitEnd = listing::layout::limits_section::kEnd;
 constexpr listing::layout::Field kFractionalPoints =
     listing::layout::bent_line_row::kFractionalPoints;
 // How far inside the limits of valid data (feet or metres, as listed) a bent
@@ -64,8 +65,8 @@ bool AppliesToEveryLine(std::string_view text) { return text.find('(') == std::s
 void ListingTableEnd::Take(std::string_view line) {
     if (limitsNext_) {
         limitsNext_ = false;
-        begin_ = StationValue(ff::Columns(line, kLimitFirstColumn, kLimitColumns));
-        end_ = StationValue(ff::Columns(line, kLimitFirstColumn + kLimitColumns, kLimitColumns));
+        begin_ = StationValue(ff::Columns(line, kLimitBegin.first, kLimitBegin.width));
+        end_ = StationValue(ff::Columns(line, kLimitEnd.first, kLimitEnd.width));
         return;
     }
     if (line.starts_with(kLimitsHeading)) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "listing/LimitsLayout.hpp"
 #include "listing/LineTableLayout.hpp"
 #include "listing/PageHeading.hpp"
 
@@ -97,6 +98,21 @@ TEST(VersionText, TellsTheBuildThatWroteThePage) {
     // Anything else (a hand-made heading, a cut line) is read as feet.
     EXPECT_EQ(VariantOfVersionText("WIN2.1.0m"), ListingVariant::English);
     EXPECT_EQ(VariantOfVersionText(""), ListingVariant::English);
+}
+
+TEST(LimitsSection, EachCaptionStandsOverItsStationTexts) {
+    namespace l = limits_section;
+    // The title's 47 columns, 12 blanks, "BEGIN" 60-64, 16 blanks, "END"
+    // 81-83; under them the begin texts in 55-74 and the end texts in 75-94.
+    EXPECT_EQ(LastColumn(l::kTitle), 47);
+    EXPECT_EQ(l::kBeginCaption.first, LastColumn(l::kTitle) + 13);
+    EXPECT_EQ(l::kEndCaption.first, LastColumn(l::kBeginCaption) + 17);
+    EXPECT_EQ(l::kEnd.first, l::kBegin.first + l::kBegin.width);
+    for (const auto& [caption, field] :
+         {std::pair{l::kBeginCaption, l::kBegin}, {l::kEndCaption, l::kEnd}}) {
+        EXPECT_GE(caption.first, field.first) << caption.text;
+        EXPECT_LT(LastColumn(caption), field.first + field.width) << caption.text;
+    }
 }
 
 TEST(HeadingLine, RunTimeIsTheDateAndTimeColumns) {
