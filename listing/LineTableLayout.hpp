@@ -101,6 +101,20 @@ inline constexpr Field kGirderLength{111, 12};  // F12.4
 inline constexpr Field kCrossSlope{124, 10};    // cross-slope text
 }  // namespace longitudinal_row
 
+// The label of a labelled point in a row's name field: kIndent blanks, its
+// letter, "-" and its number on the span, blanks squeezed out ("    E-12").
+namespace point_label {
+inline constexpr int kIndent = 4;
+inline constexpr char kSeparator = '-';
+// The letters: a point of a span cut into equal parts, one spaced from the
+// bent line, one spaced back from the next bent line, and a point where the
+// line before has one.
+inline constexpr char kEqualParts = 'F';
+inline constexpr char kFromBent = 'D';
+inline constexpr char kFromNextBent = 'E';
+inline constexpr char kFromLineBefore = 'X';
+}  // namespace point_label
+
 // The column header of a longitudinal line table, between two empty
 // records: each field's caption at its column.
 namespace longitudinal_header {

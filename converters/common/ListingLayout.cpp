@@ -116,14 +116,28 @@ std::string HeadingRunTime(std::string_view heading) {
     return Columns(heading, layout::heading_line::kRunTime);
 }
 
+namespace {
+
+namespace label = layout::point_label;
+// The columns of a point label's letter and of the "-" after it.
+constexpr int kLabelLetterColumn = layout::longitudinal_row::kName.first + label::kIndent;
+constexpr int kLabelSeparatorColumn = kLabelLetterColumn + 1;
+
+}  // namespace
+
 bool IsFractionalPointRow(std::string_view row) {
-    if (ff::Columns(row, 2, 4) != "    " || ff::Columns(row, 7, 1) != "-") return false;
-    const std::string letter = ff::Columns(row, 6, 1);
-    return letter == "F" || letter == "X" || letter == "D" || letter == "E";
+    const int first = layout::longitudinal_row::kName.first;
+    if (!ff::IsBlank(ff::Columns(row, first, label::kIndent)) ||
+        ff::Columns(row, kLabelSeparatorColumn, 1) != std::string(1, label::kSeparator))
+        return false;
+    const std::string letter = ff::Columns(row, kLabelLetterColumn, 1);
+    return letter.size() == 1 &&
+           (letter[0] == label::kEqualParts || letter[0] == label::kFromLineBefore ||
+            letter[0] == label::kFromBent || letter[0] == label::kFromNextBent);
 }
 
 int PointsPerSpanAfter(std::string_view row, int pointsPerSpan) {
-    const std::string number = ff::Columns(row, 7, 3);  // right after the letter
+    const std::string number = ff::Columns(row, kLabelSeparatorColumn, 3);  // after the letter
     if (number == "-19") return 20;
     if (number == "-9 " && pointsPerSpan != 20) return 10;
     return pointsPerSpan;

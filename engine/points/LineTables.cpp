@@ -267,7 +267,7 @@ void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const Girder
 }
 
 void WritePointLabel(std::span<char, 10> label, char letter, long long number) {
-    // "    ", then the letter, "-" and the I4 count with their blanks
+    // The indent, then the letter, "-" and the I4 count with their blanks
     // squeezed out, in 6 columns.
     char count[4];
     const long long magnitude = number < -kLargestLabelCount ? kLargestLabelCount + 1
@@ -275,8 +275,9 @@ void WritePointLabel(std::span<char, 10> label, char letter, long long number) {
                                                              : number;
     ff::WriteI(count, magnitude);
     ff::WriteA(label, "");
-    size_t at = 4;
-    for (char c : {letter, '-', count[0], count[1], count[2], count[3]})
+    namespace pl = listing::point_label;
+    size_t at = pl::kIndent;
+    for (char c : {letter, pl::kSeparator, count[0], count[1], count[2], count[3]})
         if (c != ' ') label[at++] = c;
 }
 

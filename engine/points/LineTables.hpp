@@ -74,7 +74,7 @@ void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const Girder
 // (listing/LineTableLayout.hpp states the rows' columns).
 using RowField = listing::Field;
 
-// The name of a labelled point: four blanks, the letter, "-" and the
+// The name of a labelled point (listing::point_label): four blanks, the letter, "-" and the
 // absolute number (I4, asterisks from 10000 on), blanks squeezed out:
 // "    E-12  ".
 void WritePointLabel(std::span<char, 10> label, char letter, long long number);
