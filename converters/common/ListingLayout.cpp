@@ -64,10 +64,8 @@ bool HeaderHoldsCaption(std::string_view header, RowField field) {
     return HoldsAt(header, field.caption);
 }
 
-units::LengthUnit HeadingUnit(std::string_view heading) {
-    const layout::ListingVariant variant =
-        layout::VariantOfVersionText(Columns(heading, layout::heading_line::kVersion));
-    return layout::ListsMetres(variant) ? units::LengthUnit::Metres : units::LengthUnit::Feet;
+layout::ListingVariant HeadingVariant(std::string_view heading) {
+    return layout::VariantOfVersionText(Columns(heading, layout::heading_line::kVersion));
 }
 
 bool IsLongitudinalHeader(std::string_view line) {

@@ -15,7 +15,6 @@
 
 #include "listing/LineTableLayout.hpp"
 #include "listing/PageHeading.hpp"
-#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::listing {
 
@@ -129,9 +128,10 @@ std::string CannotBeRead(RowField field, std::string_view row);
 // in after column 85) does not.
 bool HeaderHoldsCaption(std::string_view header, RowField field);
 
-// The unit of the lengths and elevations of a page, from its heading line:
-// metres when it carries the version text of QlMetr, else feet.
-units::LengthUnit HeadingUnit(std::string_view heading);
+// The build that wrote a page, from the version text of its heading line:
+// QlMetr's text gives Metric (its lengths and elevations in metres), any
+// other English.
+layout::ListingVariant HeadingVariant(std::string_view heading);
 
 // A fractional point of a girder line: four blanks, then "F-", "X-", "D-"
 // or "E-" in columns 2-7.

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "converters/common/ListingLoad.hpp"
-#include "units/LengthUnits.hpp"
+#include "listing/PageHeading.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -50,7 +50,7 @@ struct BridgeLoad : ListingLoad {
     std::vector<LongitudinalLineEntry> girders;  // girder n is girders[n - 1]
     // The unit of the rows' lengths and elevations: metres in a listing of
     // QlMetr, else feet.
-    units::LengthUnit unit = units::LengthUnit::Feet;
+    quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English;
 };
 
 // Reads the listing (`listingName`: its name, for the messages) to the end of

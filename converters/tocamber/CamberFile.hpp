@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "converters/tocamber/BridgeFile.hpp"
-#include "units/LengthUnits.hpp"
+#include "listing/PageHeading.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -68,9 +68,10 @@ struct GirderBuild {
     std::string refusal;  // the message when the girder cannot be written
 };
 
-// `unit`: the unit the listing gives the girder's rows in.
-GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
-                               units::LengthUnit unit = units::LengthUnit::Feet);
+// `variant`: the build that wrote the listing (QlMetr gives the rows in metres).
+GirderBuild BuildGirderProblem(
+    const LongitudinalLineEntry& girder, int number,
+    quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English);
 
 // Appends a line: the text padded or cut to 77 columns and the line's
 // running number (counted in `lineCount`) in columns 78-80 (from line 1000
@@ -86,8 +87,8 @@ struct CamberFileText {
 };
 
 // The problems of the selected girders (selected[n] for girder n), in order.
-CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected,
-                               units::LengthUnit unit = units::LengthUnit::Feet);
+CamberFileText WriteCamberFile(
+    const std::vector<LongitudinalLineEntry>& girders, const std::vector<bool>& selected,
+    quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English);
 
 }  // namespace quillon::converters::tocamber

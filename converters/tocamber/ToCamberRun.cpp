@@ -75,7 +75,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     if (const std::optional<int> end = LoadListing(messages_, files_.listing, {files_.output},
                                                    texts, LoadBridgeFile, console_.out, load))
         return *end;
-    if (load.unit == units::LengthUnit::Metres && !Say(MetricListingMessage(files_.listing)))
+    if (ListsMetres(load.variant) && !Say(MetricListingMessage(files_.listing)))
         return EndAborted();
 
     EntryCheck selection =
@@ -83,7 +83,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     for (const std::string& message : selection.messages)
         if (!Say(message)) return EndAborted();
 
-    CamberFileText camber = WriteCamberFile(load.girders, selection.selected, load.unit);
+    CamberFileText camber = WriteCamberFile(load.girders, selection.selected, load.variant);
     if (camber.refusal) return Abort(*camber.refusal);
     std::string error;
     if (!WriteOutputFile(files_.output, camber.text, error))
