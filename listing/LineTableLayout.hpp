@@ -74,9 +74,11 @@ inline constexpr Field kCrossSlope{124, 10};       // cross-slope text
 }  // namespace bent_line_row
 
 // The title of a longitudinal line table (and of its continuation, on the
-// pages after the first), after an empty record. The horizontal control's
-// group of the bent-line table is continued with the same title.
+// pages after the first), kAfterHeadingLine lines below the page's heading
+// line (empty records between). The horizontal control's group of the
+// bent-line table is continued with the same title.
 namespace line_title {
+inline constexpr int kAfterHeadingLine = 2;
 inline constexpr int kNameColumn = 9;  // two 10-character texts
 inline constexpr PlacedText kContinued{"(CONT)", 31};
 inline constexpr int kLineTypeColumn = 42;  // five 10-character texts
@@ -115,9 +117,11 @@ inline constexpr char kFromNextBent = 'E';
 inline constexpr char kFromLineBefore = 'X';
 }  // namespace point_label
 
-// The column header of a longitudinal line table, between two empty
-// records: each field's caption at its column.
+// The column header of a longitudinal line table, kAfterTitle lines below
+// the title (empty records between) and followed by an empty record: each
+// field's caption at its column.
 namespace longitudinal_header {
+inline constexpr int kAfterTitle = 2;
 inline constexpr PlacedText kName{"BENT LINE", 2};
 inline constexpr PlacedText kStation{"STATION", 19};
 inline constexpr PlacedText kOffset{"OFFSET", 33};

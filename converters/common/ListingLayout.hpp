@@ -41,8 +41,8 @@ inline constexpr std::string_view kLongitudinalHeader = layout::longitudinal_hea
 // table page the title two lines below the heading line and the column
 // header two lines below the title, then the rows.
 inline constexpr int kHeadingLineAfterMarker = layout::title_block::kLines;
-inline constexpr int kTitleAfterHeadingLine = 2;
-inline constexpr int kHeaderAfterTitle = 2;
+inline constexpr int kTitleAfterHeadingLine = layout::line_title::kAfterHeadingLine;
+inline constexpr int kHeaderAfterTitle = layout::longitudinal_header::kAfterTitle;
 
 // The longitudinal column header (kLongitudinalHeader at its column).
 bool IsLongitudinalHeader(std::string_view line);

@@ -100,13 +100,14 @@ void WriteTitleLine(ListingWriter& out, const LineTableState& tables) {
     for (size_t k = kTypeFirst; k <= kOffsetSecond; ++k) record.Text(t[k]);
     record.Column(lt::kShiftColumn).Text(t[kShiftNumber]).Text(t[kShiftWords]);
     record.Column(lt::kFinishedGrade.first).Text(lt::kFinishedGrade.text);
-    out.WriteEmpty();
+    for (int line = 1; line < lt::kAfterHeadingLine; ++line) out.WriteEmpty();
     out.Write(record.str());
 }
 
 void WriteTableHeader(ListingWriter& out) {
-    out.WriteEmpty();
-    out.Write(listing::longitudinal_header::kHeader);
+    namespace h = listing::longitudinal_header;
+    for (int line = 1; line < h::kAfterTitle; ++line) out.WriteEmpty();
+    out.Write(h::kHeader);
     out.WriteEmpty();
 }
 
