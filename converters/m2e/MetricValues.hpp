@@ -22,8 +22,8 @@ namespace quillon::converters::m2e {
 inline constexpr double kLongestTransitionCurve = 3047.0;
 
 // Every metric length of a deck is converted to feet by
-// units::MetresToFeetByFactor (times the feet of a survey foot's metre);
-// millimetres: x 0.001, then x units::kFeetPerMetre, then x 12, in that order.
+// units::MetresToFeetByFactor (times the survey feet in a metre). Millimetres
+// to inches: x 0.001, then x units::kFeetPerMetre, then x 12, in that order.
 double MillimetresToInches(double millimetres);
 
 // A converted value for a "w,d" field: rounded to 6 decimals, then cut to d.
