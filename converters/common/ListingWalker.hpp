@@ -112,8 +112,8 @@ public:
     WalkEvent Next();
 
     int TablesOpened() const { return tablesOpened_; }
-    // The unit of the lengths and elevations of the tables (feet until a
-    // table is opened).
+    // The build that wrote the tables, and so the unit of their lengths and
+    // elevations (English, feet, until a table is opened).
     quillon::listing::ListingVariant Variant() const { return variant_; }
     long LinesRead() const { return linesRead_; }
     // True when the walk ended at a damaged page structure (ListingPageCheck).
