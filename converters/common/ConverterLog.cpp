@@ -85,8 +85,4 @@ bool ConverterLog::WriteLog(std::string_view message) {
     return static_cast<bool>(stream_);
 }
 
-bool ConverterLog::WriteLogIfAny(std::string_view message) {
-    return message.empty() ? true : WriteLog(message);
-}
-
 }  // namespace quillon::converters

@@ -50,9 +50,6 @@ public:
     // written; the caller then prints Spec().openFailureMessage and aborts.
     bool WriteLog(std::string_view message);
 
-    // WriteLog for a message that is not empty; an empty one is dropped.
-    bool WriteLogIfAny(std::string_view message);
-
     std::string Header() const;
     const std::filesystem::path& path() const { return path_; }
     const ConverterLogSpec& Spec() const { return spec_; }

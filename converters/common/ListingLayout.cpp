@@ -2,12 +2,28 @@
 
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
-#include "engine/run/EngineVariant.hpp"
 #include "fixedform/FieldReader.hpp"
 
 namespace quillon::converters::listing {
 
 namespace ff = quillon::fixedform;
+
+namespace {
+
+std::string Columns(std::string_view line, layout::Field field) {
+    return ff::Columns(line, field.first, field.width);
+}
+
+std::string Columns(std::string_view line, layout::PlacedText placed) {
+    return ff::Columns(line, placed.first, static_cast<int>(placed.text.size()));
+}
+
+// True when the line holds the text at its column.
+bool HoldsAt(std::string_view line, layout::PlacedText placed) {
+    return Columns(line, placed) == placed.text;
+}
+
+}  // namespace
 
 std::string FieldText(std::string_view row, RowField field) {
     return ff::Columns(row, field.first, field.width);
@@ -45,36 +61,31 @@ std::string CannotBeRead(RowField field, std::string_view row) {
 }
 
 bool HeaderHoldsCaption(std::string_view header, RowField field) {
-    const Caption& caption = field.caption;
-    return ff::Columns(header, caption.first, static_cast<int>(caption.text.size())) ==
-           caption.text;
+    return HoldsAt(header, field.caption);
 }
 
-engine::LengthUnit HeadingUnit(std::string_view heading) {
-    const std::string_view metric = engine::VersionText(engine::EngineVariant::Metric);
-    return ff::Columns(heading, kVersionColumn, static_cast<int>(metric.size())) == metric
-               ? engine::LengthUnit::Metres
-               : engine::LengthUnit::Feet;
+layout::ListingVariant HeadingVariant(std::string_view heading) {
+    return layout::VariantOfVersionText(Columns(heading, layout::heading_line::kVersion));
 }
 
 bool IsLongitudinalHeader(std::string_view line) {
-    return ff::Columns(line, 2, static_cast<int>(kLongitudinalHeader.size())) ==
-           kLongitudinalHeader;
+    return HoldsAt(line, {kLongitudinalHeader, layout::longitudinal_header::kName.first});
 }
 
 bool IsLongitudinalTitle(std::string_view line) {
-    return ff::Columns(line, 119, 15) == " FINISHED GRADE";
+    return HoldsAt(line, layout::line_title::kFinishedGrade);
 }
 
 bool IsBentLineTableHeading(std::string_view line) {
-    return ff::Columns(line, 27, static_cast<int>(kBentLineTableMarker.size())) ==
-           kBentLineTableMarker;
+    return HoldsAt(line, layout::bent_line_heading::kIntersectionPoint);
 }
 
-bool IsBentLineGroupTitle(std::string_view line) { return ff::Columns(line, 26, 8) == "  LINE *"; }
+bool IsBentLineGroupTitle(std::string_view line) {
+    return HoldsAt(line, layout::group_title::kMarker);
+}
 
 bool IsErrorBoxLine(std::string_view line) {
-    return ff::Columns(line, 26, 5) == "ERROR" && ff::Columns(line, 96, 5) == "ERROR";
+    return HoldsAt(line, layout::error_box::kLeft) && HoldsAt(line, layout::error_box::kRight);
 }
 
 bool HoldsStationText(std::string_view line) {
@@ -91,22 +102,40 @@ bool HoldsStationText(std::string_view line) {
 }
 
 std::optional<int> HeadingPageNumber(std::string_view heading) {
-    if (ff::Columns(heading, 126, 4) != "PAGE" || ff::IsBlank(ff::Columns(heading, 130, 4)))
+    namespace h = layout::heading_line;
+    if (!HoldsAt(heading, h::kPageLabel) || ff::IsBlank(Columns(heading, h::kPageNumber)))
         return std::nullopt;
-    const auto number = ff::ReadInteger(heading, 130, 4, ff::Blanks::Ignored);
+    const auto number =
+        ff::ReadInteger(heading, h::kPageNumber.first, h::kPageNumber.width, ff::Blanks::Ignored);
     return number.ok() ? std::optional<int>(number.value) : std::nullopt;
 }
 
-std::string HeadingRunTime(std::string_view heading) { return ff::Columns(heading, 91, 16); }
+std::string HeadingRunTime(std::string_view heading) {
+    return Columns(heading, layout::heading_line::kRunTime);
+}
+
+namespace {
+
+namespace label = layout::point_label;
+// The columns of a point label's letter and of the "-" after it.
+constexpr int kLabelLetterColumn = layout::longitudinal_row::kName.first + label::kIndent;
+constexpr int kLabelSeparatorColumn = kLabelLetterColumn + 1;
+
+}  // namespace
 
 bool IsFractionalPointRow(std::string_view row) {
-    if (ff::Columns(row, 2, 4) != "    " || ff::Columns(row, 7, 1) != "-") return false;
-    const std::string letter = ff::Columns(row, 6, 1);
-    return letter == "F" || letter == "X" || letter == "D" || letter == "E";
+    const int first = layout::longitudinal_row::kName.first;
+    if (!ff::IsBlank(ff::Columns(row, first, label::kIndent)) ||
+        ff::Columns(row, kLabelSeparatorColumn, 1) != std::string(1, label::kSeparator))
+        return false;
+    const std::string letter = ff::Columns(row, kLabelLetterColumn, 1);
+    return letter.size() == 1 &&
+           (letter[0] == label::kEqualParts || letter[0] == label::kFromLineBefore ||
+            letter[0] == label::kFromBent || letter[0] == label::kFromNextBent);
 }
 
 int PointsPerSpanAfter(std::string_view row, int pointsPerSpan) {
-    const std::string number = ff::Columns(row, 7, 3);  // right after the letter
+    const std::string number = ff::Columns(row, kLabelSeparatorColumn, 3);  // after the letter
     if (number == "-19") return 20;
     if (number == "-9 " && pointsPerSpan != 20) return 10;
     return pointsPerSpan;

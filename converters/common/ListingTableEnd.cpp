@@ -6,6 +6,7 @@
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
 #include "fixedform/FieldReader.hpp"
+#include "listing/LimitsLayout.hpp"
 
 namespace quillon::converters {
 
@@ -13,12 +14,13 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr std::string_view kLimitsHeading = " LIMITS OF VALID ELEVATION AND CROSS-SLOPE DATA";
-constexpr std::string_view kControlGroupName = "* HORIZONT";  // the group's first name text
-constexpr int kLimitFirstColumn = 55;                         // of the begin station text
-constexpr int kLimitColumns = 20;                             // of each station text
-constexpr int kFractionalPointsColumn = 52;                   // of a bent line's text
-constexpr int kFractionalPointsColumns = 10;
+constexpr std::string_view kLimitsHeading = listing::layout::limits_section::kTitle.text;
+// The horizontal control's group title holds its first name text.
+constexpr std::string_view kControlGroupName = listing::layout::group_title::kHorizontalControl[0];
+constexpr listing::layout::Field kLimitBegin = listing::layout::limits_section::kBegin;
+constexpr listing::layout::Field kLimitEnd = listing::layout::limits_section::kEnd;
+constexpr listing::layout::Field kFractionalPoints =
+    listing::layout::bent_line_row::kFractionalPoints;
 // How far inside the limits of valid data (feet or metres, as listed) a bent
 // line must lie for a line to be due to reach it: its crossing with a girder
 // line is only estimated from the bent line's station.
@@ -63,8 +65,8 @@ bool AppliesToEveryLine(std::string_view text) { return text.find('(') == std::s
 void ListingTableEnd::Take(std::string_view line) {
     if (limitsNext_) {
         limitsNext_ = false;
-        begin_ = StationValue(ff::Columns(line, kLimitFirstColumn, kLimitColumns));
-        end_ = StationValue(ff::Columns(line, kLimitFirstColumn + kLimitColumns, kLimitColumns));
+        begin_ = StationValue(ff::Columns(line, kLimitBegin.first, kLimitBegin.width));
+        end_ = StationValue(ff::Columns(line, kLimitEnd.first, kLimitEnd.width));
         return;
     }
     if (line.starts_with(kLimitsHeading)) {
@@ -85,7 +87,7 @@ void ListingTableEnd::Take(std::string_view line) {
     const std::optional<double> station = StationValue(listing::FieldText(line, listing::kStation));
     if (!station) return;
     bentLines_.push_back({RowName(line), *station,
-                          ff::Columns(line, kFractionalPointsColumn, kFractionalPointsColumns)});
+                          ff::Columns(line, kFractionalPoints.first, kFractionalPoints.width)});
 }
 
 std::optional<ListingTableEnd::BentLine> ListingTableEnd::NextBentLine(const BentLine& from,

@@ -11,11 +11,11 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr size_t kKeyFirst = 16;         // characters of the trimmed heading line
-constexpr size_t kKeyLast = 43;          // that make the structure key
-constexpr size_t kNameWidth = 32;        // of a table's name
-constexpr size_t kShortestTitle = 41;    // a shorter line is no table title
-constexpr int kContinuationColumn = 31;  // of "(CONT)" in a title
+constexpr size_t kKeyFirst = 16;       // characters of the trimmed heading line
+constexpr size_t kKeyLast = 43;        // that make the structure key
+constexpr size_t kNameWidth = 32;      // of a table's name
+constexpr size_t kShortestTitle = 41;  // a shorter line is no table title
+constexpr int kContinuationColumn = listing::layout::line_title::kContinued.first;
 
 const char* const kSkipRecEnd = "Unexpected end of file found at skipRec(), aborting process.";
 const char* const kSeekEnd = "Unexpected end of file found at seekStructure(), aborting process.";
@@ -76,7 +76,7 @@ ListingWalker::Step ListingWalker::SeekStructure() {
 
 bool ListingWalker::CheckStructure() {
     pageKey_ = StructureKey(line_);
-    pageUnit_ = listing::HeadingUnit(line_);
+    pageVariant_ = listing::HeadingVariant(line_);
     return pageKey_ == key_;
 }
 
@@ -133,12 +133,12 @@ WalkEvent ListingWalker::RefuseOtherContinuation(const std::string& name, const 
 }
 
 WalkEvent ListingWalker::RefuseOtherUnit(const std::string& page) {
-    auto name = [](engine::LengthUnit unit) {
-        return unit == engine::LengthUnit::Metres ? "metres" : "feet";
+    auto name = [](quillon::listing::ListingVariant variant) {
+        return ListsMetres(variant) ? "metres" : "feet";
     };
     return AbortWith("Bridge file " + options_.listingName + " mixes metric and English pages: " +
                      (page.empty() ? std::string("a table page") : "page " + page) + " is in " +
-                     name(pageUnit_) + ", the tables began in " + name(unit_) +
+                     name(pageVariant_) + ", the tables began in " + name(variant_) +
                      ", aborting process");
 }
 
@@ -170,7 +170,7 @@ std::optional<WalkEvent> ListingWalker::SearchPage() {
     if (!listing::IsLongitudinalHeader(line_)) return std::nullopt;
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
     key_ = pageKey_;
-    unit_ = pageUnit_;
+    variant_ = pageVariant_;
     return OpenTable();
 }
 
@@ -199,7 +199,7 @@ std::optional<WalkEvent> ListingWalker::WalkPage() {
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
     if (!listing::IsLongitudinalHeader(line_)) return EndLineSet();
     if (!sameStructure) return RefuseLineSet(sameStructure, heading, page);
-    if (pageUnit_ != unit_) return RefuseOtherUnit(page);
+    if (pageVariant_ != variant_) return RefuseOtherUnit(page);
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
     if (continued) {
         // The table of the page before goes on (or stays closed): the page

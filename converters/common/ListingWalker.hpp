@@ -112,9 +112,9 @@ public:
     WalkEvent Next();
 
     int TablesOpened() const { return tablesOpened_; }
-    // The unit of the lengths and elevations of the tables (feet until a
-    // table is opened).
-    engine::LengthUnit Unit() const { return unit_; }
+    // The build that wrote the tables, and so the unit of their lengths and
+    // elevations (English, feet, until a table is opened).
+    quillon::listing::ListingVariant Variant() const { return variant_; }
     long LinesRead() const { return linesRead_; }
     // True when the walk ended at a damaged page structure (ListingPageCheck).
     bool Damaged() const { return damage_.has_value(); }
@@ -174,9 +174,10 @@ private:
     std::string lineName_;  // the name IsContinuation took
     std::string key_;       // the structure key kept from the first table's page
     std::string pageKey_;   // the structure key of the current page
-    engine::LengthUnit unit_ = engine::LengthUnit::Feet;      // of the first table's page
-    engine::LengthUnit pageUnit_ = engine::LengthUnit::Feet;  // of the current page
-    int table_ = -1;                                          // the table rows go to
+    // The build that wrote the first table's page, and the current page.
+    quillon::listing::ListingVariant variant_ = quillon::listing::ListingVariant::English;
+    quillon::listing::ListingVariant pageVariant_ = quillon::listing::ListingVariant::English;
+    int table_ = -1;  // the table rows go to
     int tablesOpened_ = 0;
     long linesRead_ = 0;
     ListingPageCheck pageCheck_;         // every line read goes through it

@@ -8,6 +8,7 @@
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/ImpliedDecimal.hpp"
 #include "fixedform/RecordWriter.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::m2e {
 
@@ -57,7 +58,8 @@ FieldOutput AsRead(const CardField& field, const std::string& text) {
 FieldOutput Converted(const CardField& field, const std::string& text, bool millimetres) {
     auto read = ff::ReadFwd(text, field.decimalsIn, ff::Blanks::AsZeros);
     if (!read.ok()) return NotANumber(field, text);
-    double value = millimetres ? MillimetresToInches(read.value) : MetresToFeet(read.value);
+    double value =
+        millimetres ? MillimetresToInches(read.value) : units::MetresToFeetByFactor(read.value);
     if (!std::isfinite(value)) return TooLarge(field, text);
     ff::DecimalDigits digits = ConvertedDigits(value, field.decimals);
     auto written = ff::FormatImpliedDecimal(digits, field.width, field.decimals);
@@ -70,7 +72,7 @@ FieldOutput BySize(const CardField& field, const std::string& text) {
     if (!read.ok()) return NotANumber(field, text);
     if (field.rule == FieldRule::TransitionCurve && std::fabs(read.value) > kLongestTransitionCurve)
         return {{}, Fault(FieldFault::Kind::TransitionCurveTooLong, field, text)};
-    double feet = MetresToFeet(read.value);
+    double feet = units::MetresToFeetByFactor(read.value);
     if (!std::isfinite(feet)) return TooLarge(field, text);
     auto written =
         field.rule == FieldRule::Radius ? FormatRadius(feet) : FormatTransitionCurve(feet);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fixedform/RecordWriter.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::m2e {
 
@@ -33,10 +34,8 @@ std::optional<std::string> ByDecimals(double value, int decimals, int width, boo
 
 }  // namespace
 
-double MetresToFeet(double metres) { return metres * kFeetPerMetre; }
-
 double MillimetresToInches(double millimetres) {
-    return millimetres * 0.001 * kFeetPerMetre * 12.0;
+    return millimetres * 0.001 * units::kFeetPerMetre * 12.0;
 }
 
 ff::DecimalDigits ConvertedDigits(double value, int decimals) {

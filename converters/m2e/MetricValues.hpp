@@ -17,16 +17,13 @@
 
 namespace quillon::converters::m2e {
 
-// Feet in a metre by the US survey foot (1 / 0.3048006096...): the factor
-// every metric value of a deck is converted with.
-inline constexpr double kFeetPerMetre = 3.2808333333333333;
-
 // A cross-slope transition vertical curve may be at most this long (metres);
 // longer ones do not fit the English card.
 inline constexpr double kLongestTransitionCurve = 3047.0;
 
-double MetresToFeet(double metres);
-// x 0.001, then x kFeetPerMetre, then x 12, in that order.
+// Every metric length of a deck is converted to feet by
+// units::MetresToFeetByFactor (times the survey feet in a metre). Millimetres
+// to inches: x 0.001, then x units::kFeetPerMetre, then x 12, in that order.
 double MillimetresToInches(double millimetres);
 
 // A converted value for a "w,d" field: rounded to 6 decimals, then cut to d.

@@ -14,17 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/common/ListingLoad.hpp"
 #include "converters/stick/StickFigure.hpp"
 
 namespace quillon::converters::stick {
 
-struct BridgeLoad {
+// Its abort message: the walk's refusal (another structure or line set, a
+// page cut short, columns that are not where the engine writes them) or a row
+// that cannot be read; nothing when the listing was read to the end of its
+// tables.
+struct BridgeLoad : ListingLoad {
     std::vector<LongitudinalLineEntry> lines;  // in listing order
-    std::vector<std::string> logMessages;      // for the log only
-    // The walk's refusal (another structure or line set, a page cut short,
-    // columns that are not where the engine writes them) or a row that cannot
-    // be read; nothing when the listing was read to the end of its tables.
-    std::optional<std::string> abortMessage;
 };
 
 // Reads the listing (`listingName`: its name, for the messages) to the end of

@@ -4,15 +4,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "converters/common/ConverterFiles.hpp"
 #include "converters/common/ConverterLog.hpp"
 #include "converters/common/ConverterMessages.hpp"
+#include "converters/common/ListingLoad.hpp"
 #include "converters/stick/BridgeLoader.hpp"
 #include "converters/stick/StickFiles.hpp"
-#include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"
 
 namespace quillon::converters::stick {
@@ -105,19 +104,15 @@ int StickRun::Run(const std::vector<std::string>& args) {
     if (!Log("Loading bridge file: " + files_.listing)) return kAbortStatus;
 
     std::vector<Output> outputs = Outputs(*mask);
-    for (const Output& output : outputs)
-        if (files_.listing == output.name || IsSameFile(files_.listing, output.name))
-            return Abort("Qlvr->Stick-E-SameFile bridge file " + files_.listing +
-                             " is also the output file.  Aborting process",
-                         true);
-
-    const FileContents listing = ReadFileContents(files_.listing);
-    if (!listing.ok) return Abort(OpenError(files_.listing), true);
-    std::istringstream in(listing.bytes);
-    BridgeLoad load = LoadBridgeFile(in, files_.listing, console_.out);
-    for (const std::string& message : load.logMessages)
-        if (!Log(message)) return kAbortStatus;
-    if (load.abortMessage) return Abort(*load.abortMessage);
+    std::vector<std::string> outputNames;
+    for (const Output& output : outputs) outputNames.push_back(output.name);
+    const ListingRunTexts texts{"Qlvr->Stick-E-SameFile bridge file " + files_.listing +
+                                    " is also the output file.  Aborting process",
+                                OpenError(files_.listing)};
+    BridgeLoad load;
+    if (const std::optional<int> end = LoadListing(messages_, files_.listing, outputNames, texts,
+                                                   LoadBridgeFile, console_.out, load))
+        return *end;
     if (load.lines.empty())
         return Abort("No girders were found in bridge file :" + files_.listing + ", aborting run.");
 

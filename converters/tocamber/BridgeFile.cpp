@@ -58,7 +58,7 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                 break;
             }
             case WalkEvent::Kind::End:
-                load.unit = walker.Unit();
+                load.variant = walker.Variant();
                 if (load.girders.empty()) {
                     load.logMessages.push_back("Unexpected EOF found at seekStructure() cnt = " +
                                                std::to_string(walker.LinesRead()) +

@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run/LengthUnits.hpp"
+#include "converters/common/ListingLoad.hpp"
+#include "listing/PageHeading.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -45,13 +46,11 @@ std::optional<RowKind> RowKindOf(std::string_view line);
 // Tables Ql2Cmb takes: names holding "GIR" or "WEB".
 bool IsGirderOrWeb(std::string_view name);
 
-struct BridgeLoad {
+struct BridgeLoad : ListingLoad {
     std::vector<LongitudinalLineEntry> girders;  // girder n is girders[n - 1]
     // The unit of the rows' lengths and elevations: metres in a listing of
     // QlMetr, else feet.
-    engine::LengthUnit unit = engine::LengthUnit::Feet;
-    std::vector<std::string> logMessages;     // for the log only
-    std::optional<std::string> abortMessage;  // the load ends the run
+    quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English;
 };
 
 // Reads the listing (`listingName`: its name, for the messages) to the end of

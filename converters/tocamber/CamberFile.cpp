@@ -7,6 +7,7 @@
 #include "converters/common/NumberText.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -88,8 +89,9 @@ std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t
 
 class GirderBuilder {
 public:
-    GirderBuilder(const LongitudinalLineEntry& girder, int number, engine::LengthUnit unit)
-        : girder_(girder), unit_(unit) {
+    GirderBuilder(const LongitudinalLineEntry& girder, int number,
+                  quillon::listing::ListingVariant variant)
+        : girder_(girder), variant_(variant) {
         problem_.number = number;
         problem_.name = girder.name;
         problem_.pointsPerSpan = girder.pointsPerSpan;
@@ -106,7 +108,7 @@ private:
         return {std::nullopt, Named() + " " + what + ", aborting process"};
     }
     const ListingRow& Row(size_t index) const { return girder_.rows[index]; }
-    bool Metric() const { return unit_ == engine::LengthUnit::Metres; }
+    bool Metric() const { return ListsMetres(variant_); }
     // A length of the listing (a count of its 4th decimal) as a count of the
     // 4th decimal of a foot, half away from zero.
     long long Feet(long long listed) const;
@@ -117,7 +119,7 @@ private:
     std::optional<GirderBuild> ReadDeflections();
 
     const LongitudinalLineEntry& girder_;
-    engine::LengthUnit unit_;
+    quillon::listing::ListingVariant variant_;
     GirderProblem problem_;
     size_t rowCount_ = 0;               // rows from the first to the last support
     std::vector<long long> elevation_;  // of every row in feet, three integer digits
@@ -129,8 +131,8 @@ private:
 
 long long GirderBuilder::Feet(long long listed) const {
     if (!Metric()) return listed;
-    const double feet = engine::ConvertLength(engine::LengthUnit::Metres, engine::LengthUnit::Feet,
-                                              static_cast<double>(listed) / 1e4);
+    const double feet = units::ConvertLength(units::LengthUnit::Metres, units::LengthUnit::Feet,
+                                             static_cast<double>(listed) / 1e4);
     return std::llround(feet * 1e4);
 }
 
@@ -288,8 +290,8 @@ GirderBuild GirderBuilder::Build() {
 }  // namespace
 
 GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
-                               engine::LengthUnit unit) {
-    return GirderBuilder(girder, number, unit).Build();
+                               quillon::listing::ListingVariant variant) {
+    return GirderBuilder(girder, number, variant).Build();
 }
 
 void WriteCmbLine(std::string_view text, int& lineCount, std::string& file) {
@@ -330,12 +332,13 @@ void WriteGirderProblem(const GirderProblem& problem, int& lineCount, std::strin
 }
 
 CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected, engine::LengthUnit unit) {
+                               const std::vector<bool>& selected,
+                               quillon::listing::ListingVariant variant) {
     CamberFileText file;
     int lineCount = 0;
     for (size_t n = 1; n <= girders.size() && n < selected.size(); ++n) {
         if (!selected[n]) continue;
-        GirderBuild build = BuildGirderProblem(girders[n - 1], static_cast<int>(n), unit);
+        GirderBuild build = BuildGirderProblem(girders[n - 1], static_cast<int>(n), variant);
         if (!build.problem) {
             file.refusal = build.refusal;
             return file;

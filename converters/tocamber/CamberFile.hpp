@@ -19,7 +19,7 @@
 //
 // A metric listing (QlMetr's: its elevations, girder lengths and ELEV+DL in
 // metres) gives the same problem in feet: each value is converted with the
-// engine's own foot (ConvertLength, the US survey foot) to the 4th decimal
+// engine's foot (units::ConvertLength, the US survey foot) to the 4th decimal
 // of a foot: an elevation whole, before it is cut to three integer digits
 // (so the thousands digit that must agree is the one of its feet); a girder
 // length as listed, so that the splice locations and span lengths are
@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "converters/tocamber/BridgeFile.hpp"
-#include "engine/run/LengthUnits.hpp"
+#include "listing/PageHeading.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -68,9 +68,10 @@ struct GirderBuild {
     std::string refusal;  // the message when the girder cannot be written
 };
 
-// `unit`: the unit the listing gives the girder's rows in.
-GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
-                               engine::LengthUnit unit = engine::LengthUnit::Feet);
+// `variant`: the build that wrote the listing (QlMetr gives the rows in metres).
+GirderBuild BuildGirderProblem(
+    const LongitudinalLineEntry& girder, int number,
+    quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English);
 
 // Appends a line: the text padded or cut to 77 columns and the line's
 // running number (counted in `lineCount`) in columns 78-80 (from line 1000
@@ -86,8 +87,8 @@ struct CamberFileText {
 };
 
 // The problems of the selected girders (selected[n] for girder n), in order.
-CamberFileText WriteCamberFile(const std::vector<LongitudinalLineEntry>& girders,
-                               const std::vector<bool>& selected,
-                               engine::LengthUnit unit = engine::LengthUnit::Feet);
+CamberFileText WriteCamberFile(
+    const std::vector<LongitudinalLineEntry>& girders, const std::vector<bool>& selected,
+    quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English);
 
 }  // namespace quillon::converters::tocamber

@@ -2,17 +2,16 @@
 
 #include <charconv>
 #include <iostream>
-#include <sstream>
 
 #include "converters/common/ConverterFiles.hpp"
 #include "converters/common/ConverterLog.hpp"
 #include "converters/common/ConverterMessages.hpp"
+#include "converters/common/ListingLoad.hpp"
 #include "converters/tocamber/BridgeFile.hpp"
 #include "converters/tocamber/CamberFile.hpp"
 #include "converters/tocamber/EntryCheck.hpp"
-#include "engine/run/LengthUnits.hpp"
-#include "platform/FileContents.hpp"
 #include "platform/OutputFile.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace quillon::converters::tocamber {
 
@@ -26,10 +25,8 @@ std::string OpenError(std::string_view name) {
 
 // The line that says a metric listing is written in feet, and which foot.
 std::string MetricListingMessage(std::string_view listing) {
-    const double metresPerFoot =
-        engine::ConvertLength(engine::LengthUnit::Feet, engine::LengthUnit::Metres, 1.0);
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, metresPerFoot);
+    const auto written = std::to_chars(digits, digits + sizeof digits, units::kMetresPerFoot);
     return "Bridge file " + std::string(listing) +
            " is a metric listing: its elevations, lengths and deflections are written in feet "
            "(1 ft = " +
@@ -71,19 +68,14 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     files_ = NameCamberFiles(args[0]);
     if (!Log("Processing load for bridge file: " + files_.listing)) return EndAborted();
 
-    if (files_.listing == files_.output || IsSameFile(files_.listing, files_.output)) {
-        return Abort("Qlvr->Cmbr-E-SameFile listing " + files_.listing +
-                         " is also the camber input file.  Aborting process",
-                     true);
-    }
-    const FileContents listing = ReadFileContents(files_.listing);
-    if (!listing.ok) return Abort(OpenError(files_.listing), true);
-    std::istringstream in(listing.bytes);
-    BridgeLoad load = LoadBridgeFile(in, files_.listing, console_.out);
-    for (const std::string& message : load.logMessages)
-        if (!Log(message)) return EndAborted();
-    if (load.abortMessage) return Abort(*load.abortMessage);
-    if (load.unit == engine::LengthUnit::Metres && !Say(MetricListingMessage(files_.listing)))
+    const ListingRunTexts texts{"Qlvr->Cmbr-E-SameFile listing " + files_.listing +
+                                    " is also the camber input file.  Aborting process",
+                                OpenError(files_.listing)};
+    BridgeLoad load;
+    if (const std::optional<int> end = LoadListing(messages_, files_.listing, {files_.output},
+                                                   texts, LoadBridgeFile, console_.out, load))
+        return *end;
+    if (ListsMetres(load.variant) && !Say(MetricListingMessage(files_.listing)))
         return EndAborted();
 
     EntryCheck selection =
@@ -91,7 +83,7 @@ int ToCamberRun::Run(const std::vector<std::string>& args) {
     for (const std::string& message : selection.messages)
         if (!Say(message)) return EndAborted();
 
-    CamberFileText camber = WriteCamberFile(load.girders, selection.selected, load.unit);
+    CamberFileText camber = WriteCamberFile(load.girders, selection.selected, load.variant);
     if (camber.refusal) return Abort(*camber.refusal);
     std::string error;
     if (!WriteOutputFile(files_.output, camber.text, error))

@@ -107,7 +107,7 @@ void WriteTableHeading(EngineRun& run, const CrossSlopeBreakTable& t) {
 }
 
 void WritePivotLine(EngineRun& run, const CrossSlopeBreakTable& t) {
-    const bool metric = run.state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(run.state.variant);
     run.listing.WritePageHeading(4, 4);
     for (int k = 0; k < 3; ++k) run.listing.WriteEmpty();
     run.listing.Write(ff::Record()
@@ -183,7 +183,7 @@ void WriteCrossSlopeTable(EngineRun& run, const Stationing& stationing, CrossSlo
 void WriteParabolicCrown(EngineRun& run, const CrossSlopeCard& card, CrossSlopeBreakTable& t,
                          ValidDataLimits& limits) {
     const RunState& state = run.state;
-    const bool metric = state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(state.variant);
     run.listing.WritePageHeading(3, 3);
     run.listing.WriteEmpty();
     run.listing.WriteEmpty();

@@ -62,7 +62,7 @@ std::string CurveLineRecord(const RunState& state, const Stationing& stationing,
     if (line.kind == CurveLineKind::Spiral) return record.str();
 
     record.Text(ff::PadRight(h.f > 0.0 ? "RT" : "LT", 10));
-    if (state.variant == EngineVariant::English) {
+    if (!ListsMetres(state.variant)) {
         const TextPair degree = MakeAngleText(std::fabs(h.degree));
         record.Text("Dc").Text(degree.first).Text(degree.second);
     }
@@ -113,7 +113,7 @@ void WriteStationEquationLine(EngineRun& run, const Stationing& stationing,
 }
 
 void WriteProfileOffsetLine(EngineRun& run, double profOffset) {
-    const bool metric = run.state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(run.state.variant);
     run.listing.WritePageHeading(3, 3);
     run.listing.WriteEmpty();
     run.listing.WriteEmpty();

@@ -6,6 +6,7 @@
 #include "engine/run/StationEquation.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
+#include "listing/LimitsLayout.hpp"
 
 namespace quillon::engine {
 
@@ -23,10 +24,12 @@ void SetLimitText(const RunState& state, const Stationing& stationing, double st
 }
 
 std::string LimitsRecord(const std::string (&begin)[2], const std::string (&end)[2]) {
+    namespace l = listing::limits_section;
     return ff::Record()
-        .X(54)
+        .Column(l::kBegin.first)
         .Text(ff::PadRight(begin[0], 10))
         .Text(ff::PadRight(begin[1], 10))
+        .Column(l::kEnd.first)
         .Text(ff::PadRight(end[0], 10))
         .Text(ff::PadRight(end[1], 10))
         .str();
@@ -86,12 +89,14 @@ void WriteLimitsSection(EngineRun& run, const ValidDataLimits& limits) {
     out.WriteEmpty();
     out.WriteEmpty();
     out.WriteEmpty();
+    namespace l = listing::limits_section;
     out.Write(ff::Record()
-                  .Text(" LIMITS OF VALID ELEVATION AND CROSS-SLOPE DATA")
-                  .X(12)
-                  .Text("BEGIN")
-                  .X(16)
-                  .Text("END")
+                  .Column(l::kTitle.first)
+                  .Text(l::kTitle.text)
+                  .Column(l::kBeginCaption.first)
+                  .Text(l::kBeginCaption.text)
+                  .Column(l::kEndCaption.first)
+                  .Text(l::kEndCaption.text)
                   .str());
     out.Write(LimitsRecord(limits.beginText, limits.endText));
     out.Write(LimitsRecord(limits.beginLabel, limits.endLabel));

@@ -27,7 +27,7 @@ constexpr double kLapGap = -0.0002;
 constexpr double kPrintedCurveEnd = 0.0004;
 
 const char* UnitWord(const RunState& state) {
-    return state.variant == EngineVariant::Metric ? " m   " : " FEET";
+    return ListsMetres(state.variant) ? " m   " : " FEET";
 }
 
 void FatalBox(EngineRun& run, ValidDataLimits& limits, bool lap) {

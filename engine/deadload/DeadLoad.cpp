@@ -165,7 +165,7 @@ void WriteNoValidFit(EngineRun& run, bool servesBent) {
 // The five lines of a fitted set and the uplift line.
 void WriteSetCurve(EngineRun& run, const DeadLoadCurveTerms& terms) {
     const RunState& state = run.state;
-    const bool metric = state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(state.variant);
     const std::array<double, kCurveTerms>& curve = terms.curve;
 
     std::array<double, kCurveTerms> listed{};

@@ -108,7 +108,7 @@ double LineOfConstantOffset(EngineRun& run, AlignmentState& alignment, LineSetSt
                               .value_or(line.initialOffset);
     line.initialOffset = offset;
     line.initialOffsetType = OffsetType::NormalFromControl;
-    const bool metric = run.state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(run.state.variant);
     WriteCounted(
         run, -1,
         {"",
@@ -228,7 +228,7 @@ void ProcessType4GirderLines(EngineRun& run, AlignmentState& alignment, LineSetS
     type4.firstRowFactor = std::sqrt(1.0 + type4.firstRowSlope * type4.firstRowSlope);
 
     const double average = AverageCrossSlope(run, alignment, lineSet, type4.firstRowSlope);
-    const bool metric = run.state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(run.state.variant);
     WriteCounted(run, -1,
                  {"", ff::Record()
                           .Column(9)

@@ -15,6 +15,7 @@
 #include "engine/linesets/LineSetMessages.hpp"
 #include "engine/points/GirderWalk.hpp"
 #include "engine/points/PointListing.hpp"
+#include "listing/LineTableLayout.hpp"
 
 namespace quillon::engine {
 
@@ -179,13 +180,13 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
     const ValidDataLimits& limits = geometry_.Limits();
     const double v = bent.designation.fractionalPoints;
     const double span = span_.length;
-    char letter = 'D';
+    char letter = listing::point_label::kFromBent;
     double step = v;
     if (bent.designation.fractionalPointKind == FractionalPointKind::EqualParts) {
-        letter = 'F';
+        letter = listing::point_label::kEqualParts;
         step = span / v;
     } else if (bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromNextBent) {
-        letter = 'E';
+        letter = listing::point_label::kFromNextBent;
         step = std::fmod(span, v);
         if (step < kOnNextBent) step += v;
     }
@@ -201,7 +202,7 @@ void GirderWalk::ParallelFractionalPoints(int position, const Crossing& at, doub
         }
         station = reached;
         if (station > limits.end) return;
-        if (letter == 'E') step = v;
+        if (letter == listing::point_label::kFromNextBent) step = v;
         if (station < limits.begin) continue;
         if (station > s2 - kOnNextBent) station = s2;
         // A finite station-offset always has its point.
@@ -244,14 +245,14 @@ void GirderWalk::StraightFractionalPoints(int position, const Crossing& at,
     const Pair span = next->point - at.point;
     const double length = std::abs(span);
     const Pair along = span / length;
-    char letter = 'D';
+    char letter = listing::point_label::kFromBent;
     Pair step = v * along;
     Pair point = at.point;
     if (fk == FractionalPointKind::EqualParts) {
-        letter = 'F';
+        letter = listing::point_label::kEqualParts;
         step = span / v;
     } else if (fk == FractionalPointKind::SpacingFromNextBent) {
-        letter = 'E';
+        letter = listing::point_label::kFromNextBent;
         point -= (v - std::fmod(length, v)) * along;
         if (std::abs(point + step - at.point) < kOnNextBent) point += step;
     }
@@ -313,7 +314,7 @@ void GirderWalk::ProjectXPoints(int limit) {
             continue;
         const Pair a = c->point - record.point;
         PointFound p;
-        p.label = {'X', record.count};
+        p.label = {listing::point_label::kFromLineBefore, record.count};
         p.stationOffset = c->stationOffset;
         p.point = c->point;
         p.elevationShift = c->elevationShift;

@@ -12,6 +12,7 @@
 
 #include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Pair.hpp"
+#include "listing/LineTableLayout.hpp"
 
 namespace quillon::engine {
 
@@ -58,7 +59,7 @@ constexpr DeadLoadPlace DeadLoadPlaceOf(PointKind kind) {
 // The label of a fractional or X point: its letter (D, E, F or X) and its
 // number on the span, listed as "E-12".
 struct PointLabel {
-    char letter = 'X';
+    char letter = listing::point_label::kFromLineBefore;
     long long number = 0;
 };
 

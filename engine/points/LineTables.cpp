@@ -14,6 +14,7 @@
 #include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
+#include "listing/LineTableLayout.hpp"
 
 namespace quillon::engine {
 
@@ -33,7 +34,7 @@ enum TitleText : size_t {
     kShiftWords = 9,
 };
 
-const std::string kContinued = "(CONT)    ";
+const std::string kContinued = ff::PadRight(listing::line_title::kContinued.text, 10);
 const std::string kAtWords = "        AT";
 
 constexpr long long kLargestLabelCount = 9999;  // I4
@@ -58,80 +59,55 @@ std::string_view LineTypeText(GirderLineType type) {
     return "VARIES WITH SUPER     NOMINAL ";
 }
 
-bool Metric(const RunState& state) { return state.variant == EngineVariant::Metric; }
+// A record of texts at their columns.
+template <size_t n>
+std::string PlacedRecord(const std::array<listing::PlacedText, n>& texts) {
+    ff::Record record;
+    for (const listing::PlacedText& placed : texts) record.Column(placed.first).Text(placed.text);
+    return record.str();
+}
 
 void WriteTableHeading(ListingWriter& out) {
+    namespace h = listing::bent_line_heading;
     out.WriteEmpty();
-    out.Write(ff::Record()
-                  .Text("  BENT LINE  :")
-                  .Column(27)
-                  .Text("INTERSECTION POINT")
-                  .Column(61)
-                  .Text(":    FROM LAYOUT LINE   :  BENT LINE")
-                  .Column(111)
-                  .Text(": GIRDER LINE   ROADWAY")
-                  .str());
-    out.Write(ff::Record()
-                  .Text(" DESCRIPTION :")
-                  .Column(61)
-                  .Text(":   OFFSET     ORDINATE")
-                  .Column(85)
-                  .Text(": LENGTH FROM     SKEW    : LENGTH FROM   CROSS-")
-                  .str());
-    out.Write(ff::Record()
-                  .Column(14)
-                  .Text(":    STATION       OFFSET   ELEVATION")
-                  .Column(61)
-                  .Text(":      X          Y     :    Y-AXIS     D  M  S")
-                  .Column(111)
-                  .Text(":  REF LINE       SLOPE")
-                  .str());
+    out.Write(PlacedRecord(h::kFirstLine));
+    out.Write(PlacedRecord(h::kSecondLine));
+    out.Write(PlacedRecord(h::kThirdLine));
 }
 
 // Two empty lines, the title line and an empty line.
-void WriteGroupTitle(ListingWriter& out, const std::string& first, const std::string& second) {
+void WriteGroupTitle(ListingWriter& out, const std::array<std::string_view, 2>& name) {
+    namespace g = listing::group_title;
     out.WriteEmpty();
     out.WriteEmpty();
     out.Write(ff::Record()
-                  .Column(6)
-                  .Text(first)
-                  .Text(second)
-                  .Text("  LINE *        AT FINISHED GRADE")
+                  .Column(g::kNameColumn)
+                  .Text(name[0])
+                  .Text(name[1])
+                  .Column(g::kTail.first)
+                  .Text(g::kTail.text)
                   .str());
     out.WriteEmpty();
 }
 
 void WriteTitleLine(ListingWriter& out, const LineTableState& tables) {
+    namespace lt = listing::line_title;
     const auto& t = tables.titleTexts;
     ff::Record record;
-    record.Column(9).Text(t[kNameFirst]).Text(t[kNameSecond]);
-    record.Column(31).Text(t[kMarker].substr(0, 6));
-    record.Column(42);
+    record.Column(lt::kNameColumn).Text(t[kNameFirst]).Text(t[kNameSecond]);
+    record.Column(lt::kContinued.first).Text(t[kMarker].substr(0, lt::kContinued.text.size()));
+    record.Column(lt::kLineTypeColumn);
     for (size_t k = kTypeFirst; k <= kOffsetSecond; ++k) record.Text(t[k]);
-    record.Column(99).Text(t[kShiftNumber]).Text(t[kShiftWords]).Text(" FINISHED GRADE");
-    out.WriteEmpty();
+    record.Column(lt::kShiftColumn).Text(t[kShiftNumber]).Text(t[kShiftWords]);
+    record.Column(lt::kFinishedGrade.first).Text(lt::kFinishedGrade.text);
+    for (int line = 1; line < lt::kAfterHeadingLine; ++line) out.WriteEmpty();
     out.Write(record.str());
 }
 
 void WriteTableHeader(ListingWriter& out) {
-    out.WriteEmpty();
-    out.Write(ff::Record()
-                  .Text(" BENT LINE")
-                  .Column(19)
-                  .Text("STATION")
-                  .Column(33)
-                  .Text("OFFSET   ELEVATION  ELEV+DL")
-                  .Column(68)
-                  .Text("X")
-                  .Column(79)
-                  .Text("Y")
-                  .Column(88)
-                  .Text("BENT LNTH")
-                  .Column(103)
-                  .Text("SKEW")
-                  .Column(113)
-                  .Text("GIRDER LNTH   CRS-SLP")
-                  .str());
+    namespace h = listing::longitudinal_header;
+    for (int line = 1; line < h::kAfterTitle; ++line) out.WriteEmpty();
+    out.Write(h::kHeader);
     out.WriteEmpty();
 }
 
@@ -141,7 +117,7 @@ void MakeType4TitleText(const RunState& state, LineTableState& tables, const Gir
                         const Type4Values& v) {
     const Type4Placing placing = Type4PlacingOf(line, v);
     const std::string unit = line.terminalOffsetType == OffsetType::Type4Terminal ? "-U-"
-                             : Metric(state)                                      ? "  m"
+                             : ListsMetres(state.variant)                         ? "  m"
                                                                                   : " FT";
     const std::string text = ff::Record()
                                  .Text("OFFSET =")
@@ -170,7 +146,7 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, const GirderLine
         MakeType4TitleText(state, tables, line, type4);
         return;
     }
-    const bool metric = Metric(state);
+    const bool metric = ListsMetres(state.variant);
     const int sign = geometry::CompareWithTolerance(x, 0.0, kNoShift);
     if (sign == 0) {
         t[kShiftNumber] = kBlankTen;
@@ -197,7 +173,7 @@ public:
     explicit RowChars(const RunState& state) : state_(state) { row_.fill(' '); }
 
     std::span<char> Field(RowField f) {
-        return std::span<char>(row_.data() + f.column - 1, static_cast<size_t>(f.width));
+        return std::span<char>(row_.data() + f.first - 1, static_cast<size_t>(f.width));
     }
     // A text left-justified in its field, cut to the field's width.
     void Text(RowField f, std::string_view t) {
@@ -206,7 +182,7 @@ public:
     }
     // A length as listed.
     void Length(RowField f, double feet) {
-        ff::WriteF(Field(f), ListedLength(state_, feet), longitudinal_row::kDecimals);
+        ff::WriteF(Field(f), ListedLength(state_, feet), listing::kRowDecimals);
     }
     // The station text's first characters: its first text and the start of
     // its second.
@@ -232,7 +208,7 @@ public:
 
 private:
     const RunState& state_;
-    std::array<char, longitudinal_row::kRowLength> row_;
+    std::array<char, listing::kRowLength> row_;
 };
 
 }  // namespace
@@ -240,11 +216,12 @@ private:
 void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int rowsPerGroup) {
     out.WritePageHeading(-1, 8);
     WriteTableHeading(out);
-    WriteGroupTitle(out, "* HORIZONT", "AL CONTROL");
+    const auto& control = listing::group_title::kHorizontalControl;
+    WriteGroupTitle(out, control);
     auto& t = tables.titleTexts;
     t.fill(kBlankTen);
-    t[kNameFirst] = "* HORIZONT";
-    t[kNameSecond] = "AL CONTROL";
+    t[kNameFirst] = control[0];
+    t[kNameSecond] = control[1];
     t[kMarker] = kContinued;
     t[kShiftWords] = kAtWords;
     tables.groupsPerPage = std::max(1, (out.PageLength() - 4) / (rowsPerGroup + 4));
@@ -253,27 +230,17 @@ void WriteBentLineTableHeading(ListingWriter& out, LineTableState& tables, int r
 }
 
 void WriteBentLineGroupTitle(ListingWriter& out, LineTableState& tables, BentLineGroup group) {
-    std::string first, second;
-    switch (group) {
-        case BentLineGroup::LayoutLine:
-            first = kBlankTen;
-            second = "  * LAYOUT";
-            break;
-        case BentLineGroup::BackTangent:
-            first = "     * BAC";
-            second = "K  TANGENT";
-            break;
-        case BentLineGroup::AheadTangent:
-            first = "    * AHEA";
-            second = "D  TANGENT";
-            break;
-    }
+    namespace g = listing::group_title;
+    const std::array<std::string_view, 2>& name =
+        group == BentLineGroup::LayoutLine    ? g::kLayoutLine
+        : group == BentLineGroup::BackTangent ? g::kBackTangent
+                                              : g::kAheadTangent;
     if (--tables.groupCountdown <= 0) {
         tables.groupCountdown = tables.groupsPerPage;
         out.WritePageHeading(-1, 4);
         WriteTableHeading(out);
     }
-    WriteGroupTitle(out, first, second);
+    WriteGroupTitle(out, name);
 }
 
 void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables) {
@@ -291,7 +258,7 @@ void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const Girder
     const std::string_view typeText = LineTypeText(line.lineType);
     for (size_t q = 0; q < 3; ++q) t[kTypeFirst + q] = std::string(typeText.substr(10 * q, 10));
     t[kOffsetFirst] = t[kOffsetSecond] = kBlankTen;
-    t[kShiftWords] = Metric(run.state) ? "  mm ABOVE" : "FEET ABOVE";
+    t[kShiftWords] = ListsMetres(run.state.variant) ? "  mm ABOVE" : "FEET ABOVE";
     MakeBaseChordText(run.state, tables, line, type4);
     ListingWriter& out = run.listing;
     out.WritePageHeading(-1, 5);
@@ -301,7 +268,7 @@ void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const Girder
 }
 
 void WritePointLabel(std::span<char, 10> label, char letter, long long number) {
-    // "    ", then the letter, "-" and the I4 count with their blanks
+    // The indent, then the letter, "-" and the I4 count with their blanks
     // squeezed out, in 6 columns.
     char count[4];
     const long long magnitude = number < -kLargestLabelCount ? kLargestLabelCount + 1
@@ -309,8 +276,9 @@ void WritePointLabel(std::span<char, 10> label, char letter, long long number) {
                                                              : number;
     ff::WriteI(count, magnitude);
     ff::WriteA(label, "");
-    size_t at = 4;
-    for (char c : {letter, '-', count[0], count[1], count[2], count[3]})
+    namespace pl = listing::point_label;
+    size_t at = pl::kIndent;
+    for (char c : {letter, pl::kSeparator, count[0], count[1], count[2], count[3]})
         if (c != ' ') label[at++] = c;
 }
 
@@ -352,7 +320,7 @@ std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
 
 ff::Record BentLineRow(const RunState& state, const Stationing& stationing, const BentLine& bent,
                        const BentLineRowValues& row) {
-    namespace c = bent_line_row;
+    namespace c = listing::bent_line_row;
     RowChars chars(state);
     chars.Text(c::kDescription, bent.designation.description);
     chars.Station(c::kStation, stationing, row.station);
@@ -371,11 +339,11 @@ ff::Record BentLineRow(const RunState& state, const Stationing& stationing, cons
 
 ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
                            const LinePoint& point) {
-    namespace c = longitudinal_row;
-    std::array<char, c::kRowLength> row;
+    namespace c = listing::longitudinal_row;
+    std::array<char, listing::kRowLength> row;
     row.fill(' ');
     auto field = [&row](RowField f) {
-        return std::span<char>(row.data() + f.column - 1, static_cast<size_t>(f.width));
+        return std::span<char>(row.data() + f.first - 1, static_cast<size_t>(f.width));
     };
     // A text left-justified in its field, cut to the field's width.
     auto text = [&field](RowField f, std::string_view t) {
@@ -383,7 +351,7 @@ ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
         std::copy_n(t.data(), std::min(t.size(), to.size()), to.data());
     };
     auto length = [&](RowField f, double feet) {
-        ff::WriteF(field(f), ListedLength(state, feet), c::kDecimals);
+        ff::WriteF(field(f), ListedLength(state, feet), listing::kRowDecimals);
     };
     if (const PointLabel* label = std::get_if<PointLabel>(&point.name))
         WritePointLabel(field(c::kName).first<c::kName.width>(), label->letter, label->number);
@@ -398,7 +366,8 @@ ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
     if (point.elevationWithDeadLoad) {
         // Characters 3-10 of F10.4.
         char elevation[10];
-        ff::WriteF(elevation, ListedLength(state, *point.elevationWithDeadLoad), c::kDecimals);
+        ff::WriteF(elevation, ListedLength(state, *point.elevationWithDeadLoad),
+                   listing::kRowDecimals);
         text(c::kElevPlusDl, std::string_view(elevation + 2, sizeof elevation - 2));
     }
     length(c::kX, point.planePoint.real());

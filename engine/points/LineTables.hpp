@@ -5,11 +5,10 @@
 // offset and elevation-shift texts, the row layouts, the point labels and
 // the page breaks of the rows; the values in the rows belong to the points.
 //
-// Columns count from 1, column 1 being the carriage-control blank. The
-// converters read these tables back by their columns and markers ("(CONT)"
-// in columns 31-36, the labels "    E-" ... in columns 2-7), so every column
-// here binds both builds. Lengths passed in are feet; QlMetr prints metres
-// (millimetres for the elevation shift).
+// Their texts and columns are the listing's layout
+// (listing/LineTableLayout.hpp), by which the converters read them back.
+// Lengths passed in are feet; QlMetr prints metres (millimetres for the
+// elevation shift).
 #pragma once
 
 #include <array>
@@ -23,6 +22,7 @@
 #include "engine/run/EngineRun.hpp"
 #include "engine/run/StationText.hpp"
 #include "fixedform/RecordWriter.hpp"
+#include "listing/LineTableLayout.hpp"
 
 namespace quillon::engine {
 
@@ -70,15 +70,11 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables);
 void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const GirderLine& line,
                             const Type4Values& type4);
 
-// Where a value of a row starts and how many columns it fills. Column 1 is
-// the carriage control; the columns between the values are blank, and a row
-// ends at column 133.
-struct RowField {
-    int column;
-    int width;
-};
+// Where a value of a row starts and how many columns it fills
+// (listing/LineTableLayout.hpp states the rows' columns).
+using RowField = listing::Field;
 
-// The name of a labelled point: four blanks, the letter, "-" and the
+// The name of a labelled point (listing::point_label): four blanks, the letter, "-" and the
 // absolute number (I4, asterisks from 10000 on), blanks squeezed out:
 // "    E-12  ".
 void WritePointLabel(std::span<char, 10> label, char letter, long long number);
@@ -98,46 +94,11 @@ struct BentLineRowValues {
     double girderLength = 0.0;    // from the reference line
 };
 
-// The columns of a horizontal-control row, stated as the longitudinal
-// row's are (1X A10 3X A10 A3 F11.4 2X A10 1X A10 F10.4 F12.4 F13.4 1X A10
-// A3 F12.4 1X A10).
-namespace bent_line_row {
-inline constexpr RowField kDescription{2, 10};
-inline constexpr RowField kStation{15, 13};           // station text
-inline constexpr RowField kOffset{28, 11};            // F11.4
-inline constexpr RowField kElevation{41, 10};         // F10.4
-inline constexpr RowField kFractionalPoints{52, 10};  // FractionalPointsText
-inline constexpr RowField kX{62, 10};                 // F10.4
-inline constexpr RowField kY{72, 12};                 // F12.4
-inline constexpr RowField kBentLength{84, 13};        // F13.4
-inline constexpr RowField kSkew{98, 13};              // angle text
-inline constexpr RowField kGirderLength{111, 12};     // F12.4
-inline constexpr RowField kCrossSlope{124, 10};       // cross-slope text
-}  // namespace bent_line_row
-
 // The row of bent line `bent` (its description, fractional points and skew
 // used) with `row`'s values: lengths as listed (metres in QlMetr), the
 // station with the station equations, elevation and cross slope unshifted.
 fixedform::Record BentLineRow(const RunState& state, const Stationing& stationing,
                               const BentLine& bent, const BentLineRowValues& row);
-
-// The columns of a LongitudinalLineTable row, which the layout-line and
-// tangent groups of the BentLineIntersectionTable share.
-namespace longitudinal_row {
-inline constexpr RowField kName{2, 10};            // description or label
-inline constexpr RowField kStation{15, 13};        // station text
-inline constexpr RowField kOffset{28, 11};         // F11.4
-inline constexpr RowField kElevation{41, 10};      // F10.4
-inline constexpr RowField kElevPlusDl{52, 8};      // characters 3-10 of F10.4
-inline constexpr RowField kX{60, 12};              // F12.4
-inline constexpr RowField kY{72, 12};              // F12.4
-inline constexpr RowField kBentLength{85, 12};     // F12.4
-inline constexpr RowField kSkew{98, 13};           // angle text
-inline constexpr RowField kGirderLength{111, 12};  // F12.4
-inline constexpr RowField kCrossSlope{124, 10};    // cross-slope text
-inline constexpr int kDecimals = 4;                // of every length
-inline constexpr int kRowLength = 133;
-}  // namespace longitudinal_row
 
 // The row of a point: its lengths as listed (metres in QlMetr), its
 // station with the station equations, its elevation and cross slope at the

@@ -30,8 +30,7 @@ constexpr const char* kNormalTermination = "  Normal termination -- QUILLON";
 constexpr size_t kListingBufferBytes = 1 << 20;
 
 void SetBuild(RunState& state) {
-    if (state.variant == EngineVariant::Metric)
-        state.units = {LengthUnit::Feet, LengthUnit::Metres};
+    if (ListsMetres(state.variant)) state.units = {LengthUnit::Feet, LengthUnit::Metres};
     state.headings.Version() = std::string(VersionText(state.variant));
 }
 
@@ -96,7 +95,7 @@ int EngineMain(EngineRun& run) {
 
 int RunEngine(const std::vector<std::string>& args, EngineVariant variant,
               const Environment& environment, std::ostream& console, std::ostream& errors) {
-    const char* program = variant == EngineVariant::Metric ? "QlMetr" : "QlEngl";
+    const char* program = ListsMetres(variant) ? "QlMetr" : "QlEngl";
     // Exactly two names: a surplus one is most often a name with blanks whose
     // quotes were forgotten, and taking its pieces would replace a file the
     // user never meant as the listing.

@@ -1,17 +1,14 @@
 // The two builds of the engine: QlMetr prints metres, QlEngl prints feet.
-// Both read and compute in feet.
+// Both read and compute in feet. The builds and their version texts are part
+// of the listing's layout (listing/PageHeading.hpp), which its readers share.
 #pragma once
 
-#include <string_view>
+#include "listing/PageHeading.hpp"
 
 namespace quillon::engine {
 
-enum class EngineVariant { Metric, English };
-
-// The version text a build prints in every page heading (columns 63-72 of
-// the heading line). Its letter tells the listing's units to a reader.
-constexpr std::string_view VersionText(EngineVariant variant) {
-    return variant == EngineVariant::Metric ? "WIN2.1.0m)" : "WIN2.1.0e)";
-}
+using EngineVariant = listing::ListingVariant;
+using listing::ListsMetres;
+using listing::VersionText;
 
 }  // namespace quillon::engine

@@ -1,21 +1,19 @@
-// The engine's one length conversion between feet and metres, and the units
-// it takes. The foot is the US survey foot (1200/3937 m, 0.3048006096012192 m).
+// The length units a listing converts between; the foot and the conversion
+// itself are units/LengthUnits.hpp.
 #pragma once
+
+#include "units/LengthUnits.hpp"
 
 namespace quillon::engine {
 
-// A length unit of the conversion; NotSet is the unit of QlEngl, which
-// converts nothing.
-enum class LengthUnit { NotSet, Feet, Metres };
+using units::ConvertLength;
+using units::LengthUnit;
 
-// The length units the metric listing converts between.
+// The length units the metric listing converts between; QlEngl converts
+// nothing (feet to feet).
 struct LengthUnits {
-    LengthUnit fromUnit = LengthUnit::NotSet;
-    LengthUnit toUnit = LengthUnit::NotSet;
+    LengthUnit fromUnit = LengthUnit::Feet;
+    LengthUnit toUnit = LengthUnit::Feet;
 };
-
-// The same unit returns the length as it is; from feet converts feet to
-// metres, from any other unit metres to feet.
-double ConvertLength(LengthUnit fromUnit, LengthUnit toUnit, double length);
 
 }  // namespace quillon::engine

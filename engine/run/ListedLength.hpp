@@ -10,7 +10,7 @@ namespace quillon::engine {
 // A length (feet) as the listing prints it: metres in the metric build (US
 // survey foot), feet as held in the English build.
 inline double ListedLength(const RunState& state, double feet) {
-    if (state.variant != EngineVariant::Metric) return feet;
+    if (!ListsMetres(state.variant)) return feet;
     return ConvertLength(state.units.fromUnit, state.units.toUnit, feet);
 }
 

@@ -3,23 +3,35 @@
 #include <algorithm>
 
 #include "fixedform/RecordWriter.hpp"
+#include "listing/LineTableLayout.hpp"
+#include "listing/PageHeading.hpp"
 
 namespace quillon::engine {
 
 namespace ff = quillon::fixedform;
 
+namespace tb = listing::title_block;
+namespace hl = listing::heading_line;
+
 namespace {
 
-// The four rows of the large-letter art, 34 columns each; each letter is
-// drawn with its own character.
-constexpr std::string_view kArt[4] = {
-    "KK   KK  RRRRRR     AAA    LL     ",
-    "KK KK    RR   RR   AA AA   LL     ",
-    "KKKK     RRRRRR   AAAAAAA  LL     ",
-    "KK   KK  RR   RR  AA   AA  LLLLLLL",
-};
+// The text at its column.
+ff::Record& Put(ff::Record& record, listing::PlacedText placed) {
+    return record.Column(placed.first).Text(placed.text);
+}
 
-constexpr std::string_view kOrganisation = "Bridge Design and Construction";
+// A field of the heading line: the text padded or cut to its width.
+ff::Record& Put(ff::Record& record, listing::Field field, std::string_view text) {
+    return record.Column(field.first).A(ff::PadRight(text, field.width), field.width);
+}
+
+// A title-block record: the art row, the text at its column, the art row again.
+std::string TitleRecord(size_t art, listing::PlacedText text) {
+    ff::Record record;
+    record.Column(tb::kArtColumn).Text(tb::kArt[art]);
+    Put(record, text).Column(tb::kSecondArtColumn).Text(tb::kArt[art]);
+    return record.str();
+}
 
 }  // namespace
 
@@ -50,70 +62,35 @@ void ListingWriter::Write(std::string_view record) {
 }
 
 std::vector<std::string> ListingWriter::TitleBlock() const {
+    const std::string organisation = ff::PadRight(tb::kOrganisation.text, tb::kOrganisationWidth);
     std::vector<std::string> block;
-    block.push_back(ff::Record()
-                        .Column(5)
-                        .Text(kArt[0])
-                        .Column(56)
-                        .Text("State  of  Vandemor")
-                        .Column(92)
-                        .Text(kArt[0])
-                        .str());
-    block.push_back(ff::Record()
-                        .Column(5)
-                        .Text(kArt[1])
-                        .Column(51)
-                        .Text(ff::PadRight(kOrganisation, 30))
-                        .Column(92)
-                        .Text(kArt[1])
-                        .str());
-    block.push_back(ff::Record()
-                        .Column(5)
-                        .Text(kArt[2])
-                        .Column(62)
-                        .Text("Ostrel")
-                        .Column(92)
-                        .Text(kArt[2])
-                        .str());
-    block.push_back(
-        ff::Record()
-            .Column(5)
-            .Text(kArt[3])
-            .Column(58)
-            .Text(variant_ == EngineVariant::Metric ? "Metric  Output" : "English Output")
-            .Column(92)
-            .Text(kArt[3])
-            .str());
+    block.push_back(TitleRecord(0, tb::kPageMarker));
+    block.push_back(TitleRecord(1, {organisation, tb::kOrganisation.first}));
+    block.push_back(TitleRecord(2, tb::kDepartment));
+    block.push_back(TitleRecord(3, {tb::OutputText(variant_), tb::kOutputColumn}));
     block.emplace_back();
     return block;
 }
 
 std::string ListingWriter::HeadingLine() const {
     const HeadingTexts& h = headings_;
-    return ff::Record()
-        .X(1)
-        .Text("STRUCTURE ID:  ")
-        .A(ff::PadRight(h[HeadingTexts::kStructureId], 10), 10)
-        .X(5)
-        .A(ff::PadRight(h[HeadingTexts::kSectionNumber], 6), 6)
-        .X(8)
-        .Text("QUILLON         (")
-        .A(ff::PadRight(h[HeadingTexts::kVersion], 10), 10)
-        .X(18)
-        .A(ff::PadRight(h[HeadingTexts::kDate], 9), 9)
-        .X(1)
-        .A(ff::PadRight(h[HeadingTexts::kTime], 6), 6)
-        .X(19)
-        .Text("PAGE")
-        .I(pageCounter_, 4)
-        .str();
+    ff::Record record;
+    Put(record, hl::kStructureLabel);
+    Put(record, hl::kStructureId, h[HeadingTexts::kStructureId]);
+    Put(record, hl::kSectionNumber, h[HeadingTexts::kSectionNumber]);
+    Put(record, hl::kSystemName);
+    Put(record, hl::kVersion, h[HeadingTexts::kVersion]);
+    Put(record, hl::kDate, h[HeadingTexts::kDate]);
+    Put(record, hl::kTime, h[HeadingTexts::kTime]);
+    Put(record, hl::kPageLabel);
+    return record.Column(hl::kPageNumber.first).I(pageCounter_, hl::kPageNumber.width).str();
 }
 
 std::string ErrorBoxLine(const std::vector<std::pair<int, std::string>>& texts) {
     ff::Record record;
-    record.Column(26).Text("ERROR");
+    Put(record, listing::error_box::kLeft);
     for (const auto& [column, text] : texts) record.Column(column).Text(text);
-    record.Column(96).Text("ERROR");
+    Put(record, listing::error_box::kRight);
     return record.str();
 }
 

@@ -19,7 +19,7 @@ void WriteAuxiliaryOutputBox(EngineRun& run) {
     out.WriteEmpty();
     out.Write(ErrorBoxLine());
     out.Write(ErrorBoxLine({{44, "FATAL ERROR IN WRITING AUXILIARY OUTPUT"}}));
-    if (run.state.variant == EngineVariant::Metric)
+    if (ListsMetres(run.state.variant))
         out.Write(ErrorBoxLine({{39, "ELEVATION SHIFT IS LESS THAN 0.00006 METERS (AND >0)"}}));
     else
         out.Write(ErrorBoxLine({{39, "ELEVATION SHIFT IS LESS THAN 0.0002 FEET (AND >0)"}}));

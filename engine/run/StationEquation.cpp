@@ -50,7 +50,7 @@ EnteredEquation MakeStationEquation(const RunState& state, double backStation,
     // QlMetr prints the stations past an overlap with the equation number 1
     // in their millions of metres.
     double shift = shiftInFeet;
-    if (length < 0.0 && state.variant == EngineVariant::Metric) {
+    if (length < 0.0 && ListsMetres(state.variant)) {
         const double millionMetres =
             ConvertLength(LengthUnit::Metres, LengthUnit::Feet, kEquationNumberUnits);
         shift = millionMetres / state.stationDivisor + length;

@@ -46,7 +46,7 @@ void PutOverflowTexts(StationChars out) { PutTexts("   *OVERFL", "OW*       ", o
 // whole part needs more digits than the text gives (the leading digit would
 // be lost).
 bool PutStationDigits(const RunState& state, double station, StationChars out) {
-    const bool metric = state.variant == EngineVariant::Metric;
+    const bool metric = ListsMetres(state.variant);
     const double value = ListedLength(state, station);
     char field[17];
     ff::WriteF(field, value, 4);
@@ -73,7 +73,7 @@ void BlankLeadingZeros(StationChars out) {
 // Below one whole unit: the last whole-unit digit becomes "0", and so do the
 // blank digits in front of the last whole digit of the rest.
 void FillZerosBelowOneUnit(StationChars out, EngineVariant variant) {
-    const int lastUnitDigit = variant == EngineVariant::Metric ? 4 : 5;
+    const int lastUnitDigit = ListsMetres(variant) ? 4 : 5;
     if (BlankToZeroAt(out, lastUnitDigit) != 1) return;
     constexpr int kLastWholeDigit = 8;
     for (int position = lastUnitDigit + 2; position < kLastWholeDigit; ++position)
@@ -84,8 +84,7 @@ void PutStationTexts(const RunState& state, double station, StationChars out) {
     if (station >= kOverflowStation) return PutOverflowTexts(out);
     if (station <= kNegativeStation) return PutTexts("   *NEGATI", "VE*       ", out);
     if (station <= kZeroStation) {
-        if (state.variant == EngineVariant::Metric)
-            return PutTexts("    +000.0", "000       ", out);
+        if (ListsMetres(state.variant)) return PutTexts("    +000.0", "000       ", out);
         return PutTexts("    0+00.0", "000       ", out);
     }
     if (!PutStationDigits(state, station, out)) return PutOverflowTexts(out);

@@ -45,8 +45,7 @@ protected:
 TEST_F(LogTest, HeaderAndMessagesOfTheMetricConverter) {
     qc::ConverterLog log(qc::M2eLogSpec(), folder_, qc::RunTimeText(env_.Now()), env_);
     ASSERT_TRUE(log.WriteLog("Processing IN = deck.dat\n"));
-    ASSERT_TRUE(log.WriteLogIfAny(""));  // dropped
-    ASSERT_TRUE(log.WriteLog(""));       // an empty line
+    ASSERT_TRUE(log.WriteLog(""));  // an empty line
     ASSERT_TRUE(log.WriteLog("Checking input file for metric ..."));
     EXPECT_EQ(log.path(), folder_ / "QlvrM2E.ELF");
     EXPECT_EQ(Read(log.path()), kRule +

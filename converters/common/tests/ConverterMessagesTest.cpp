@@ -1,10 +1,13 @@
 // The run frame of the converters: where each message goes, a log that fails
-// said once on stderr with every later message refused, and the abort status.
+// said once on stderr with every later message refused, the abort status, and
+// a listing reader's frame up to its load (LoadListing).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "converters/common/ConverterMessages.hpp"
+#include "converters/common/ListingLoad.hpp"
 #include "converters/common/tests/TempFolder.hpp"
 
 namespace qc = quillon::converters;
@@ -59,6 +62,71 @@ TEST_F(MessagesTest, ALogThatFailsIsSaidOnceAndRefusesEveryLaterMessage) {
     EXPECT_EQ(err_.str(), "Qlvr->Stick-E-Error opening log file.  Aborting process\n");
     EXPECT_EQ(out_.str(), "second\n");  // the console still shows what is said
     EXPECT_FALSE(fs::exists(temp_.path() / "missing"));
+}
+
+// A listing reader's frame: what LoadListing does before the load and with
+// its report.
+class LoadListingTest : public MessagesTest {
+protected:
+    LoadListingTest() {
+        std::ofstream(listing_) << "page 1\n";
+        texts_ = {"SameFile " + listing_, "Error opening " + listing_};
+    }
+    std::optional<int> Run(const std::vector<std::string>& outputs) {
+        qc::ConverterMessages messages = Messages(temp_.path());
+        return qc::LoadListing(messages, listing_, outputs, texts_,
+                               [&](std::istream& in) -> const qc::ListingLoad& {
+                                   ++loads_;
+                                   std::getline(in, read_);
+                                   return report_;
+                               });
+    }
+
+    std::string listing_ = (temp_.path() / "bridge.lis").string();
+    qc::ListingRunTexts texts_;
+    qc::ListingLoad report_;
+    int loads_ = 0;
+    std::string read_;
+};
+
+TEST_F(LoadListingTest, AnOutputThatIsTheListingUnderAnyNameIsRefusedBeforeTheLoad) {
+    const std::string link = (temp_.path() / "other.DQ").string();
+    fs::create_hard_link(listing_, link);
+    for (const std::string& output : {listing_, link}) {
+        err_.str("");
+        EXPECT_EQ(Run({(temp_.path() / "bridge.DXF").string(), output}), qc::kAbortStatus);
+        EXPECT_EQ(err_.str(), "SameFile " + listing_ + "\n") << output;
+    }
+    EXPECT_EQ(loads_, 0);
+    EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(LoadListingTest, AListingThatCannotBeReadIsRefusedOnStderr) {
+    listing_ = (temp_.path() / "missing.lis").string();
+    texts_.openError = "Error opening missing.lis";
+    EXPECT_EQ(Run({(temp_.path() / "missing.CMB").string()}), qc::kAbortStatus);
+    EXPECT_EQ(err_.str(), "Error opening missing.lis\n");
+    EXPECT_EQ(loads_, 0);
+}
+
+TEST_F(LoadListingTest, TheLoadsMessagesAreLoggedAndItsAbortSaid) {
+    report_.logMessages = {"Skipped 3 lines", "Found GIRDER G1"};
+    report_.abortMessage = "Current structure is 'A', aborting process";
+    EXPECT_EQ(Run({(temp_.path() / "bridge.CMB").string()}), qc::kAbortStatus);
+    EXPECT_EQ(read_, "page 1");
+    EXPECT_EQ(out_.str(), "Current structure is 'A', aborting process\n");
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_EQ(LogMessages(),
+              "Skipped 3 lines\nFound GIRDER G1\nCurrent structure is 'A', aborting process\n");
+}
+
+TEST_F(LoadListingTest, ALoadWithoutAbortGoesOnWithNothingSaid) {
+    report_.logMessages = {"Found GIRDER G1"};
+    EXPECT_EQ(Run({(temp_.path() / "bridge.CMB").string()}), std::nullopt);
+    EXPECT_EQ(loads_, 1);
+    EXPECT_EQ(read_, "page 1");
+    EXPECT_EQ(out_.str() + err_.str(), "");
+    EXPECT_EQ(LogMessages(), "Found GIRDER G1\n");
 }
 
 }  // namespace

@@ -587,24 +587,23 @@ TEST(ListingWalker, RefusesAMovedColumnOnAContinuationPage) {
               "page 4 has no GIRDER LNTH in columns 113-123, aborting process");
 }
 
-// The unit of a listing's lengths is the one its first table's page marks:
-// QlMetr's version text in the heading line, metres; any other, feet.
-TEST(ListingWalker, TakesTheUnitFromTheFirstTablesPage) {
+// The build that wrote a listing, and so the unit of its lengths, is the one
+// its first table's page marks: QlMetr's version text in the heading line,
+// metres; any other, feet.
+TEST(ListingWalker, TakesTheBuildFromTheFirstTablesPage) {
     using quillon::engine::EngineVariant;
-    using quillon::engine::LengthUnit;
-    for (auto [variant, unit] : {std::pair{EngineVariant::English, LengthUnit::Feet},
-                                 std::pair{EngineVariant::Metric, LengthUnit::Metres}}) {
+    for (EngineVariant variant : {EngineVariant::English, EngineVariant::Metric}) {
         qt::ListingFixture listing("BR 47-0317", variant);
         listing.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
         listing.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
         std::istringstream in(listing.Text());
         std::ostringstream console;
         qc::ListingWalker walker(in, CamberOptions(), console);
-        EXPECT_EQ(walker.Unit(), LengthUnit::Feet);  // until a table opens
+        EXPECT_EQ(walker.Variant(), EngineVariant::English);  // until a table opens
         qc::WalkEvent event = walker.Next();
         while (event.kind != Kind::End && event.kind != Kind::Abort) event = walker.Next();
         EXPECT_EQ(event.kind, Kind::End) << event.text;
-        EXPECT_EQ(walker.Unit(), unit);
+        EXPECT_EQ(walker.Variant(), variant);
     }
 }
 

@@ -4,9 +4,11 @@
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/ImpliedDecimal.hpp"
 #include "testsupport/CaseName.hpp"
+#include "units/LengthUnits.hpp"
 
 namespace m2e = quillon::converters::m2e;
 namespace ff = quillon::fixedform;
+namespace units = quillon::units;
 
 namespace {
 
@@ -29,8 +31,8 @@ TEST_P(ConvertedFieldTable, ConvertsAndCutsToTheOutputDecimals) {
     const ImpliedCase& c = GetParam();
     auto read = ff::ReadFwd(c.field, c.decimalsIn);
     ASSERT_TRUE(read.ok());
-    double value =
-        c.millimetres ? m2e::MillimetresToInches(read.value) : m2e::MetresToFeet(read.value);
+    double value = c.millimetres ? m2e::MillimetresToInches(read.value)
+                                 : units::MetresToFeetByFactor(read.value);
     auto text =
         ff::FormatImpliedDecimal(m2e::ConvertedDigits(value, c.decimals), c.width, c.decimals);
     ASSERT_TRUE(text.has_value()) << c.working;
@@ -87,7 +89,8 @@ class RadiusTable : public ::testing::TestWithParam<SizedCase> {};
 
 TEST_P(RadiusTable, WritesTheDecimalsThatItsSizeLeavesRoomFor) {
     const SizedCase& c = GetParam();
-    EXPECT_EQ(m2e::FormatRadius(m2e::MetresToFeet(c.metres)).value_or("<none>"), c.expected)
+    EXPECT_EQ(m2e::FormatRadius(units::MetresToFeetByFactor(c.metres)).value_or("<none>"),
+              c.expected)
         << c.working;
 }
 
@@ -109,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
     quillon::testsupport::CaseName());
 
 TEST(FormatRadius, ANegativeRadiusDoesNotFit) {
-    EXPECT_FALSE(m2e::FormatRadius(m2e::MetresToFeet(-300.0)).has_value());  // "-984.250"
+    EXPECT_FALSE(m2e::FormatRadius(units::MetresToFeetByFactor(-300.0)).has_value());  // "-984.250"
 }
 
 class TransitionCurveTable : public ::testing::TestWithParam<SizedCase> {};
 
 TEST_P(TransitionCurveTable, WritesFiveColumnsBySize) {
     const SizedCase& c = GetParam();
-    EXPECT_EQ(m2e::FormatTransitionCurve(m2e::MetresToFeet(c.metres)).value_or("<none>"),
+    EXPECT_EQ(m2e::FormatTransitionCurve(units::MetresToFeetByFactor(c.metres)).value_or("<none>"),
               c.expected)
         << c.working;
 }
