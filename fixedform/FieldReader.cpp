@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -12,8 +13,8 @@ namespace quillon::fixedform {
 std::string Columns(std::string_view card, int first, int width) {
     if (first < 1 || width <= 0) return std::string();
     std::string out(static_cast<size_t>(width), ' ');
-    size_t start = static_cast<size_t>(first - 1);
-    for (size_t i = 0; i < out.size() && start + i < card.size(); ++i) out[i] = card[start + i];
+    const size_t start = static_cast<size_t>(first - 1);
+    if (start < card.size()) card.substr(start, out.size()).copy(out.data(), out.size());
     return out;
 }
 
@@ -91,9 +92,65 @@ bool Parse(const std::string& text, bool allowPointAndExponent, ParsedNumber& ou
     return true;
 }
 
+// The field of plain digits read in one pass, without a text: after the
+// leading blanks an optional sign, then digits, blanks (zeros or dropped, as
+// ResolveBlanks makes them) and, where `point` allows, one point. `digits`
+// counts the mantissa's digits and `beforePoint` those before the point
+// (-1 without one). False for anything else (an exponent, a second sign,
+// a field without digits, a mantissa of more than 18 digits), which the
+// general reader takes, reading it as it would have read it here.
+struct PlainNumber {
+    bool negative = false;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int beforePoint = -1;
+};
+
+bool ReadPlain(std::string_view field, Blanks blanks, bool point, PlainNumber& out) {
+    size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) out.negative = field[i++] == '-';
+    for (; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == ' ') {
+            if (blanks == Blanks::Ignored) continue;
+            c = '0';
+        }
+        if (IsDigit(c)) {
+            if (out.digits == 18) return false;
+            out.mantissa = out.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++out.digits;
+        } else if (c == '.' && point && out.beforePoint < 0) {
+            out.beforePoint = out.digits;
+        } else {
+            return false;
+        }
+    }
+    return out.digits > 0;
+}
+
+// mantissa x 10^power correctly rounded, where both are exact doubles (a
+// mantissa of at most 2^53, |power| <= 22): one multiplication or division
+// then rounds once, as std::from_chars does. False beyond that.
+bool ExactlyScaled(std::uint64_t mantissa, long power, double& value) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissa > (std::uint64_t{1} << 53) || power < -22 || power > 22) return false;
+    const double m = static_cast<double>(mantissa);
+    value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
+    return true;
+}
+
 }  // namespace
 
 FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
+    if (PlainNumber plain; ReadPlain(field, blanks, false, plain)) {
+        const long long value = plain.negative ? -static_cast<long long>(plain.mantissa)
+                                               : static_cast<long long>(plain.mantissa);
+        if (value > INT_MAX || value < INT_MIN) return {0, FieldStatus::OutOfRange};
+        return {static_cast<int>(value), FieldStatus::Ok};
+    }
     ParsedNumber number;
     if (!Parse(ResolveBlanks(field, blanks), false, number)) return {0, FieldStatus::NotANumber};
     long long value = 0;
@@ -107,6 +164,13 @@ FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
 }
 
 FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, int scale) {
+    if (PlainNumber plain; ReadPlain(field, blanks, true, plain)) {
+        const long power =
+            (plain.beforePoint >= 0 ? plain.beforePoint - plain.digits : -decimals) - scale;
+        double value = 0.0;
+        if (ExactlyScaled(plain.mantissa, power, value))
+            return {plain.negative ? -value : value, FieldStatus::Ok};
+    }
     ParsedNumber number;
     if (!Parse(ResolveBlanks(field, blanks), true, number)) return {0.0, FieldStatus::NotANumber};
     if (number.digits.empty()) return {0.0, FieldStatus::Ok};

@@ -356,6 +356,25 @@ std::string FormatF(double value, int width, int decimals, PlusSign plus, int sc
     return out;
 }
 
+int FwdWidth(double value, int decimals, PlusSign plus) {
+    if (decimals < 0) decimals = 0;
+    const double magnitude = std::fabs(value);
+    size_t wholeDigits = 0;
+    bool negative = false;  // a value that prints as zero has no sign
+    std::uint64_t n = 0;
+    if (RoundedByInteger(magnitude, decimals, n)) {
+        wholeDigits = DigitCount(SplitAtPoint(magnitude, n, static_cast<size_t>(decimals)).whole);
+        negative = std::signbit(value) && n != 0;
+    } else {
+        const DecimalDigits rounded = RoundToDigits(value, decimals);
+        wholeDigits = rounded.whole.size();
+        negative = rounded.negative;
+    }
+    const bool sign = negative || plus == PlusSign::Show;
+    return static_cast<int>((sign ? 1 : 0) + std::max<size_t>(wholeDigits, 1) + 1 +
+                            static_cast<size_t>(decimals));
+}
+
 DecimalDigits RoundToDigits(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     DecimalDigits out;

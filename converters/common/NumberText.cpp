@@ -53,15 +53,13 @@ std::optional<int> ReadWholeText(std::string_view text) {
 }
 
 std::string FormatDecimal(double value, int decimals) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    // A double has at most 309 whole digits; the field is wide enough for every one.
-    std::string text = ff::FormatF(value, 312 + std::max(decimals, 0), decimals);
-    return text.substr(text.find_first_not_of(' '));
+    return FormatDecimalIn(value, 0, decimals);
 }
 
 std::string FormatDecimalIn(double value, int width, int decimals) {
-    return RightJustified(FormatDecimal(value, decimals), width);
+    if (std::isnan(value)) return RightJustified("nan", width);
+    if (std::isinf(value)) return RightJustified(value < 0 ? "-inf" : "inf", width);
+    return ff::FormatF(value, std::max(width, ff::FwdWidth(value, decimals)), decimals);
 }
 
 std::string FormatWholeIn(long long value, int width) {
