@@ -107,26 +107,35 @@ struct PlainNumber {
 };
 
 bool ReadPlain(std::string_view field, Blanks blanks, bool point, PlainNumber& out) {
-    size_t i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) out.negative = field[i++] == '-';
-    for (; i < field.size(); ++i) {
-        char c = field[i];
-        if (c == ' ') {
-            if (blanks == Blanks::Ignored) continue;
-            c = '0';
+    const char* c = field.data();
+    const char* const end = c + field.size();
+    while (c != end && *c == ' ') ++c;
+    bool negative = false;
+    if (c != end && (*c == '+' || *c == '-')) negative = *c++ == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int beforePoint = -1;
+    const bool blanksAreZeros = blanks == Blanks::AsZeros;
+    for (; c != end; ++c) {
+        unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
+        if (digit > 9) {
+            if (*c == ' ' && blanksAreZeros) {
+                digit = 0;
+            } else if (*c == ' ') {
+                continue;
+            } else if (*c == '.' && point && beforePoint < 0) {
+                beforePoint = digits;
+                continue;
+            } else {
+                return false;
+            }
         }
-        if (IsDigit(c)) {
-            if (out.digits == 18) return false;
-            out.mantissa = out.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            ++out.digits;
-        } else if (c == '.' && point && out.beforePoint < 0) {
-            out.beforePoint = out.digits;
-        } else {
-            return false;
-        }
+        if (digits == 18) return false;
+        mantissa = mantissa * 10 + digit;
+        ++digits;
     }
-    return out.digits > 0;
+    out = {negative, mantissa, digits, beforePoint};
+    return digits > 0;
 }
 
 // mantissa x 10^power correctly rounded, where both are exact doubles (a
@@ -142,15 +151,8 @@ bool ExactlyScaled(std::uint64_t mantissa, long power, double& value) {
     return true;
 }
 
-}  // namespace
-
-FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
-    if (PlainNumber plain; ReadPlain(field, blanks, false, plain)) {
-        const long long value = plain.negative ? -static_cast<long long>(plain.mantissa)
-                                               : static_cast<long long>(plain.mantissa);
-        if (value > INT_MAX || value < INT_MIN) return {0, FieldStatus::OutOfRange};
-        return {static_cast<int>(value), FieldStatus::Ok};
-    }
+// Iw of any field, through its digits as a text.
+[[gnu::noinline]] FieldValue<int> ReadAnyIw(std::string_view field, Blanks blanks) {
     ParsedNumber number;
     if (!Parse(ResolveBlanks(field, blanks), false, number)) return {0, FieldStatus::NotANumber};
     long long value = 0;
@@ -163,14 +165,23 @@ FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
     return {static_cast<int>(value), FieldStatus::Ok};
 }
 
-FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, int scale) {
-    if (PlainNumber plain; ReadPlain(field, blanks, true, plain)) {
-        const long power =
-            (plain.beforePoint >= 0 ? plain.beforePoint - plain.digits : -decimals) - scale;
-        double value = 0.0;
-        if (ExactlyScaled(plain.mantissa, power, value))
-            return {plain.negative ? -value : value, FieldStatus::Ok};
+}  // namespace
+
+FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
+    if (PlainNumber plain; ReadPlain(field, blanks, false, plain)) {
+        const long long value = plain.negative ? -static_cast<long long>(plain.mantissa)
+                                               : static_cast<long long>(plain.mantissa);
+        if (value > INT_MAX || value < INT_MIN) return {0, FieldStatus::OutOfRange};
+        return {static_cast<int>(value), FieldStatus::Ok};
     }
+    return ReadAnyIw(field, blanks);
+}
+
+namespace {
+
+// Fw.d of any field, through the decimal text std::from_chars reads.
+[[gnu::noinline]] FieldValue<double> ReadAnyFwd(std::string_view field, int decimals, Blanks blanks,
+                                                int scale) {
     ParsedNumber number;
     if (!Parse(ResolveBlanks(field, blanks), true, number)) return {0.0, FieldStatus::NotANumber};
     if (number.digits.empty()) return {0.0, FieldStatus::Ok};
@@ -201,6 +212,19 @@ FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, 
     return {value, FieldStatus::Ok};
 }
 
+}  // namespace
+
+FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, int scale) {
+    if (PlainNumber plain; ReadPlain(field, blanks, true, plain)) {
+        const long power =
+            (plain.beforePoint >= 0 ? plain.beforePoint - plain.digits : -decimals) - scale;
+        double value = 0.0;
+        if (ExactlyScaled(plain.mantissa, power, value))
+            return {plain.negative ? -value : value, FieldStatus::Ok};
+    }
+    return ReadAnyFwd(field, decimals, blanks, scale);
+}
+
 FieldValue<DecimalDigits> ReadFwdDigits(std::string_view field, int decimals, Blanks blanks,
                                         int scale) {
     constexpr long kMostDigits = 400;
@@ -228,13 +252,29 @@ FieldValue<DecimalDigits> ReadFwdDigits(std::string_view field, int decimals, Bl
     return {TruncateDigits(out, static_cast<int>(out.fraction.size())), FieldStatus::Ok};
 }
 
+namespace {
+
+// The field's columns as a view of the card where the card holds them all;
+// only a field that reaches past the card's end is copied and padded.
+template <class Read>
+auto ReadColumns(std::string_view card, int first, int width, Read read) {
+    if (first >= 1 && width > 0 && card.size() >= static_cast<size_t>(first - 1 + width))
+        return read(card.substr(static_cast<size_t>(first - 1), static_cast<size_t>(width)));
+    return read(std::string_view(Columns(card, first, width)));
+}
+
+}  // namespace
+
 FieldValue<int> ReadInteger(std::string_view card, int first, int width, Blanks blanks) {
-    return ReadIw(Columns(card, first, width), blanks);
+    return ReadColumns(card, first, width,
+                       [&](std::string_view field) { return ReadIw(field, blanks); });
 }
 
 FieldValue<double> ReadReal(std::string_view card, int first, int width, int decimals,
                             Blanks blanks, int scale) {
-    return ReadFwd(Columns(card, first, width), decimals, blanks, scale);
+    return ReadColumns(card, first, width, [&](std::string_view field) {
+        return ReadFwd(field, decimals, blanks, scale);
+    });
 }
 
 }  // namespace quillon::fixedform
