@@ -141,11 +141,15 @@ PointSplit SplitAtPoint(double magnitude, std::uint64_t n, size_t places) {
     return split;
 }
 
-// Eight digits of v < 10^8 in order (the compiler makes the loop one store
-// where the bytes of a word are in that order).
+// Eight digits of v < 10^8 in order: the word itself where its bytes are in
+// that order, else byte by byte.
 void WriteEightDigits(std::uint32_t v, char* out) {
     const std::uint64_t x = EightDigitsWord(v);
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(x >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &x, sizeof x);
+    } else {
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(x >> (8 * i));
+    }
 }
 
 void WriteSixteenDigits(std::uint64_t n, char* out) {
