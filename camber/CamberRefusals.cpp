@@ -22,8 +22,12 @@ std::string RefusalText(Refusal refusal) {
     return {};
 }
 
-std::string RefusalRecord(Refusal refusal) {
-    return " " + std::string(6, ' ') + "* * * ERROR * * * " + RefusalText(refusal);
+std::string RefusalRecord(Refusal refusal, std::string_view description) {
+    std::string record = " " + std::string(6, ' ') + "* * * ERROR * * * " + RefusalText(refusal);
+    const size_t end = description.find_last_not_of(' ');
+    if (refusal == Refusal::SpliceLocationsNotIncreasing && end != std::string_view::npos)
+        record += " IN " + std::string(description.substr(0, end + 1));
+    return record;
 }
 
 std::optional<Refusal> CountRefusal(const CamberProblem& problem) {

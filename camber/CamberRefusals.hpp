@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "camber/CamberProblem.hpp"
 
@@ -25,8 +26,12 @@ enum class Refusal {
 // The text after "* * * ERROR * * * ".
 std::string RefusalText(Refusal refusal);
 
-// The message record: a blank control column, six blanks and the text.
-std::string RefusalRecord(Refusal refusal);
+// The message record: a blank control column, six blanks and the text. A
+// problem refused for splice locations that do not increase (a splice row
+// written twice, an edited input) is named by its description, right-trimmed
+// ("... SPLICE LOCATIONS NOT INCREASING IN GIRDER NO. 1  -  GIRDER G1"), so
+// that the girder can be found among the problems of a run.
+std::string RefusalRecord(Refusal refusal, std::string_view description = {});
 
 // Card 2's counts against the limits of the tables.
 std::optional<Refusal> CountRefusal(const CamberProblem& problem);

@@ -67,7 +67,7 @@ int ListCamberProblems(std::istream& input, std::ostream& listing) {
         const SpliceCheck check = CheckLastSplice(problem);
         if (check.reported) WriteSpliceCheckBlock(listing, check);
         if (auto refusal = ValueRefusal(problem)) {
-            PutRecord(listing, RefusalRecord(*refusal));
+            PutRecord(listing, RefusalRecord(*refusal, problem.description));
             anyRefused = true;
             continue;
         }

@@ -30,6 +30,20 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
+std::string ExpandTabs(std::string_view line) {
+    if (line.find('\t') == std::string_view::npos) return std::string(line);
+    std::string expanded;
+    expanded.reserve(line.size() + kTabStop);
+    for (char c : line) {
+        if (c != '\t') {
+            expanded += c;
+            continue;
+        }
+        expanded.append(kTabStop - expanded.size() % kTabStop, ' ');
+    }
+    return expanded;
+}
+
 std::string CardColumns(std::string_view line, int width) { return PadRight(line, width); }
 
 }  // namespace quillon::fixedform

@@ -20,6 +20,12 @@ bool NextTextLine(std::string_view text, size_t& start, std::string_view& line);
 // All its lines.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The line with every tab expanded to blanks up to the next tab stop, one
+// every 8 columns (columns 9, 17, 25, ...), as `expand` and text editors show
+// it; every other character takes one column.
+inline constexpr size_t kTabStop = 8;
+std::string ExpandTabs(std::string_view line);
+
 // The first `width` columns of a line, padded with blanks where it is shorter.
 std::string CardColumns(std::string_view line, int width = 80);
 

@@ -120,6 +120,22 @@ TEST(CamberRun, RefusalTextsAreOneRecordInTheStyleOfTheSpanError) {
               "       * * * ERROR * * * NUMBER OF SPANS GREATER THAN 32");
 }
 
+TEST(CamberRun, SpliceLocationsNotIncreasingNamesTheGirderOfTheProblem) {
+    // Two splices at 100.0 ft, as a splice row written twice gives them; the
+    // description is card 1's columns 3-74.
+    auto listing = ListingOf(
+        " 1GIRDER NO. 1  -  GIRDER G1 EXT LEFT\n    1    3\n\n"
+        "   0000 100000 100000\n1000000\n\n\n");
+    ASSERT_FALSE(listing.lines.empty());
+    EXPECT_EQ(listing.lines[0],
+              "       * * * ERROR * * * SPLICE LOCATIONS NOT INCREASING IN GIRDER NO. 1  -  "
+              "GIRDER G1 EXT LEFT");
+    EXPECT_EQ(listing.status, 4);
+    // The other refusals keep their one line.
+    EXPECT_EQ(RefusalRecord(Refusal::SpansLessThanOne, "GIRDER NO. 1"),
+              "       * * * ERROR * * * NUMBER OF SPANS LESS THAN 1");
+}
+
 TEST(CamberRun, CountsFarOutsideTheTablesAreRefusedBeforeAnythingIsRead) {
     // "3    4    " is 30000 spans and 40000 splice points: refused at once;
     // passing over its lines then meets the end of the input.

@@ -57,6 +57,48 @@ engine::LengthUnit HeadingUnit(std::string_view heading) {
                : engine::LengthUnit::Feet;
 }
 
+bool IsLongitudinalHeader(std::string_view line) {
+    return ff::Columns(line, 2, static_cast<int>(kLongitudinalHeader.size())) ==
+           kLongitudinalHeader;
+}
+
+bool IsLongitudinalTitle(std::string_view line) {
+    return ff::Columns(line, 119, 15) == " FINISHED GRADE";
+}
+
+bool IsBentLineTableHeading(std::string_view line) {
+    return ff::Columns(line, 27, static_cast<int>(kBentLineTableMarker.size())) ==
+           kBentLineTableMarker;
+}
+
+bool IsBentLineGroupTitle(std::string_view line) { return ff::Columns(line, 26, 8) == "  LINE *"; }
+
+bool IsErrorBoxLine(std::string_view line) {
+    return ff::Columns(line, 26, 5) == "ERROR" && ff::Columns(line, 96, 5) == "ERROR";
+}
+
+bool HoldsStationText(std::string_view line) {
+    const std::string text = LeftTrim(FieldText(line, kStation));
+    size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > first;
+    };
+    if (!digits() || at >= text.size() || text[at++] != '+') return false;
+    if (!digits() || at >= text.size() || text[at++] != '.') return false;
+    return digits() && at == text.size();
+}
+
+std::optional<int> HeadingPageNumber(std::string_view heading) {
+    if (ff::Columns(heading, 126, 4) != "PAGE" || ff::IsBlank(ff::Columns(heading, 130, 4)))
+        return std::nullopt;
+    const auto number = ff::ReadInteger(heading, 130, 4, ff::Blanks::Ignored);
+    return number.ok() ? std::optional<int>(number.value) : std::nullopt;
+}
+
+std::string HeadingRunTime(std::string_view heading) { return ff::Columns(heading, 91, 16); }
+
 bool IsFractionalPointRow(std::string_view row) {
     if (ff::Columns(row, 2, 4) != "    " || ff::Columns(row, 7, 1) != "-") return false;
     const std::string letter = ff::Columns(row, 6, 1);

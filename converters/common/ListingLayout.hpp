@@ -50,6 +50,38 @@ inline constexpr std::string_view kBentLineTableMarker = "INTERSECTION POINT";
 inline constexpr std::string_view kLongitudinalHeader =
     "BENT LINE        STATION       OFFSET   ELEVATION  ELEV+DL        X";
 
+// The line kinds a table page holds, as the engine lays them out: on every
+// page the title block (its first line holds kPageMarker) and, five lines
+// below that line, the heading line (kStructureMarker); on a longitudinal
+// table page the title two lines below the heading line and the column
+// header two lines below the title, then the rows.
+inline constexpr int kHeadingLineAfterMarker = 5;
+inline constexpr int kTitleAfterHeadingLine = 2;
+inline constexpr int kHeaderAfterTitle = 2;
+
+// The longitudinal column header (kLongitudinalHeader from column 2).
+bool IsLongitudinalHeader(std::string_view line);
+// The title of a longitudinal table (or of its continuation): " FINISHED
+// GRADE" in columns 119-133.
+bool IsLongitudinalTitle(std::string_view line);
+// The first heading line of a bent-line intersection table
+// (kBentLineTableMarker from column 27).
+bool IsBentLineTableHeading(std::string_view line);
+// A group title of the bent-line intersection table ("* LAYOUT  LINE *"):
+// "  LINE *" in columns 26-33.
+bool IsBentLineGroupTitle(std::string_view line);
+// A line of an engine message box: "ERROR" in columns 26-30 and 96-100.
+bool IsErrorBoxLine(std::string_view line);
+// A row of a line table: a station text ("23+53.4772", "-0+12.5000") in the
+// station columns 15-27, right-justified.
+bool HoldsStationText(std::string_view line);
+
+// The page number of a heading line ("PAGE" in columns 126-129, the number
+// in 130-133), or nothing when it cannot be read.
+std::optional<int> HeadingPageNumber(std::string_view heading);
+// The run's date and time in a heading line (columns 91-106).
+std::string HeadingRunTime(std::string_view heading);
+
 // The caption of a field in the column header, and its first column there.
 struct Caption {
     std::string_view text;

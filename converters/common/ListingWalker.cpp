@@ -11,10 +11,11 @@ namespace ff = quillon::fixedform;
 
 namespace {
 
-constexpr size_t kKeyFirst = 16;       // characters of the trimmed heading line
-constexpr size_t kKeyLast = 43;        // that make the structure key
-constexpr size_t kNameWidth = 32;      // of a table's name
-constexpr size_t kShortestTitle = 41;  // a shorter line is no table title
+constexpr size_t kKeyFirst = 16;         // characters of the trimmed heading line
+constexpr size_t kKeyLast = 43;          // that make the structure key
+constexpr size_t kNameWidth = 32;        // of a table's name
+constexpr size_t kShortestTitle = 41;    // a shorter line is no table title
+constexpr int kContinuationColumn = 31;  // of "(CONT)" in a title
 
 const char* const kSkipRecEnd = "Unexpected end of file found at skipRec(), aborting process.";
 const char* const kSeekEnd = "Unexpected end of file found at seekStructure(), aborting process.";
@@ -23,22 +24,10 @@ bool Holds(std::string_view line, std::string_view text) {
     return line.find(text) != std::string_view::npos;
 }
 
-bool IsBentLineTableHeading(std::string_view line) {
-    return ff::Columns(line, 27, static_cast<int>(listing::kBentLineTableMarker.size())) ==
-           listing::kBentLineTableMarker;
-}
-
-bool IsLongitudinalHeader(std::string_view line) {
-    return ff::Columns(line, 2, static_cast<int>(listing::kLongitudinalHeader.size())) ==
-           listing::kLongitudinalHeader;
-}
-
-// The page number of a heading line (columns 130-133), or empty.
-std::string PageNumber(std::string_view heading) {
-    if (ff::Columns(heading, 126, 4) != "PAGE") return "";
-    auto number = ff::ReadInteger(heading, 130, 4, ff::Blanks::Ignored);
-    return number.ok() && !ff::IsBlank(ff::Columns(heading, 130, 4)) ? std::to_string(number.value)
-                                                                     : "";
+// The page number of a heading line as the messages name it, or empty.
+std::string PageText(std::string_view heading) {
+    const std::optional<int> number = listing::HeadingPageNumber(heading);
+    return number ? std::to_string(*number) : "";
 }
 
 }  // namespace
@@ -54,6 +43,10 @@ std::string StructureKey(std::string_view line) {
     return trimmed.size() < kKeyFirst ? "" : trimmed.substr(kKeyFirst - 1);
 }
 
+std::string ContinuedName(std::string_view title) {
+    return TableName(ff::Columns(title, 1, kContinuationColumn - 1));
+}
+
 std::string TableName(std::string_view title) {
     std::string name = LeftTrim(title);
     if (name.size() > kNameWidth) name.resize(kNameWidth);
@@ -65,9 +58,12 @@ ListingWalker::ListingWalker(std::istream& listing, ListingWalkOptions options,
     : listing_(listing), options_(std::move(options)), console_(console) {}
 
 bool ListingWalker::ReadLine() {
-    if (!ff::ReadTextLine(listing_, line_)) return false;
+    if (damage_ || !ff::ReadTextLine(listing_, line_)) return false;
+    if (line_.find('\t') != std::string::npos) line_ = ff::ExpandTabs(line_);
     ++linesRead_;
-    return true;
+    damage_ = pageCheck_.Take(line_);
+    if (tablesOpened_ == 0 && !damage_) tableEnd_.Take(line_);
+    return !damage_;
 }
 
 ListingWalker::Step ListingWalker::SeekStructure() {
@@ -93,7 +89,8 @@ ListingWalker::Step ListingWalker::SkipRec(int count) {
 }
 
 bool ListingWalker::IsContinuation() {
-    if (ff::Columns(line_, 31, static_cast<int>(listing::kContinuationMarker.size())) ==
+    if (ff::Columns(line_, kContinuationColumn,
+                    static_cast<int>(listing::kContinuationMarker.size())) ==
         listing::kContinuationMarker)
         return true;
     lineName_ = TableName(line_);
@@ -101,6 +98,13 @@ bool ListingWalker::IsContinuation() {
 }
 
 WalkEvent ListingWalker::Finish(WalkEvent event) {
+    // A damaged listing ends the walk at the damage, whatever the walk was
+    // about to do at what looks like the end of the file.
+    if (damage_)
+        event = {WalkEvent::Kind::Abort,
+                 "Bridge file " + options_.listingName + " is damaged: " + *damage_ +
+                     ", aborting process",
+                 -1};
     state_ = State::Finished;
     final_ = event;
     return event;
@@ -120,6 +124,12 @@ WalkEvent ListingWalker::OpenTable() {
     table_ = tablesOpened_++;
     state_ = State::InTable;
     return {WalkEvent::Kind::TableOpened, lineName_, table_};
+}
+
+WalkEvent ListingWalker::RefuseOtherContinuation(const std::string& name, const std::string& page) {
+    return AbortWith("Bridge file " + options_.listingName + " is damaged: " +
+                     (page.empty() ? std::string("a page") : "page " + page) + " continues '" +
+                     name + "', the table before it is '" + lineName_ + "', aborting process");
 }
 
 WalkEvent ListingWalker::RefuseOtherUnit(const std::string& page) {
@@ -151,13 +161,13 @@ std::optional<WalkEvent> ListingWalker::SearchPage() {
     if (std::optional<WalkEvent> end = ReachHeading()) return end;
     // No key is kept yet: pages before the first table are not compared.
     CheckStructure();
-    const std::string page = PageNumber(line_);
+    const std::string page = PageText(line_);
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (IsBentLineTableHeading(line_) || line_.size() < kShortestTitle || IsContinuation())
+    if (listing::IsBentLineTableHeading(line_) || line_.size() < kShortestTitle || IsContinuation())
         return std::nullopt;
     if (options_.takesTable && !options_.takesTable(lineName_)) return std::nullopt;
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (!IsLongitudinalHeader(line_)) return std::nullopt;
+    if (!listing::IsLongitudinalHeader(line_)) return std::nullopt;
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
     key_ = pageKey_;
     unit_ = pageUnit_;
@@ -177,20 +187,26 @@ std::optional<WalkEvent> ListingWalker::WalkPage() {
     if (std::optional<WalkEvent> end = ReachHeading()) return end;
     const bool sameStructure = CheckStructure();
     const std::string heading = TrimmedStructureLine(line_);
-    const std::string page = PageNumber(line_);
+    const std::string page = PageText(line_);
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (IsBentLineTableHeading(line_)) return RefuseLineSet(sameStructure, heading, page);
+    if (listing::IsBentLineTableHeading(line_)) return RefuseLineSet(sameStructure, heading, page);
     // A page that is no longitudinal table (the roadway approaches, the
     // layout pages of a next line set, a next Problem) ends the tables of
     // the line set.
     if (line_.size() < kShortestTitle) return EndLineSet();
     const bool continued = IsContinuation();
+    const std::string continuedName = continued ? ContinuedName(line_) : "";
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (!IsLongitudinalHeader(line_)) return EndLineSet();
+    if (!listing::IsLongitudinalHeader(line_)) return EndLineSet();
     if (!sameStructure) return RefuseLineSet(sameStructure, heading, page);
     if (pageUnit_ != unit_) return RefuseOtherUnit(page);
     if (std::optional<WalkEvent> refused = RefuseMovedColumns(page)) return refused;
-    if (continued) return std::nullopt;  // the table of the page before goes on (or stays closed)
+    if (continued) {
+        // The table of the page before goes on (or stays closed): the page
+        // must continue that table, not another one.
+        if (continuedName != lineName_) return RefuseOtherContinuation(continuedName, page);
+        return std::nullopt;
+    }
     if (options_.takesTable && !options_.takesTable(lineName_)) {
         state_ = State::BetweenTables;
         return std::nullopt;
@@ -209,12 +225,12 @@ std::optional<WalkEvent> ListingWalker::PageAfterLineSet() {
     if (SeekStructure() != Step::Found) return Finish({WalkEvent::Kind::End, "", -1});
     const bool sameStructure = CheckStructure();
     const std::string heading = TrimmedStructureLine(line_);
-    const std::string page = PageNumber(line_);
+    const std::string page = PageText(line_);
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (IsBentLineTableHeading(line_)) return RefuseLineSet(sameStructure, heading, page);
+    if (listing::IsBentLineTableHeading(line_)) return RefuseLineSet(sameStructure, heading, page);
     if (line_.size() < kShortestTitle) return std::nullopt;
     if (SkipRec(2) != Step::Found) return AbortWith(kSkipRecEnd);
-    if (IsLongitudinalHeader(line_)) return RefuseLineSet(sameStructure, heading, page);
+    if (listing::IsLongitudinalHeader(line_)) return RefuseLineSet(sameStructure, heading, page);
     return std::nullopt;
 }
 
@@ -229,7 +245,10 @@ WalkEvent ListingWalker::Next() {
             if (std::optional<WalkEvent> event = PageAfterLineSet()) return *event;
             continue;
         }
-        if (!ReadLine()) return Finish({WalkEvent::Kind::End, "", -1});
+        if (!ReadLine()) {
+            endedInTable_ = state_ == State::InTable;
+            return Finish({WalkEvent::Kind::End, "", -1});
+        }
         if (Holds(line_, listing::kPageMarker)) {
             if (std::optional<WalkEvent> event = WalkPage()) return *event;
             continue;

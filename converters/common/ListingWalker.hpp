@@ -46,6 +46,14 @@
 //   of the fields the reader reads in their columns; a listing whose columns
 //   were moved is refused.
 //
+// - Every line read has its tabs expanded (fixedform::ExpandTabs) and goes
+//   through ListingPageCheck: a listing whose page structure is damaged (a
+//   heading lost, a page lost or from another run, a title or column header
+//   among rows, a line of no known kind in a table) ends the walk with
+//   "Bridge file … is damaged: line 229 on page 6 is a table title among the
+//   rows of a table, aborting process". A "(CONT)" page must continue the
+//   table of the page before by its name.
+//
 // Both readers walk with it; their differences are its options (Ql2Cmb:
 // takesTable, and the fields it reads; QlStFi: progressDots, endAtSeekAborts
 // and the fields it reads).
@@ -60,6 +68,8 @@
 #include <vector>
 
 #include "converters/common/ListingLayout.hpp"
+#include "converters/common/ListingPageCheck.hpp"
+#include "converters/common/ListingTableEnd.hpp"
 
 namespace quillon::converters {
 
@@ -106,6 +116,13 @@ public:
     // table is opened).
     engine::LengthUnit Unit() const { return unit_; }
     long LinesRead() const { return linesRead_; }
+    // True when the walk ended at a damaged page structure (ListingPageCheck).
+    bool Damaged() const { return damage_.has_value(); }
+    // True when the walk ended (End) at the end of the file inside a table:
+    // TableEnd() tells whether that table may be whole.
+    bool EndedInTable() const { return endedInTable_; }
+    // What the pages before the first table tell of where a table ends.
+    const ListingTableEnd& TableEnd() const { return tableEnd_; }
 
 private:
     enum class Step { Found, EndOfFile };
@@ -136,6 +153,9 @@ private:
     // or Problem (`heading`: the page's trimmed heading line).
     WalkEvent RefuseLineSet(bool sameStructure, const std::string& heading,
                             const std::string& page);
+    // The refusal of a "(CONT)" page whose title names another table than
+    // the one it would continue.
+    WalkEvent RefuseOtherContinuation(const std::string& name, const std::string& page);
     // The refusal of a table page whose unit is not the tables' unit.
     WalkEvent RefuseOtherUnit(const std::string& page);
     // The refusal of a column header (line_) that lacks a caption of the
@@ -159,6 +179,10 @@ private:
     int table_ = -1;                                          // the table rows go to
     int tablesOpened_ = 0;
     long linesRead_ = 0;
+    ListingPageCheck pageCheck_;         // every line read goes through it
+    std::optional<std::string> damage_;  // what it found damaged; no line is read after
+    ListingTableEnd tableEnd_;           // every line before the first table goes to it
+    bool endedInTable_ = false;
 };
 
 // The heading line left-trimmed, cut after its 43rd character and
@@ -168,6 +192,10 @@ std::string TrimmedStructureLine(std::string_view line);
 // Characters 16 to 43 of the trimmed heading line: the structure ID and the
 // section number (at most 28 characters).
 std::string StructureKey(std::string_view line);
+
+// The name in the title of a continuation page: the title before "(CONT)",
+// trimmed as a table's name.
+std::string ContinuedName(std::string_view title);
 
 // A table's name from its title line: left-trimmed, cut to 32 characters and
 // right-trimmed.

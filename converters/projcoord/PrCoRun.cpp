@@ -109,6 +109,9 @@ std::optional<int> PrCoRun::ReadListing(const std::string& name, std::vector<std
     }
     if (!listing.ok) return Fail(Aborting("PRCO-E-ReadErr unable to read file '" + name + "'"));
     lines = fixedform::SplitTextLines(listing.bytes);
+    // A listing whose blanks an editor turned into tabs reads as the original.
+    for (std::string& line : lines)
+        if (line.find('\t') != std::string::npos) line = fixedform::ExpandTabs(line);
     if (lines.size() < kStructureLine || !CheckStructureLine(lines[kStructureLine - 1]))
         return Fail(Aborting("PRCO-E-NotListing file '" + name +
                              "' is not a geometry listing: its sixth line does not begin with "
@@ -144,8 +147,9 @@ int PrCoRun::Run(const std::vector<std::string>& args) {
     std::vector<std::string> lines;
     if (auto status = ReadListing(args[kListing], lines)) return *status;
     const ProjectListingText listing = WriteProjectListing(values_, frame, lines);
-    if (listing.unreadable)
-        return Fail(Aborting("PRCO-E-Row listing '" + args[kListing] + "' " + *listing.unreadable));
+    if (listing.refusal)
+        return Fail(Aborting("PRCO-E-" + listing.refusal->kind + " listing '" + args[kListing] +
+                             "' " + listing.refusal->reason));
     std::string error;
     if (!WriteOutputFile(args[kOutput], listing.text, error))
         return Fail(Aborting("PRCO-E-WriteErr unable to write file '" + args[kOutput] + "' (" +

@@ -61,10 +61,22 @@ LayoutPointRead ReadLayoutPoint(std::string_view line);
 // Where a line stands: in a table with X and Y columns or not.
 enum class LinePlace { Text, CoordinateTable };
 
+// The columns of the northing and the easting in the block (25 columns with
+// the blank between them): at least 12 each, as many as the widest of a page
+// needs.
+struct BlockWidths {
+    int northing = 12;
+    int easting = 12;
+};
+
 // One listing line as the project-coordinate listing writes it (without its
-// line end), or nothing for a coordinate row whose X or Y cannot be read.
+// line end), or nothing for a coordinate row whose X or Y cannot be read and,
+// in a table with X and Y columns, for a line that is neither blank, nor a
+// coordinate row, nor a line of the table's layout (a group title, the lines
+// of a message box).
 std::optional<std::string> ProjectListingLine(std::string_view line, const ProjectFrame& frame,
-                                              LinePlace place = LinePlace::Text);
+                                              LinePlace place = LinePlace::Text,
+                                              BlockWidths widths = {});
 
 // What the header shows of a run.
 struct ProjectRunValues {
@@ -78,12 +90,20 @@ struct ProjectRunValues {
 // first line follows on the same line).
 std::string ProjectListingHeader(const ProjectRunValues& values);
 
+// Why nothing can be written: the kind ("Row", "Page", "NoRows") and the
+// reason ("line 187 has an X that cannot be read at F-4 at 23+89.4772").
+struct ProjectRefusal {
+    std::string kind;
+    std::string reason;
+};
+
 // The header and every line of the listing, each line ended with a newline;
-// or, for a coordinate row whose X or Y cannot be read, why nothing can be
-// written ("line 187 has an X that cannot be read at F-4 at 23+89.4772").
+// or, for a line that cannot be written (above), a damaged page structure
+// (ListingPageCheck) or a listing without any coordinate row, why nothing can
+// be written.
 struct ProjectListingText {
     std::string text;
-    std::optional<std::string> unreadable;
+    std::optional<ProjectRefusal> refusal;
 };
 ProjectListingText WriteProjectListing(const ProjectRunValues& values, const ProjectFrame& frame,
                                        const std::vector<std::string>& lines);

@@ -39,23 +39,35 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
     options.listingName = listingName;
     ListingWalker walker(listing, options, console);
     BridgeLoad load;
+    std::vector<std::string> tableRows;  // of the table last opened, as read
     for (;;) {
         WalkEvent event = walker.Next();
         switch (event.kind) {
             case WalkEvent::Kind::TableOpened:
                 load.lines.push_back({});
                 load.lines.back().name = event.text;
+                tableRows.clear();
                 break;
             case WalkEvent::Kind::Row:
+                tableRows.push_back(event.text);
                 load.abortMessage =
                     KeepRow(load.lines.back(), load.lines.size(), event.text, load.logMessages);
                 if (load.abortMessage) return load;
                 break;
             case WalkEvent::Kind::End:
+                // A listing that ends inside a line's table, before the rows
+                // the bent-line table says are due, has been cut short.
+                if (walker.EndedInTable())
+                    if (std::optional<std::string> cut = walker.TableEnd().CutShort(tableRows))
+                        load.abortMessage = "Line " + std::to_string(load.lines.size()) + " '" +
+                                            load.lines.back().name +
+                                            "' is cut short: the listing " + *cut +
+                                            ", aborting process";
                 return load;
             case WalkEvent::Kind::Abort:
-                // Before its first table the listing has simply ended: it holds no line.
-                if (walker.TablesOpened() == 0)
+                // Before its first table the listing has simply ended (unless
+                // its pages are damaged): it holds no line.
+                if (walker.TablesOpened() == 0 && !walker.Damaged())
                     load.logMessages.push_back(event.text);
                 else
                     load.abortMessage = event.text;

@@ -222,6 +222,11 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
         if (!Fits(location))
             return Refuse("has splice location " + std::to_string(i + 1) + " of " +
                           FeetText(location, 3) + ", which does not fit 7 columns");
+        // A splice row written twice would be two splices at one location.
+        const bool spliceRow = i > 0 && i + 1 < splicePoints.size();
+        if (spliceRow && i > 1 && location == problem_.spliceLocations.back())
+            return Refuse("has two splices at one location, " + FeetText(location, 3) + ": " +
+                          Where(Row(splicePoints[i - 1])) + " and " + Where(Row(splicePoints[i])));
         problem_.spliceElevations.push_back(elevation_[splicePoints[i]]);
         problem_.spliceLocations.push_back(location);
     }

@@ -3,20 +3,16 @@
 // tangents.
 #pragma once
 
-#include <string>
-
-#include "engine/points/PointsWork.hpp"
+#include "engine/points/LineSetGeometry.hpp"
+#include "engine/points/LineTables.hpp"
+#include "engine/run/EngineRun.hpp"
 
 namespace quillon::engine {
 
-// The heading, one horizontal-control row per bent position (each bent
-// line's own point stored on the way), and the layout-line, back-tangent
-// and ahead-tangent groups of the table.
-void WriteBentLineIntersectionTable(PointsWork& w);
-
-// The fractional-point text of a bent line's row (10 characters): the
-// count in parentheses, the spacing (negative: measured back from the next
-// bent line) or "  ( * )   " for a bent line that no girder line crosses.
-std::string FractionalPointsText(const RunState& state, const BentLine& bent);
+// The heading, one horizontal-control row per bent position, and (when the
+// layout groups are listed) the layout-line, back-tangent and ahead-tangent
+// groups of the table.
+void WriteBentLineIntersectionTable(EngineRun& run, LineTableState& tables,
+                                    const LineSetGeometry& geometry);
 
 }  // namespace quillon::engine

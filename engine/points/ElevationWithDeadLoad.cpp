@@ -14,74 +14,70 @@ const DeadLoadRecord* FindFit(const LineSetState& lineSet, const Letter& girder,
     return nullptr;
 }
 
+// The fit of the bent line at `position` for the girder line; none without.
+const DeadLoadRecord* FitAt(const LineSetGeometry& geometry, const GirderLine& girder,
+                            int position) {
+    const BentLine& bent = geometry.BentAt(position);
+    if (!bent.designation.deadLoadLetter) return nullptr;
+    return FindFit(geometry.lineSet, girder.deadLoadLetter, *bent.designation.deadLoadLetter);
+}
+
 double CurveSum(const std::array<double, kCurveTerms>& c) {
     double sum = 0.0;
     for (double v : c) sum += v;
     return sum;
 }
 
-// The span from the bent line whose set `fit` is, to the walk's chained
-// position, starting at girder length g.
-void OpenSpan(LineWalk& walk, const DeadLoadRecord& fit, double g) {
-    DeadLoadSpan& span = walk.deadLoad;
-    span.open = walk.chained;
-    span.endValue = CurveSum(fit.curve);
-    span.startLength = g;
-    span.curve = &fit.curve;
+// The span from the bent line whose set `fit` is, to the walked span's end,
+// starting at girder length g.
+DeadLoadSpan OpenSpan(const WalkedSpan& walked, const DeadLoadRecord& fit, double g) {
+    return {walked.end, CurveSum(fit.curve), g, &fit.curve};
 }
 
-// Closes the open span at its end: its end value, or none with no span open.
-std::optional<double> CloseSpan(DeadLoadSpan& span) {
-    if (span.open == 0) return std::nullopt;
-    span.open = 0;
-    return span.endValue;
-}
-
-std::optional<double> WithinSpan(const LineWalk& walk, double g) {
-    const DeadLoadSpan& span = walk.deadLoad;
-    if (span.open <= 0 || span.curve == nullptr) return std::nullopt;
-    const double t = (g - span.startLength) / walk.spanLength;
-    if (!(t >= 0.0 && t <= 1.0)) return std::nullopt;  // NaN too: a span of length 0
-    return EvaluateCurve(*span.curve, t);
-}
-
-std::optional<double> AtBentCrossing(PointsWork& w, int position, double g) {
-    DeadLoadSpan& span = w.walk.deadLoad;
-    const BentLine& bent = w.BentAt(position);
-    if (!bent.designation.deadLoadLetter) {
-        const bool insideOpenSpan = span.open != 0 && span.open != position;
-        return insideOpenSpan ? WithinSpan(w.walk, g) : CloseSpan(span);
-    }
-    const DeadLoadRecord* fit =
-        FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.designation.deadLoadLetter);
-    if (fit == nullptr) return CloseSpan(span);
-    double d = fit->curve[0];
-    if (span.open != 0) d = (span.endValue + fit->curve[0]) * 0.5;
-    span.open = 0;
-    if (position != w.Positions()) OpenSpan(w.walk, *fit, g);
-    return d;
+// The open span's end value as it closes; none with no span open.
+std::optional<double> ClosingValue(const DeadLoadSpan& span) {
+    return span.end ? std::optional<double>(span.endValue) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<double> DeadLoadDeflection(PointsWork& w, DeadLoadPlace place, int position,
-                                         double g) {
-    return place == DeadLoadPlace::WithinSpan ? WithinSpan(w.walk, g)
-                                              : AtBentCrossing(w, position, g);
+std::optional<double> DeflectionWithinSpan(const DeadLoadSpan& span, const WalkedSpan& walked,
+                                           double g) {
+    if (!span.end || span.curve == nullptr) return std::nullopt;
+    const double t = (g - span.startLength) / walked.length;
+    if (!(t >= 0.0 && t <= 1.0)) return std::nullopt;  // NaN too: a span of length 0
+    return EvaluateCurve(*span.curve, t);
 }
 
-void OpenDeadLoadSpan(PointsWork& w, int position, double g) {
-    DeadLoadSpan& span = w.walk.deadLoad;
-    if (position == span.open) span.open = 0;
-    const BentLine& bent = w.BentAt(position);
-    if (!bent.designation.deadLoadLetter) return;
-    const DeadLoadRecord* fit =
-        FindFit(w.lineSet, w.Girder().deadLoadLetter, *bent.designation.deadLoadLetter);
-    if (fit == nullptr) {
-        span.open = 0;
-        return;
+DeadLoadStep DeflectionAtBentCrossing(const LineSetGeometry& geometry, const GirderLine& girder,
+                                      const DeadLoadSpan& span, const WalkedSpan& walked,
+                                      int position, double g) {
+    DeadLoadSpan closed = span;
+    closed.end.reset();
+    if (!geometry.BentAt(position).designation.deadLoadLetter) {
+        if (span.end && *span.end != position) return {DeflectionWithinSpan(span, walked, g), span};
+        return {ClosingValue(span), closed};
     }
-    OpenSpan(w.walk, *fit, g);
+    const DeadLoadRecord* fit = FitAt(geometry, girder, position);
+    if (fit == nullptr) return {ClosingValue(span), closed};
+    double d = fit->curve[0];
+    if (span.end) d = (span.endValue + fit->curve[0]) * 0.5;
+    if (position == geometry.Positions()) return {d, closed};
+    return {d, OpenSpan(walked, *fit, g)};
+}
+
+DeadLoadSpan OpenDeadLoadSpan(const LineSetGeometry& geometry, const GirderLine& girder,
+                              const DeadLoadSpan& span, const WalkedSpan& walked, int position,
+                              double g) {
+    DeadLoadSpan next = span;
+    if (span.end == position) next.end.reset();
+    if (!geometry.BentAt(position).designation.deadLoadLetter) return next;
+    const DeadLoadRecord* fit = FitAt(geometry, girder, position);
+    if (fit == nullptr) {
+        next.end.reset();
+        return next;
+    }
+    return OpenSpan(walked, *fit, g);
 }
 
 }  // namespace quillon::engine

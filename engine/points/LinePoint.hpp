@@ -68,7 +68,6 @@ using PointName = std::variant<std::string, PointLabel>;
 
 struct LinePoint {
     PointKind kind = PointKind::BentOnLayout;
-    int position = 0;  // the bent position (bent crossings; the span's for the others)
     PointName name;
     double station = 0.0;  // internal
     // The offset listed: the point's own, or on a line parallel to the

@@ -2,14 +2,17 @@
 
 #include "engine/points/BentLineIntersectionTable.hpp"
 #include "engine/points/GirderLineWalk.hpp"
-#include "engine/points/PointsWork.hpp"
+#include "engine/points/LineSetGeometry.hpp"
 
 namespace quillon::engine {
 
-void ComputeLineSetPoints(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet) {
-    PointsWork work(run, alignment, lineSet);
-    WriteBentLineIntersectionTable(work);
-    ComputeGirderLinePoints(work);
+void ComputeLineSetPoints(EngineRun& run, const AlignmentState& alignment,
+                          const LineSetState& lineSet) {
+    // The bent lines' base lengths are computed here, before either table.
+    const LineSetGeometry geometry(alignment, lineSet);
+    LineTableState tables;
+    WriteBentLineIntersectionTable(run, tables, geometry);
+    ListGirderLines(run, tables, geometry);
     run.listing.WritePageHeading(-1, 0);
 }
 

@@ -8,10 +8,11 @@
 
 namespace quillon::engine {
 
-// Runs once per line set that can be computed. Works on the alignment and
-// the line set as the line-set steps left them; writes the tables; sets the
+// Runs once per line set that can be computed. Reads the alignment and the
+// line set as the line-set steps left them; writes the tables; sets the
 // fatal and run error flags when a girder line does not cross the reference
 // line, and the run error flag when fractional points are cut short.
-void ComputeLineSetPoints(EngineRun& run, AlignmentState& alignment, LineSetState& lineSet);
+void ComputeLineSetPoints(EngineRun& run, const AlignmentState& alignment,
+                          const LineSetState& lineSet);
 
 }  // namespace quillon::engine

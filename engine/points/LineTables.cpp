@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/alignment/RoadwaySurface.hpp"
 #include "engine/geometry/Tolerance.hpp"
+#include "engine/points/Type4PointOffset.hpp"
 #include "engine/run/ListedLength.hpp"
 #include "engine/run/TextHelpers.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -35,6 +37,8 @@ const std::string kContinued = "(CONT)    ";
 const std::string kAtWords = "        AT";
 
 constexpr long long kLargestLabelCount = 9999;  // I4
+constexpr double kCountRound = 0.0004;          // a count is the integer part of v + 0.0004
+constexpr double kLargestCount = 9999.0;
 
 // LineTypeText, 30 characters.
 std::string_view LineTypeText(GirderLineType type) {
@@ -131,35 +135,27 @@ void WriteTableHeader(ListingWriter& out) {
     out.WriteEmpty();
 }
 
-// The type 4 offset texts (texts 7-10) and the line's offset rule.
-void MakeType4TitleText(const RunState& state, LineTableState& tables, GirderLine& line,
-                        const Type4Values& v, double& normalShift) {
-    const double x = line.elevationShift;
-    double d = line.initialOffset - v.baseOffset;
-    if (MeasuredFromControl(line.initialOffsetType)) d += v.pivotOffset;
-    if (MeasuredAlongBentLine(line.initialOffsetType))
-        d = v.firstRowFactor * d - v.firstRowSlope * x;
-    line.initialOffset = line.terminalOffset;
-    std::string unit = "-U-";
-    if (line.terminalOffsetType != OffsetType::Type4Terminal) {
-        line.initialOffset = v.baseOffset + d * v.unit.real() - x * v.unit.imag();
-        unit = Metric(state) ? "  m" : " FT";
-    }
+// The type 4 offset texts (texts 7-10): the offset the line starts from and
+// its shift normal to the deck.
+void MakeType4TitleText(const RunState& state, LineTableState& tables, const GirderLine& line,
+                        const Type4Values& v) {
+    const Type4Placing placing = Type4PlacingOf(line, v);
+    const std::string unit = line.terminalOffsetType == OffsetType::Type4Terminal ? "-U-"
+                             : Metric(state)                                      ? "  m"
+                                                                                  : " FT";
     const std::string text = ff::Record()
                                  .Text("OFFSET =")
-                                 .F(ListedLength(state, line.initialOffset), 9, 4)
-                                 .Text(unit.substr(0, 3))
-                                 .F(ListedLength(state, x), 8, 4)
+                                 .F(ListedLength(state, placing.listedOffset), 9, 4)
+                                 .Text(unit)
+                                 .F(ListedLength(state, placing.line.normalShift), 8, 4)
                                  .Text(" NORMAL FROM")
                                  .str();
     for (size_t q = 0; q < 4; ++q) tables.titleTexts[kOffsetFirst + q] = text.substr(10 * q, 10);
-    line.terminalOffset = d;
-    normalShift = x;
 }
 
 // MakeBaseChordText: texts 6-10 of the current line.
-void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line,
-                       const Type4Values& type4, double& normalShift) {
+void MakeBaseChordText(RunState& state, LineTableState& tables, const GirderLine& line,
+                       const Type4Values& type4) {
     double x = line.elevationShift;
     if (!state.fatalFlag) {
         if (!tables.firstShiftSet) {
@@ -171,7 +167,7 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
     }
     auto& t = tables.titleTexts;
     if (line.lineType == GirderLineType::OffsetVariesWithSuper) {
-        MakeType4TitleText(state, tables, line, type4, normalShift);
+        MakeType4TitleText(state, tables, line, type4);
         return;
     }
     const bool metric = Metric(state);
@@ -193,6 +189,51 @@ void MakeBaseChordText(RunState& state, LineTableState& tables, GirderLine& line
         t[kOffsetSecond] = "BASE CHORD";
     }
 }
+
+// A row of a point table as it is filled: blank columns up to the row's
+// end, and each value written into its field.
+class RowChars {
+public:
+    explicit RowChars(const RunState& state) : state_(state) { row_.fill(' '); }
+
+    std::span<char> Field(RowField f) {
+        return std::span<char>(row_.data() + f.column - 1, static_cast<size_t>(f.width));
+    }
+    // A text left-justified in its field, cut to the field's width.
+    void Text(RowField f, std::string_view t) {
+        const std::span<char> to = Field(f);
+        std::copy_n(t.data(), std::min(t.size(), to.size()), to.data());
+    }
+    // A length as listed.
+    void Length(RowField f, double feet) {
+        ff::WriteF(Field(f), ListedLength(state_, feet), longitudinal_row::kDecimals);
+    }
+    // The station text's first characters: its first text and the start of
+    // its second.
+    void Station(RowField f, const Stationing& stationing, double station) {
+        std::array<char, 20> text;
+        WriteStationText(state_, stationing, station, text);
+        Text(f, std::string_view(text.data(), text.size()));
+    }
+    // The angle text's first characters, as the station's.
+    void Angle(RowField f, double radians) {
+        const TextPair angle = MakeAngleText(radians);
+        const std::span<char> to = Field(f);
+        const std::string_view first = std::string_view(angle.first).substr(0, 10);
+        std::copy(first.begin(), first.end(), to.begin());
+        const std::string_view second = std::string_view(angle.second).substr(0, to.size() - 10);
+        std::copy(second.begin(), second.end(), to.begin() + 10);
+    }
+    ff::Record Record() const {
+        ff::Record record;
+        record.Text(std::string_view(row_.data(), row_.size()));
+        return record;
+    }
+
+private:
+    const RunState& state_;
+    std::array<char, longitudinal_row::kRowLength> row_;
+};
 
 }  // namespace
 
@@ -241,8 +282,8 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables) {
     WriteTableHeader(out);
 }
 
-void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
-                            const Type4Values& type4, double& normalShift) {
+void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const GirderLine& line,
+                            const Type4Values& type4) {
     auto& t = tables.titleTexts;
     t[kNameFirst] = ff::PadRight(line.description[0], 10);
     t[kNameSecond] = ff::PadRight(line.description[1], 10);
@@ -251,7 +292,7 @@ void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& 
     for (size_t q = 0; q < 3; ++q) t[kTypeFirst + q] = std::string(typeText.substr(10 * q, 10));
     t[kOffsetFirst] = t[kOffsetSecond] = kBlankTen;
     t[kShiftWords] = Metric(run.state) ? "  mm ABOVE" : "FEET ABOVE";
-    MakeBaseChordText(run.state, tables, line, type4, normalShift);
+    MakeBaseChordText(run.state, tables, line, type4);
     ListingWriter& out = run.listing;
     out.WritePageHeading(-1, 5);
     WriteTitleLine(out, tables);
@@ -273,34 +314,59 @@ void WritePointLabel(std::span<char, 10> label, char letter, long long number) {
         if (c != ' ') label[at++] = c;
 }
 
-std::string MakePointLabel(char letter, long long number) {
-    std::string label(10, ' ');
-    WritePointLabel(std::span<char, 10>(label.data(), 10), letter, number);
-    return label;
+std::string FractionalPointsText(const RunState& state, const BentLine& bent) {
+    if (bent.designation.selection.kind == SelectionKind::NoGirderLine) return "  ( * )   ";
+    // A bent line for some girder lines only shows its points in parentheses.
+    const bool selected = bent.designation.selection.kind != SelectionKind::AllGirderLines;
+    std::string text = selected ? "  (   )   " : std::string(10, ' ');
+    const double v = bent.designation.fractionalPoints;
+    switch (bent.designation.fractionalPointKind) {
+        case FractionalPointKind::Single:
+            ReplaceCharacterAt(text, 4, ' ', '1');
+            return text;
+        case FractionalPointKind::EqualParts: {
+            const double whole = std::floor(v + kCountRound);
+            text = (whole <= kLargestCount ? ff::FormatI(static_cast<long long>(whole), 4)
+                                           : std::string(4, '*')) +
+                   std::string(6, ' ');
+            break;
+        }
+        case FractionalPointKind::SpacingFromBent:
+        case FractionalPointKind::SpacingFromNextBent: {
+            const double sign =
+                bent.designation.fractionalPointKind == FractionalPointKind::SpacingFromBent ? 1.0
+                                                                                             : -1.0;
+            const double spacing = ListedLength(state, sign * v);
+            text = ff::FormatF(spacing, 9, 4) + " ";
+            break;
+        }
+        default:
+            return text;
+    }
+    if (selected) {
+        ReplaceCharacterAt(text, 10, ' ', ')');
+        ReplaceCharacterAt(text, 1, ' ', '(');
+    }
+    return text;
 }
 
-std::string BentLineRow(const RunState& state, const BentLineRowValues& row) {
-    return ff::Record()
-        .X(1)
-        .A(ff::PadRight(row.description, 10), 10)
-        .X(3)
-        .A(ff::PadRight(row.station.first, 10), 10)
-        .A(ff::PadRight(row.station.second, 10), 3)
-        .F(ListedLength(state, row.offset), 11, 4)
-        .X(2)
-        .A(ff::PadRight(row.elevation, 10), 10)
-        .X(1)
-        .A(ff::PadRight(row.fractionalPoints, 10), 10)
-        .F(ListedLength(state, row.x), 10, 4)
-        .F(ListedLength(state, row.y), 12, 4)
-        .F(ListedLength(state, row.bentLength), 13, 4)
-        .X(1)
-        .A(ff::PadRight(row.skew.first, 10), 10)
-        .A(ff::PadRight(row.skew.second, 10), 3)
-        .F(ListedLength(state, row.girderLength), 12, 4)
-        .X(1)
-        .A(ff::PadRight(row.crossSlope, 10), 10)
-        .str();
+ff::Record BentLineRow(const RunState& state, const Stationing& stationing, const BentLine& bent,
+                       const BentLineRowValues& row) {
+    namespace c = bent_line_row;
+    RowChars chars(state);
+    chars.Text(c::kDescription, bent.designation.description);
+    chars.Station(c::kStation, stationing, row.station);
+    chars.Length(c::kOffset, 0.0);  // the crossing lies on the control
+    const SurfaceTexts surface = ListedSurfaceTexts(state, row.surface, 0.0);
+    chars.Text(c::kElevation, surface.elevation);
+    chars.Text(c::kFractionalPoints, FractionalPointsText(state, bent));
+    chars.Length(c::kX, row.planePoint.real());
+    chars.Length(c::kY, row.planePoint.imag());
+    chars.Length(c::kBentLength, row.bentLength);
+    chars.Angle(c::kSkew, bent.skewUsed);
+    chars.Length(c::kGirderLength, row.girderLength);
+    chars.Text(c::kCrossSlope, surface.crossSlope);
+    return chars.Record();
 }
 
 ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,

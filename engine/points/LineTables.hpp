@@ -16,6 +16,8 @@
 #include <span>
 #include <string>
 
+#include "engine/alignment/RoadwaySurface.hpp"
+#include "engine/geometry/Pair.hpp"
 #include "engine/linesets/LineSetState.hpp"
 #include "engine/points/LinePoint.hpp"
 #include "engine/run/EngineRun.hpp"
@@ -62,45 +64,65 @@ void WriteContinuationTitle(ListingWriter& out, const LineTableState& tables);
 // The title of a girder line on a new page, and its table header. Checks
 // the line's elevation shift against the line set's first one (unless the
 // fatal flag is set): AuxOutputStatus 'E' when they differ by 0.00021 ft or
-// more. A type 4 line's title also makes the line's offset rule from the
-// type 4 values the line set's type 4 step left (`type4`):
-// TerminalOffset becomes the nominal offset d, InitialOffset the offset
-// listed, and `normalShift` its shift normal to the deck (feet).
-void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, GirderLine& line,
-                            const Type4Values& type4, double& normalShift);
+// more. A type 4 line's title lists the offset its placing by the line
+// set's type 4 values (`type4`) starts from, and its shift normal to the
+// deck.
+void WriteLongitudinalTitle(EngineRun& run, LineTableState& tables, const GirderLine& line,
+                            const Type4Values& type4);
 
-// The name of a labelled point: four blanks, the letter, "-" and the
-// absolute number (I4, asterisks from 10000 on), blanks squeezed out:
-// "    E-12  ".
-std::string MakePointLabel(char letter, long long number);
-void WritePointLabel(std::span<char, 10> label, char letter, long long number);
-
-// The values of a row of the horizontal-control group (lengths feet).
-struct BentLineRowValues {
-    std::string description;  // 10 characters
-    TextPair station;         // station text
-    double offset = 0.0;
-    std::string elevation;         // 10 characters
-    std::string fractionalPoints;  // 10 characters
-    double x = 0.0, y = 0.0;       // printed layout coordinates
-    double bentLength = 0.0;       // from the Y axis
-    TextPair skew;                 // angle text
-    double girderLength = 0.0;     // from the reference line
-    std::string crossSlope;        // 10 characters
-};
-
-// 1X A10 3X A10 A3 F11.4 2X A10 1X A10 F10.4 F12.4 F13.4 1X A10 A3 F12.4 1X A10,
-// lengths converted in QlMetr.
-std::string BentLineRow(const RunState& state, const BentLineRowValues& row);
-
-// The columns of a LongitudinalLineTable row, which the layout-line and
-// tangent groups of the BentLineIntersectionTable share: where each value
-// starts and how many columns it fills. Column 1 is the carriage control;
-// the columns between the values are blank, and the row ends at column 133.
+// Where a value of a row starts and how many columns it fills. Column 1 is
+// the carriage control; the columns between the values are blank, and a row
+// ends at column 133.
 struct RowField {
     int column;
     int width;
 };
+
+// The name of a labelled point: four blanks, the letter, "-" and the
+// absolute number (I4, asterisks from 10000 on), blanks squeezed out:
+// "    E-12  ".
+void WritePointLabel(std::span<char, 10> label, char letter, long long number);
+
+// The fractional-point text of a bent line's row (10 characters): the
+// count in parentheses, the spacing (negative: measured back from the next
+// bent line) or "  ( * )   " for a bent line that no girder line crosses.
+std::string FractionalPointsText(const RunState& state, const BentLine& bent);
+
+// The values of a row of the horizontal-control group, at the bent line's
+// crossing with the control (offset 0); lengths feet.
+struct BentLineRowValues {
+    double station = 0.0;         // internal
+    RoadwaySurface surface;       // finished grade at the crossing
+    geometry::Pair planePoint{};  // printed layout coordinates
+    double bentLength = 0.0;      // from the Y axis
+    double girderLength = 0.0;    // from the reference line
+};
+
+// The columns of a horizontal-control row, stated as the longitudinal
+// row's are (1X A10 3X A10 A3 F11.4 2X A10 1X A10 F10.4 F12.4 F13.4 1X A10
+// A3 F12.4 1X A10).
+namespace bent_line_row {
+inline constexpr RowField kDescription{2, 10};
+inline constexpr RowField kStation{15, 13};           // station text
+inline constexpr RowField kOffset{28, 11};            // F11.4
+inline constexpr RowField kElevation{41, 10};         // F10.4
+inline constexpr RowField kFractionalPoints{52, 10};  // FractionalPointsText
+inline constexpr RowField kX{62, 10};                 // F10.4
+inline constexpr RowField kY{72, 12};                 // F12.4
+inline constexpr RowField kBentLength{84, 13};        // F13.4
+inline constexpr RowField kSkew{98, 13};              // angle text
+inline constexpr RowField kGirderLength{111, 12};     // F12.4
+inline constexpr RowField kCrossSlope{124, 10};       // cross-slope text
+}  // namespace bent_line_row
+
+// The row of bent line `bent` (its description, fractional points and skew
+// used) with `row`'s values: lengths as listed (metres in QlMetr), the
+// station with the station equations, elevation and cross slope unshifted.
+fixedform::Record BentLineRow(const RunState& state, const Stationing& stationing,
+                              const BentLine& bent, const BentLineRowValues& row);
+
+// The columns of a LongitudinalLineTable row, which the layout-line and
+// tangent groups of the BentLineIntersectionTable share.
 namespace longitudinal_row {
 inline constexpr RowField kName{2, 10};            // description or label
 inline constexpr RowField kStation{15, 13};        // station text

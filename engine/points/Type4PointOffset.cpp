@@ -10,6 +10,21 @@ namespace quillon::engine {
 
 using geometry::Pair;
 
+Type4Placing Type4PlacingOf(const GirderLine& line, const Type4Values& values) {
+    const double x = line.elevationShift;
+    double d = line.initialOffset - values.baseOffset;
+    if (MeasuredFromControl(line.initialOffsetType)) d += values.pivotOffset;
+    if (MeasuredAlongBentLine(line.initialOffsetType))
+        d = values.firstRowFactor * d - values.firstRowSlope * x;
+    Type4Placing placing;
+    placing.line = {d, x, values.baseOffset};
+    placing.listedOffset =
+        line.terminalOffsetType == OffsetType::Type4Terminal
+            ? line.terminalOffset
+            : values.baseOffset + d * values.unit.real() - x * values.unit.imag();
+    return placing;
+}
+
 Type4Solution SolveType4PointOffset(const geometry::HorizontalAlignment& h,
                                     const CrossSlopeBreakTable& crossSlopes, const Type4Line& line,
                                     const Type4Start& start) {

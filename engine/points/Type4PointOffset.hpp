@@ -18,6 +18,7 @@
 #include "engine/geometry/AlignmentFrame.hpp"
 #include "engine/geometry/HorizontalAlignment.hpp"
 #include "engine/geometry/Pair.hpp"
+#include "engine/linesets/LineSetState.hpp"
 
 namespace quillon::engine {
 
@@ -31,11 +32,25 @@ inline constexpr int kMostType4Passes = 100;
 
 // The type 4 line the point belongs to.
 struct Type4Line {
-    double nominalOffset = 0.0;  // d: the distance along the deck (the line's terminal offset
-                                 // as its title left it), feet
+    double nominalOffset = 0.0;  // d: the distance along the deck, feet
     double normalShift = 0.0;    // Y, feet
     double baseOffset = 0.0;     // offset of the line of constant offset from the control, feet
 };
+
+// A type 4 girder line placed by the type 4 values of its line set: its
+// offset rule, and the offset it starts from and its title lists.
+struct Type4Placing {
+    Type4Line line;
+    // The terminal offset as punched for a terminal offset type of its own
+    // ("-U-"), else base + d cos - Y sin at the average cross slope, feet.
+    double listedOffset = 0.0;
+};
+
+// From the line's punched offsets and elevation shift Y: d is the initial
+// offset less the base offset (plus the pivot's offset when measured from
+// the control; along a bent line taken by the first row's factor, less Y
+// times its slope).
+Type4Placing Type4PlacingOf(const GirderLine& line, const Type4Values& values);
 
 // Where the solve starts, and how the point follows the offset.
 struct Type4Start {

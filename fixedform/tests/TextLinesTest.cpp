@@ -60,3 +60,19 @@ TEST(SplitTextLines, GivesTheLinesThatReadingLineByLineGives) {
         EXPECT_EQ(read, expected) << '"' << text << '"';
     }
 }
+
+TEST(ExpandTabs, MovesToTheNextMultipleOfEightColumnsAsExpandDoes) {
+    struct Case {
+        std::string line, expanded;
+    };
+    const Case cases[] = {
+        {"no tab", "no tab"},
+        {"\tA", "        A"},
+        {"1234567\tA", "1234567 A"},
+        {"12345678\tA", "12345678        A"},
+        {"AB\t\tC", "AB              C"},
+        {" \f   K\tX", " \f   K  X"},  // a form feed takes one column
+        {"\t", "        "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ff::ExpandTabs(c.line), c.expanded) << c.line;
+}

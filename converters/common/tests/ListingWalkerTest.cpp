@@ -618,9 +618,11 @@ TEST(ListingWalker, RefusesATablePageInTheOtherUnit) {
     Walk walk = WalkListing(english.Text() + metric.Text());
     ASSERT_EQ(walk.Last().kind, Kind::Abort);
     EXPECT_EQ(walk.Tables(), std::vector<std::string>{"GIRDER G1"});
+    // The metric page comes from another run: its page number gives it away
+    // before its unit does.
     EXPECT_EQ(walk.Last().text,
-              "Bridge file job.lis mixes metric and English pages: page 1 is in metres, the "
-              "tables began in feet, aborting process");
+              "Bridge file job.lis is damaged: page 1 at line 54 follows page 2: its pages are "
+              "not numbered one after another, aborting process");
 }
 
 // ------------------------------------------------------------ texts
@@ -668,3 +670,78 @@ TEST(ListingLayout, TellsFractionalPointsAndTheirSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A listing of two girder tables with one line changed by `damage` (its
+// lines, from 0).
+std::string DamagedListing(const std::function<void(std::vector<std::string>&)>& damage) {
+    qt::ListingFixture fixture;
+    fixture.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
+    fixture.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
+    fixture.LongitudinalTable("GIRDER G2", qt::GirderRows({}));
+    std::vector<std::string> lines = Lines(fixture.Text());
+    damage(lines);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::ptrdiff_t LineHolding(const std::vector<std::string>& lines, std::string_view text,
+                           int nth = 1) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos && --nth == 0)
+            return static_cast<std::ptrdiff_t>(i);
+    return static_cast<std::ptrdiff_t>(lines.size());
+}
+
+}  // namespace
+
+TEST(ListingWalker, RefusesADamagedPageStructureNamingTheLine) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> damage;
+        std::string_view refusal;
+    };
+    const Case cases[] = {
+        {"heading line lost",
+         [](auto& l) { l.erase(l.begin() + LineHolding(l, "STRUCTURE ID:", 3)); },
+         "has no STRUCTURE ID line"},
+        {"title block and heading lost",
+         [](auto& l) {
+             const std::ptrdiff_t at = LineHolding(l, "State  of  Vandemor", 3);
+             l.erase(l.begin() + at, l.begin() + at + 6);
+         },
+         "is a table title among the rows of a table"},
+        {"page of another run",
+         [](auto& l) {
+             l[static_cast<size_t>(LineHolding(l, "STRUCTURE ID:", 3))].replace(100, 5, "09:31");
+         },
+         "carries the run date and time"},
+        {"page number skipped",
+         [](auto& l) {
+             l[static_cast<size_t>(LineHolding(l, "STRUCTURE ID:", 3))].replace(129, 4, "   9");
+         },
+         "are not numbered one after another"},
+        {"line of no known kind in a table",
+         [](auto& l) {
+             l.insert(l.begin() + LineHolding(l, "State  of  Vandemor", 3), " hand note");
+         },
+         "is no row of its table"},
+    };
+    for (const Case& c : cases) {
+        Walk walk = WalkListing(DamagedListing(c.damage));
+        ASSERT_EQ(walk.Last().kind, Kind::Abort) << c.what;
+        EXPECT_NE(walk.Last().text.find("is damaged: "), std::string::npos) << c.what;
+        EXPECT_NE(walk.Last().text.find(c.refusal), std::string::npos)
+            << c.what << ": " << walk.Last().text;
+    }
+    // Tabs in place of blanks read as the blanks.
+    Walk whole = WalkListing(DamagedListing([](auto&) {}));
+    Walk tabbed = WalkListing(DamagedListing([](auto& l) {
+        for (std::string& line : l)
+            if (line.size() > 16 && line.compare(8, 8, "        ") == 0) line.replace(8, 8, "\t");
+    }));
+    EXPECT_EQ(tabbed.Rows(0), whole.Rows(0));
+    EXPECT_EQ(tabbed.Tables(), whole.Tables());
+}

@@ -9,6 +9,7 @@
 
 #include "engine/deadload/tests/DeadLoadTestSupport.hpp"
 #include "engine/points/LineTables.hpp"
+#include "engine/points/Type4PointOffset.hpp"
 #include "engine/run/tests/RunTestSupport.hpp"
 #include "testsupport/CaseName.hpp"
 
@@ -143,8 +144,7 @@ std::string TitleOf(GirderLine line, EngineVariant variant = EngineVariant::Engl
                     const Type4Values& type4 = {}) {
     ListingRun r(variant);
     LineTableState tables;
-    double normalShift = 0.0;
-    WriteLongitudinalTitle(r.run, tables, line, type4, normalShift);
+    WriteLongitudinalTitle(r.run, tables, line, type4);
     const std::vector<std::string> body = r.Body();
     EXPECT_EQ(body.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(body.begin() + 2, body.end()), kLongitudinalHeader);
@@ -192,7 +192,7 @@ TEST(LongitudinalTitle, SegmentedLineNamesItsBaseChordOffset) {
                                                           {117, "AT FINISHED GRADE"}}));
 }
 
-TEST(LongitudinalTitle, Type4LineWithANominalOffsetKeepsItsTerminalOffset) {
+TEST(LongitudinalTitle, Type4LineWithANominalOffsetListsItsTerminalOffset) {
     GirderLine line = Girder(GirderLineType::OffsetVariesWithSuper, 0.5);
     line.initialOffset = 14.0;
     line.initialOffsetType = OffsetType::NormalFromControl;
@@ -203,16 +203,18 @@ TEST(LongitudinalTitle, Type4LineWithANominalOffsetKeepsItsTerminalOffset) {
     v.pivotOffset = 2.0;
     ListingRun r;
     LineTableState tables;
-    double normalShift = 0.0;
-    WriteLongitudinalTitle(r.run, tables, line, v, normalShift);
+    WriteLongitudinalTitle(r.run, tables, line, v);
     EXPECT_EQ(r.Body()[1], Card({{9, "GIRDER G3 INTERIOR"},
                                  {42, "VARIES WITH SUPER     NOMINAL "},
                                  {72, "OFFSET =   3.2500-U-"},
                                  {99, "  0.5000 NORMAL FROM FINISHED GRADE"}}));
-    // d = 14 - 5 + 2 (offset type 4 is above 2 and even).
-    EXPECT_DOUBLE_EQ(line.terminalOffset, 11.0);
-    EXPECT_DOUBLE_EQ(line.initialOffset, 3.25);
-    EXPECT_DOUBLE_EQ(normalShift, 0.5);
+    // The walk places the line by the same rule: d = 14 - 5 + 2 (offset
+    // type 4 is above 2 and even), starting from the listed 3.25.
+    const Type4Placing placing = Type4PlacingOf(line, v);
+    EXPECT_DOUBLE_EQ(placing.line.nominalOffset, 11.0);
+    EXPECT_DOUBLE_EQ(placing.line.normalShift, 0.5);
+    EXPECT_DOUBLE_EQ(placing.line.baseOffset, 5.0);
+    EXPECT_DOUBLE_EQ(placing.listedOffset, 3.25);
 }
 
 TEST(LongitudinalTitle, Type4LineOffsetFollowsTheAverageSlope) {
@@ -252,12 +254,11 @@ TEST(LongitudinalTitle, ShiftsThatDifferBy0_00021MarkTheAuxiliaryOutput) {
                           Case{0.00021, true, AuxOutputStatus::NoFault}}) {
         ListingRun r;
         LineTableState tables;
-        double normalShift = 0.0;
         GirderLine first = Girder(GirderLineType::ParallelToControl, 0.0),
                    second = Girder(GirderLineType::ParallelToControl, c.second);
         r.run.state.fatalFlag = c.fatal;
-        WriteLongitudinalTitle(r.run, tables, first, {}, normalShift);
-        WriteLongitudinalTitle(r.run, tables, second, {}, normalShift);
+        WriteLongitudinalTitle(r.run, tables, first, {});
+        WriteLongitudinalTitle(r.run, tables, second, {});
         EXPECT_EQ(r.run.state.auxOutputStatus, c.status) << c.second << " " << c.fatal;
     }
 }
@@ -265,9 +266,8 @@ TEST(LongitudinalTitle, ShiftsThatDifferBy0_00021MarkTheAuxiliaryOutput) {
 TEST(LongitudinalTitle, ContinuationRepeatsTheTitleWithCont) {
     ListingRun r;
     LineTableState tables;
-    double normalShift = 0.0;
     GirderLine line = Girder(GirderLineType::ParallelToControl, -0.875);
-    WriteLongitudinalTitle(r.run, tables, line, {}, normalShift);
+    WriteLongitudinalTitle(r.run, tables, line, {});
     WriteContinuationTitle(r.run.listing, tables);
     const std::vector<std::string> body = r.Body();
     ASSERT_EQ(body.size(), 10u);
@@ -278,53 +278,71 @@ TEST(LongitudinalTitle, ContinuationRepeatsTheTitleWithCont) {
     EXPECT_EQ(r.Pages(), 2);
 }
 
-TEST(PointLabel, LetterAndNumberSqueezed) {
-    EXPECT_EQ(MakePointLabel('E', 12), "    E-12  ");
-    EXPECT_EQ(MakePointLabel('X', -7), "    X-7   ");
-    EXPECT_EQ(MakePointLabel('X', 0), "    X-0   ");
-    EXPECT_EQ(MakePointLabel('D', 9999), "    D-9999");
-    EXPECT_EQ(MakePointLabel('X', 10000), "    X-****");
+TEST(PointLabel, LetterAndNumberSqueezedInTheNameColumns) {
+    struct Case {
+        char letter;
+        long long number;
+        const char* columns2To11;
+    };
+    for (const Case& c :
+         {Case{'E', 12, "    E-12  "}, Case{'X', -7, "    X-7   "}, Case{'X', 0, "    X-0   "},
+          Case{'D', 9999, "    D-9999"}, Case{'X', 10000, "    X-****"}}) {
+        LinePoint p;
+        p.kind = PointKind::XPoint;
+        p.name = PointLabel{c.letter, c.number};
+        ListingRun r;
+        EXPECT_EQ(LongitudinalRow(r.run.state, Stationing{}, p).str().substr(1, 10), c.columns2To11)
+            << c.letter << c.number;
+    }
 }
 
 TEST(Rows, BentLineRowColumnByColumnInBothBuilds) {
+    BentLine bent;
+    bent.designation.description = "CL PIER 2 ";
+    bent.designation.fractionalPointKind = FractionalPointKind::EqualParts;
+    bent.designation.fractionalPoints = 10.0;
+    bent.designation.selection.kind = SelectionKind::SameCharacterLines;
+    bent.skewUsed = 10.0 * std::acos(-1.0) / 180.0;
     BentLineRowValues v;
-    v.description = "CL PIER 2 ";
-    v.station = {"     24+40", ".0000     "};
-    v.offset = 0.0;
-    v.elevation = "  628.5206";
-    v.fractionalPoints = "(  10    )";
-    v.x = -1.25;
-    v.y = 90.0;
+    v.station = 2440.0;
+    v.surface.withinLimits = true;
+    v.surface.elevation = 628.5206;
+    v.surface.crossSlope = 0.06;
+    v.surface.slopeListing = SlopeListing::Signed;
+    v.planePoint = {-1.25, 90.0};
     v.bentLength = 20.3042;
-    v.skew = {"  10 00 00", ".00       "};
     v.girderLength = 90.0;
-    v.crossSlope = "  0.060000";
+    const Stationing stationing;  // station 0 at the TS, no equations
+    // The count 10 is I4 "  10" in parentheses at characters 1 and 10.
     ListingRun r;
-    EXPECT_EQ(BentLineRow(r.run.state, v), Card({{2, "CL PIER 2 "},
-                                                 {15, "     24+40.0000"},
-                                                 {28, "     0.0000"},
-                                                 {41, "  628.5206"},
-                                                 {52, "(  10    )"},
-                                                 {62, "   -1.2500"},
-                                                 {72, "     90.0000"},
-                                                 {84, "      20.3042"},
-                                                 {98, "  10 00 00.00"},
-                                                 {111, "     90.0000"},
-                                                 {124, "  0.060000"}}));
-    // QlMetr converts the five lengths: 90 ft = 27.4321 m, 1.25 ft = 0.3810 m,
-    // 20.3042 ft = 6.1887 m.
+    const std::string english = BentLineRow(r.run.state, stationing, bent, v).str();
+    EXPECT_EQ(english, Card({{2, "CL PIER 2 "},
+                             {15, "   24+40.0000"},
+                             {28, "     0.0000"},
+                             {41, "  628.5206"},
+                             {52, "( 10     )"},
+                             {62, "   -1.2500"},
+                             {72, "     90.0000"},
+                             {84, "      20.3042"},
+                             {98, "  10 00 00.00"},
+                             {111, "     90.0000"},
+                             {124, "  0.060000"}}));
+    EXPECT_EQ(english.size(), 133u);
+    // QlMetr converts the station and the lengths (x 1200/3937): 2440 ft =
+    // 743.7135 m, 628.5206 ft = 191.5735 m, 90 ft = 27.4321 m, 1.25 ft =
+    // 0.3810 m, 20.3042 ft = 6.1887 m.
     ListingRun m(EngineVariant::Metric);
-    EXPECT_EQ(BentLineRow(m.run.state, v), Card({{2, "CL PIER 2 "},
-                                                 {15, "     24+40.0000"},
-                                                 {28, "     0.0000"},
-                                                 {41, "  628.5206"},
-                                                 {52, "(  10    )"},
-                                                 {62, "   -0.3810"},
-                                                 {72, "     27.4321"},
-                                                 {84, "       6.1887"},
-                                                 {98, "  10 00 00.00"},
-                                                 {111, "     27.4321"},
-                                                 {124, "  0.060000"}}));
+    EXPECT_EQ(BentLineRow(m.run.state, stationing, bent, v).str(), Card({{2, "CL PIER 2 "},
+                                                                         {15, "   0+743.7135"},
+                                                                         {28, "     0.0000"},
+                                                                         {41, "  191.5735"},
+                                                                         {52, "( 10     )"},
+                                                                         {62, "   -0.3810"},
+                                                                         {72, "     27.4321"},
+                                                                         {84, "       6.1887"},
+                                                                         {98, "  10 00 00.00"},
+                                                                         {111, "     27.4321"},
+                                                                         {124, "  0.060000"}}));
 }
 
 // A bent line's crossing on a girder line: every column of the row filled.

@@ -6,7 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/points/BentLineIntersectionTable.hpp"
+#include "engine/points/ElevationWithDeadLoad.hpp"
+#include "engine/points/LineTables.hpp"
 #include "engine/points/PointListing.hpp"
 #include "engine/points/PointStore.hpp"
 #include "engine/points/tests/PointsTestSupport.hpp"
@@ -71,11 +72,9 @@ TEST(PointRows, FractionalTextsOfTheBentRows) {
 }
 
 // A line set of two bent lines 100 ft apart and one girder line, the span
-// between them open with the dead load 4 x 0.1 t (1 - t) feet.
+// between them open with the dead load 4 x 0.1 t (1 - t) feet, its end
+// value 0.25 as the span would open it.
 struct OpenSpan {
-    OpenSpan() : run(EngineVariant::English, listing, {}), work(run, alignment, lineSet) {}
-    std::ostringstream listing;
-    EngineRun run;
     AlignmentState alignment;
     LineSetState lineSet = [] {
         LineSetState l;
@@ -84,26 +83,21 @@ struct OpenSpan {
         l.girders.lines.resize(1);
         return l;
     }();
-    PointsWork work;
     std::array<double, kCurveTerms> curve{0.0, 0.4, -0.4, 0.0, 0.0, 0.0, 0.0};
+    DeadLoadSpan span{2, 0.25, 0.0, &curve};
 
     // ELEV+DL of a fractional point at girder length g (elevation 0: the
     // valid data are empty).
     std::optional<double> AtLength(double g, double spanLength) {
         alignment.limits.SetEmpty();
-        work.baseLength.assign(2, 0.0);
-        work.walk.line = 1;
-        work.walk.spanLength = spanLength;
-        work.walk.deadLoad = {2, 0.0, 0.0, &curve};
+        const LineSetGeometry geometry(alignment, lineSet);
+        const std::optional<double> deflection = DeflectionWithinSpan(span, {2, spanLength}, g);
         PointFound p;
         p.kind = PointKind::FractionalOnParallel;
-        p.position = 1;
-        p.letter = 'F';
-        p.count = 1;
+        p.label = {'F', 1};
         p.stationOffset = {0.0, g};
         p.girderLength = g;
-        EXPECT_TRUE(StoreLinePoint(work, p));
-        return work.points.back().elevationWithDeadLoad;
+        return ComputeLinePoint(geometry, p, deflection).elevationWithDeadLoad;
     }
 };
 
@@ -119,6 +113,29 @@ TEST(PointRows, ElevPlusDlOfSpanPointsInsideAndBeyondTheSpan) {
     EXPECT_FALSE(span.AtLength(100.5, 100.0).has_value());  // t = 1.005
     EXPECT_FALSE(span.AtLength(-0.5, 100.0).has_value());   // t < 0
     EXPECT_FALSE(span.AtLength(0.0, 0.0).has_value());      // 0 / 0
+}
+
+TEST(PointRows, BentCrossingWithoutADeadLoadSetInterpolatesOrClosesTheSpan) {
+    // Neither bent line has a dead-load letter: the crossing at position 1
+    // lies inside the span ending at 2 (t = 0.25: 0.1 - 0.025 = 0.075), the
+    // crossing at 2 closes it with its end value; with no span open there is
+    // none.
+    OpenSpan s;
+    const LineSetGeometry geometry(s.alignment, s.lineSet);
+    const GirderLine& girder = s.lineSet.girders.Line(1);
+    const DeadLoadStep inside =
+        DeflectionAtBentCrossing(geometry, girder, s.span, {2, 100.0}, 1, 25.0);
+    ASSERT_TRUE(inside.deflection.has_value());
+    EXPECT_NEAR(*inside.deflection, 0.075, 1e-12);
+    EXPECT_EQ(inside.span.end, 2);
+    const DeadLoadStep atEnd =
+        DeflectionAtBentCrossing(geometry, girder, s.span, {2, 100.0}, 2, 100.0);
+    EXPECT_EQ(atEnd.deflection, 0.25);
+    EXPECT_FALSE(atEnd.span.end.has_value());
+    const DeadLoadStep none =
+        DeflectionAtBentCrossing(geometry, girder, atEnd.span, {2, 100.0}, 2, 100.0);
+    EXPECT_FALSE(none.deflection.has_value());
+    EXPECT_FALSE(none.span.end.has_value());
 }
 
 TEST(PointRows, ControlGroupOfFortyFiveBentLinesGoesOnAfterRow42) {

@@ -1,6 +1,6 @@
 // What the points do where the walk could go wrong: fractional walks that
 // cannot move or would fill memory, a girder line that never meets the
-// reference line, the X-record banks of lines that write fewer records
+// reference line, the X records of lines that write fewer records
 // than an earlier line, and lines without a point.
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(ReferenceCrossing, AGirderLineParallelToTheReferenceLineGetsTheBoxAndTheRun
 TEST(XPoints, AnXLineProjectsOnlyTheRecordsOfTheLineBeforeIt) {
     // G1 (exterior A, selection letter Q) walks both spans, 9 F points
     // each: 18 records. G2 (exterior B) misses BENT 2 (letter Q) and walks
-    // one span of 200 ft: 9 records into the same bank. G3 takes G2's
+    // one span of 200 ft: 9 records in place of G1's. G3 takes G2's
     // points: 9 X points at 20 ft steps, none of G1's left behind.
     const auto result =
         RunStraight({Girder("GIRDER G1", "0.", "0", "4", {{52, "A"}, {53, "Q"}}),
