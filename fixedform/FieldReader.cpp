@@ -18,6 +18,16 @@ std::string Columns(std::string_view card, int first, int width) {
     return out;
 }
 
+std::string_view ColumnsView(std::string_view card, int first, int width, std::span<char> room) {
+    if (first < 1 || width <= 0) return {};
+    const size_t start = static_cast<size_t>(first - 1);
+    const size_t count = static_cast<size_t>(width);
+    if (start + count <= card.size()) return card.substr(start, count);
+    std::fill_n(room.data(), count, ' ');
+    if (start < card.size()) card.substr(start).copy(room.data(), count);
+    return {room.data(), count};
+}
+
 bool IsBlank(std::string_view text) {
     for (char c : text)
         if (c != ' ') return false;

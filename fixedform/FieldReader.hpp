@@ -10,6 +10,7 @@
 // alone is zero. Anything else is FieldStatus::NotANumber; nothing throws.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ struct FieldValue {
 // The text of columns first .. first+width-1, padded with blanks where the
 // card is shorter. first < 1 or width < 0 yields an empty text.
 std::string Columns(std::string_view card, int first, int width);
+
+// The same text without a string of its own: a view of the card where it
+// holds every column of the field, else of `room` (at least `width` chars,
+// the caller's) filled with what the card holds and blanks. Valid while both
+// are.
+std::string_view ColumnsView(std::string_view card, int first, int width, std::span<char> room);
 
 // Iw on a field already cut to its w columns: sign and digits only (a point or
 // exponent is not a number).

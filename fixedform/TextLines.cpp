@@ -30,6 +30,26 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
+bool TextLineReader::Next(std::string_view& line) {
+    for (;;) {
+        if (bytes_.find('\n', scanned_) != std::string::npos || end_) {
+            const bool any = NextTextLine(bytes_, start_, line);
+            scanned_ = start_;
+            return any;
+        }
+        if (failed_) return false;
+        bytes_.erase(0, start_);
+        start_ = 0;
+        scanned_ = bytes_.size();
+        const long n = readMore_(bytes_);
+        if (n < 0) {
+            failed_ = true;
+            return false;
+        }
+        if (n == 0) end_ = true;
+    }
+}
+
 std::string ExpandTabs(std::string_view line) {
     if (line.find('\t') == std::string_view::npos) return std::string(line);
     std::string expanded;

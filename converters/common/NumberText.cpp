@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "fixedform/FieldReader.hpp"
@@ -57,9 +58,36 @@ std::string FormatDecimal(double value, int decimals) {
 }
 
 std::string FormatDecimalIn(double value, int width, int decimals) {
-    if (std::isnan(value)) return RightJustified("nan", width);
-    if (std::isinf(value)) return RightJustified(value < 0 ? "-inf" : "inf", width);
-    return ff::FormatF(value, std::max(width, ff::FwdWidth(value, decimals)), decimals);
+    std::string out;
+    AppendDecimalIn(out, value, width, decimals);
+    return out;
+}
+
+namespace {
+
+// The text of an infinity or NaN, which no Fw.d field shows.
+std::string_view NonFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+int DecimalWidthIn(double value, int width, int decimals) {
+    const int needed = std::isfinite(value) ? ff::FwdWidth(value, decimals)
+                                            : static_cast<int>(NonFiniteText(value).size());
+    return std::max(width, needed);
+}
+
+void AppendDecimalIn(std::string& out, double value, int width, int decimals) {
+    const int columns = DecimalWidthIn(value, width, decimals);
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(columns), ' ');
+    const std::span<char> field(out.data() + at, static_cast<size_t>(columns));
+    if (std::isfinite(value))
+        ff::WriteF(field, value, decimals);
+    else
+        ff::WriteA(field, NonFiniteText(value));
 }
 
 std::string FormatWholeIn(long long value, int width) {

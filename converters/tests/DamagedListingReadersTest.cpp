@@ -215,6 +215,31 @@ TEST_P(DamagedListing, QlPrCoRefusesAListingWithoutACoordinateRow) {
     EXPECT_FALSE(Exists("bridge.pcf"));
 }
 
+// QlPrCo writes its output as it reads the listing: a listing much longer
+// than the output's buffer whose last coordinate row was damaged is refused
+// when most of its output was written, and the older output stays as it was,
+// with no file left beside it.
+TEST_P(DamagedListing, QlPrCoRefusingALongListingAtItsEndKeepsTheOlderOutput) {
+    std::vector<std::string> lines = Listing(BenchDeck("12 30 5"));
+    size_t row = lines.size() - 1;
+    while (row > 0 && !(HoldsStation(lines[row]) && Columns(lines[row], 79, 1) == ".")) --row;
+    ASSERT_GT(Joined(lines).size(), 4u * 64 * 1024);
+    ASSERT_GT(row, lines.size() / 2);
+    lines[row].replace(78, 1, "x");
+    Write("long.lis", Joined(lines));
+    Write("bridge.pcf", "older output\n");
+    EXPECT_EQ(PrCo("long.lis", {"0", "0", "N", "0", "0", "0", "E"}), -1);
+    EXPECT_NE(err_.str().find("PRCO-E-Row listing '" + Path("long.lis") + "' line " +
+                              std::to_string(row + 1)),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(Read("bridge.pcf"), "older output\n");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        ++files;
+    EXPECT_EQ(files, 4u);  // deck.dat, engine.lis, long.lis, bridge.pcf
+}
+
 // A northing of 10 000 000 or more widens the block past its 25 columns: the
 // captions above it move with it. Each caption after the block (BENT LNTH,
 // SKEW, GIRDER LNTH, CRS-SLP) moves as far as the rows' columns, and

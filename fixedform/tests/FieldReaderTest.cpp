@@ -172,6 +172,23 @@ TEST(Columns, ShortCardsArePaddedWithBlanksAndReadAsZeros) {
     EXPECT_DOUBLE_EQ(ff::ReadReal(card, 4, 4, 2).value, 0.12);  // "  12": leading blanks dropped
 }
 
+// The view form gives the text Columns gives, from the card itself where it
+// holds the whole field (no copy) and from the caller's room where not.
+TEST(Columns, TheViewFormGivesTheSameTextAndPointsIntoTheCardWhereItCan) {
+    const std::string card = "01   12";  // 7 columns
+    struct Case {
+        int first, width;
+    };
+    for (const Case c : {Case{1, 7}, Case{6, 2}, Case{6, 5}, Case{20, 3}, Case{0, 3}, Case{2, 0}}) {
+        char room[8];
+        const std::string_view view = ff::ColumnsView(card, c.first, c.width, room);
+        EXPECT_EQ(view, ff::Columns(card, c.first, c.width)) << c.first << "," << c.width;
+        if (c.first >= 1 && c.first + c.width - 1 <= 7 && c.width > 0) {
+            EXPECT_EQ(view.data(), card.data() + c.first - 1);
+        }
+    }
+}
+
 TEST(Columns, OnlyBlanksOrNothingIsBlank) {
     EXPECT_TRUE(ff::IsBlank("   "));
     EXPECT_TRUE(ff::IsBlank(""));
