@@ -28,6 +28,14 @@ std::string_view ColumnsView(std::string_view card, int first, int width, std::s
     return {room.data(), count};
 }
 
+bool ColumnsAre(std::string_view card, int first, std::string_view text) {
+    if (first < 1) return text.empty();
+    const size_t start = static_cast<size_t>(first - 1);
+    const std::string_view held =
+        start < card.size() ? card.substr(start, text.size()) : std::string_view();
+    return text.starts_with(held) && IsBlank(text.substr(held.size()));
+}
+
 bool IsBlank(std::string_view text) {
     for (char c : text)
         if (c != ' ') return false;

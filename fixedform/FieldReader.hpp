@@ -43,6 +43,10 @@ std::string Columns(std::string_view card, int first, int width);
 // are.
 std::string_view ColumnsView(std::string_view card, int first, int width, std::span<char> room);
 
+// True when the columns from `first` on hold `text`: Columns(card, first,
+// text.size()) == text, with no string made.
+bool ColumnsAre(std::string_view card, int first, std::string_view text);
+
 // Iw on a field already cut to its w columns: sign and digits only (a point or
 // exponent is not a number).
 FieldValue<int> ReadIw(std::string_view field, Blanks blanks = Blanks::AsZeros);

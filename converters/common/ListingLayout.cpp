@@ -1,5 +1,7 @@
 #include "converters/common/ListingLayout.hpp"
 
+#include <algorithm>
+
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
 #include "engine/run/EngineVariant.hpp"
@@ -8,6 +10,33 @@
 namespace quillon::converters::listing {
 
 namespace ff = quillon::fixedform;
+
+namespace {
+
+// A field's text as Columns gives it, a view of the row where the row holds
+// all of it, with no string made for a field of the usual widths.
+class FieldColumns {
+public:
+    FieldColumns(std::string_view row, RowField field) {
+        if (field.width <= static_cast<int>(sizeof room_)) {
+            text = ff::ColumnsView(row, field.first, field.width, room_);
+        } else {
+            wide_ = ff::Columns(row, field.first, field.width);
+            text = wide_;
+        }
+    }
+    FieldColumns(const FieldColumns&) = delete;
+    FieldColumns& operator=(const FieldColumns&) = delete;
+
+private:
+    char room_[32];
+    std::string wide_;
+
+public:
+    std::string_view text;
+};
+
+}  // namespace
 
 std::string FieldText(std::string_view row, RowField field) {
     return ff::Columns(row, field.first, field.width);
@@ -24,7 +53,8 @@ bool EndsAsListed(std::string_view text) {
 }
 
 ListedNumber ReadListedNumber(std::string_view row, RowField field) {
-    const std::string text = FieldText(row, field);
+    const FieldColumns columns(row, field);
+    const std::string_view text = columns.text;
     if (ff::IsBlank(text)) return {};
     std::optional<double> value = EndsAsListed(text) ? ReadDecimalText(text) : std::nullopt;
     if (!value) return {ListedNumber::State::Unreadable, 0.0};
@@ -46,39 +76,37 @@ std::string CannotBeRead(RowField field, std::string_view row) {
 
 bool HeaderHoldsCaption(std::string_view header, RowField field) {
     const Caption& caption = field.caption;
-    return ff::Columns(header, caption.first, static_cast<int>(caption.text.size())) ==
-           caption.text;
+    return ff::ColumnsAre(header, caption.first, caption.text);
 }
 
 engine::LengthUnit HeadingUnit(std::string_view heading) {
     const std::string_view metric = engine::VersionText(engine::EngineVariant::Metric);
-    return ff::Columns(heading, kVersionColumn, static_cast<int>(metric.size())) == metric
-               ? engine::LengthUnit::Metres
-               : engine::LengthUnit::Feet;
+    return ff::ColumnsAre(heading, kVersionColumn, metric) ? engine::LengthUnit::Metres
+                                                           : engine::LengthUnit::Feet;
 }
 
 bool IsLongitudinalHeader(std::string_view line) {
-    return ff::Columns(line, 2, static_cast<int>(kLongitudinalHeader.size())) ==
-           kLongitudinalHeader;
+    return ff::ColumnsAre(line, 2, kLongitudinalHeader);
 }
 
 bool IsLongitudinalTitle(std::string_view line) {
-    return ff::Columns(line, 119, 15) == " FINISHED GRADE";
+    return ff::ColumnsAre(line, 119, " FINISHED GRADE");
 }
 
 bool IsBentLineTableHeading(std::string_view line) {
-    return ff::Columns(line, 27, static_cast<int>(kBentLineTableMarker.size())) ==
-           kBentLineTableMarker;
+    return ff::ColumnsAre(line, 27, kBentLineTableMarker);
 }
 
-bool IsBentLineGroupTitle(std::string_view line) { return ff::Columns(line, 26, 8) == "  LINE *"; }
+bool IsBentLineGroupTitle(std::string_view line) { return ff::ColumnsAre(line, 26, "  LINE *"); }
 
 bool IsErrorBoxLine(std::string_view line) {
-    return ff::Columns(line, 26, 5) == "ERROR" && ff::Columns(line, 96, 5) == "ERROR";
+    return ff::ColumnsAre(line, 26, "ERROR") && ff::ColumnsAre(line, 96, "ERROR");
 }
 
 bool HoldsStationText(std::string_view line) {
-    const std::string text = LeftTrim(FieldText(line, kStation));
+    const FieldColumns columns(line, kStation);
+    std::string_view text = columns.text;
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     size_t at = text.starts_with('-') ? 1 : 0;
     const auto digits = [&] {
         const size_t first = at;
@@ -91,7 +119,7 @@ bool HoldsStationText(std::string_view line) {
 }
 
 std::optional<int> HeadingPageNumber(std::string_view heading) {
-    if (ff::Columns(heading, 126, 4) != "PAGE" || ff::IsBlank(ff::Columns(heading, 130, 4)))
+    if (!ff::ColumnsAre(heading, 126, "PAGE") || ff::IsBlank(ff::Columns(heading, 130, 4)))
         return std::nullopt;
     const auto number = ff::ReadInteger(heading, 130, 4, ff::Blanks::Ignored);
     return number.ok() ? std::optional<int>(number.value) : std::nullopt;
@@ -100,7 +128,7 @@ std::optional<int> HeadingPageNumber(std::string_view heading) {
 std::string HeadingRunTime(std::string_view heading) { return ff::Columns(heading, 91, 16); }
 
 bool IsFractionalPointRow(std::string_view row) {
-    if (ff::Columns(row, 2, 4) != "    " || ff::Columns(row, 7, 1) != "-") return false;
+    if (!ff::ColumnsAre(row, 2, "    ") || !ff::ColumnsAre(row, 7, "-")) return false;
     const std::string letter = ff::Columns(row, 6, 1);
     return letter == "F" || letter == "X" || letter == "D" || letter == "E";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -73,15 +74,37 @@ std::string_view NonFiniteText(double value) {
 
 }  // namespace
 
+namespace {
+
+// True when the finite value surely shows whole in `width` columns with
+// `decimals` decimals: its magnitude is below 10^k - 1 for the k whole digits
+// the columns leave room for, so rounding cannot give it another.
+bool SurelyFits(double value, int width, int decimals) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals < 0) return false;
+    const int wholeDigits = width - decimals - 1 - (std::signbit(value) ? 1 : 0);
+    if (wholeDigits < 1 || wholeDigits >= static_cast<int>(std::size(kPowersOfTen))) return false;
+    return std::fabs(value) < kPowersOfTen[wholeDigits] - 1.0;
+}
+
+}  // namespace
+
 int DecimalWidthIn(double value, int width, int decimals) {
+    if (std::isfinite(value) && SurelyFits(value, width, decimals)) return width;
     const int needed = std::isfinite(value) ? ff::FwdWidth(value, decimals)
                                             : static_cast<int>(NonFiniteText(value).size());
     return std::max(width, needed);
 }
 
 void AppendDecimalIn(std::string& out, double value, int width, int decimals) {
-    const int columns = DecimalWidthIn(value, width, decimals);
     const size_t at = out.size();
+    if (std::isfinite(value) && SurelyFits(value, width, decimals)) {
+        out.resize(at + static_cast<size_t>(width));
+        ff::WriteF(std::span<char>(out.data() + at, static_cast<size_t>(width)), value, decimals);
+        return;
+    }
+    const int columns = DecimalWidthIn(value, width, decimals);
     out.resize(at + static_cast<size_t>(columns), ' ');
     const std::span<char> field(out.data() + at, static_cast<size_t>(columns));
     if (std::isfinite(value))

@@ -94,7 +94,11 @@ constexpr int kCoordinateFieldColumns = std::max(listing::kX.width, listing::kY.
 std::optional<double> ReadCoordinate(std::string_view line, listing::RowField field) {
     char room[kCoordinateFieldColumns];
     const std::string_view text = NumberEndingIn(line, field, room);
-    return listing::EndsAsListed(text) ? ReadDecimalText(text) : std::nullopt;
+    if (!listing::EndsAsListed(text)) return std::nullopt;
+    // A text without a blank that ends in a digit: read as ReadDecimalText
+    // reads it.
+    const ff::FieldValue<double> value = ff::ReadFwd(text, 0, ff::Blanks::Ignored);
+    return value.ok() ? std::optional<double>(value.value) : std::nullopt;
 }
 
 bool IsCoordinateRow(std::string_view line) {

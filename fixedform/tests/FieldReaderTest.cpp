@@ -189,6 +189,22 @@ TEST(Columns, TheViewFormGivesTheSameTextAndPointsIntoTheCardWhereItCan) {
     }
 }
 
+// ColumnsAre answers what comparing the text of Columns answers.
+TEST(Columns, ColumnsAreComparesAsTheTextOfColumns) {
+    const std::string card = "01   12";
+    struct Case {
+        int first;
+        std::string text;
+    };
+    const Case cases[] = {{1, "01"}, {1, "02"}, {6, "12"},   {6, "12  "},  {6, "12 x"},
+                          {7, "2 "}, {8, "  "}, {8, " x"},   {20, ""},     {20, "   "},
+                          {0, ""},   {0, " "},  {3, "   1"}, {3, "   12"}, {2, "1   12 "}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ff::ColumnsAre(card, c.first, c.text),
+                  ff::Columns(card, c.first, static_cast<int>(c.text.size())) == c.text)
+            << c.first << " '" << c.text << "'";
+}
+
 TEST(Columns, OnlyBlanksOrNothingIsBlank) {
     EXPECT_TRUE(ff::IsBlank("   "));
     EXPECT_TRUE(ff::IsBlank(""));
