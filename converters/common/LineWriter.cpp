@@ -2,8 +2,22 @@
 
 namespace quillon::converters {
 
+namespace {
+
+constexpr size_t kConsoleHeldBytes = 4096;
+
+}  // namespace
+
+LineWriter::~LineWriter() { console_ << consoleHeld_; }
+
 void LineWriter::WriteLine(std::string_view text, int newlines, WriteMode mode) {
-    if (mode != WriteMode::Output) console_ << text;
+    if (mode != WriteMode::Output) {
+        consoleHeld_.append(text);
+        if (consoleHeld_.size() >= kConsoleHeldBytes) {
+            console_ << consoleHeld_;
+            consoleHeld_.clear();
+        }
+    }
     if (mode == WriteMode::Console) return;
     output_.append(text);
     if (newlines > 0) output_.append(static_cast<size_t>(newlines), '\n');
