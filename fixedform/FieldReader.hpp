@@ -43,6 +43,29 @@ std::string Columns(std::string_view card, int first, int width);
 // are.
 std::string_view ColumnsView(std::string_view card, int first, int width, std::span<char> room);
 
+// The text of Columns held without a string for the usual fields: a view of
+// the card where it holds every column, else kept in room of its own (a
+// string only for a field wider than that room).
+class ColumnsText {
+public:
+    ColumnsText(std::string_view card, int first, int width) {
+        if (width <= static_cast<int>(sizeof room_)) {
+            text_ = ColumnsView(card, first, width, room_);
+        } else {
+            wide_ = Columns(card, first, width);
+            text_ = wide_;
+        }
+    }
+    ColumnsText(const ColumnsText&) = delete;
+    ColumnsText& operator=(const ColumnsText&) = delete;
+    std::string_view view() const { return text_; }
+
+private:
+    char room_[32];
+    std::string wide_;
+    std::string_view text_;
+};
+
 // True when the columns from `first` on hold `text`: Columns(card, first,
 // text.size()) == text, with no string made.
 bool ColumnsAre(std::string_view card, int first, std::string_view text);

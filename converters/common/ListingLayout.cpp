@@ -11,33 +11,6 @@ namespace quillon::converters::listing {
 
 namespace ff = quillon::fixedform;
 
-namespace {
-
-// A field's text as Columns gives it, a view of the row where the row holds
-// all of it, with no string made for a field of the usual widths.
-class FieldColumns {
-public:
-    FieldColumns(std::string_view row, RowField field) {
-        if (field.width <= static_cast<int>(sizeof room_)) {
-            text = ff::ColumnsView(row, field.first, field.width, room_);
-        } else {
-            wide_ = ff::Columns(row, field.first, field.width);
-            text = wide_;
-        }
-    }
-    FieldColumns(const FieldColumns&) = delete;
-    FieldColumns& operator=(const FieldColumns&) = delete;
-
-private:
-    char room_[32];
-    std::string wide_;
-
-public:
-    std::string_view text;
-};
-
-}  // namespace
-
 std::string FieldText(std::string_view row, RowField field) {
     return ff::Columns(row, field.first, field.width);
 }
@@ -53,8 +26,8 @@ bool EndsAsListed(std::string_view text) {
 }
 
 ListedNumber ReadListedNumber(std::string_view row, RowField field) {
-    const FieldColumns columns(row, field);
-    const std::string_view text = columns.text;
+    const ff::ColumnsText columns(row, field.first, field.width);
+    const std::string_view text = columns.view();
     if (ff::IsBlank(text)) return {};
     std::optional<double> value = EndsAsListed(text) ? ReadDecimalText(text) : std::nullopt;
     if (!value) return {ListedNumber::State::Unreadable, 0.0};
@@ -104,8 +77,8 @@ bool IsErrorBoxLine(std::string_view line) {
 }
 
 bool HoldsStationText(std::string_view line) {
-    const FieldColumns columns(line, kStation);
-    std::string_view text = columns.text;
+    const ff::ColumnsText columns(line, kStation.first, kStation.width);
+    std::string_view text = columns.view();
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     size_t at = text.starts_with('-') ? 1 : 0;
     const auto digits = [&] {
@@ -129,8 +102,8 @@ std::string HeadingRunTime(std::string_view heading) { return ff::Columns(headin
 
 bool IsFractionalPointRow(std::string_view row) {
     if (!ff::ColumnsAre(row, 2, "    ") || !ff::ColumnsAre(row, 7, "-")) return false;
-    const std::string letter = ff::Columns(row, 6, 1);
-    return letter == "F" || letter == "X" || letter == "D" || letter == "E";
+    const char letter = row.size() >= 6 ? row[5] : ' ';
+    return letter == 'F' || letter == 'X' || letter == 'D' || letter == 'E';
 }
 
 int PointsPerSpanAfter(std::string_view row, int pointsPerSpan) {

@@ -1,7 +1,6 @@
 #include "converters/projcoord/ProjectListing.hpp"
 
 #include <algorithm>
-#include <span>
 
 #include "converters/common/ListingLayout.hpp"
 #include "converters/common/ListingPageCheck.hpp"
@@ -60,25 +59,17 @@ bool HasPointIn(std::string_view line, listing::RowField field) {
 
 // The text that ends in the field's last column and reaches back to its
 // first, not past a blank or a ")"; it is a number only when it ends as the
-// engine ends one. A view of the line, or of `room` where the line is
-// shorter than the field.
-std::string_view NumberEndingIn(std::string_view line, listing::RowField columns,
-                                std::span<char> room) {
-    const std::string_view field = ff::ColumnsView(line, columns.first, columns.width, room);
+// engine ends one.
+std::string_view NumberEndingIn(std::string_view field) {
     size_t begin = field.size();
     while (begin > 0 && field[begin - 1] != ' ' && field[begin - 1] != ')') --begin;
     return field.substr(begin);
 }
 
 // Columns 61-85 of the line (P2), padded with blanks where it is shorter.
-struct MiddlePiece {
-    explicit MiddlePiece(std::string_view line)
-        : text(ff::ColumnsView(line, kMiddleFirstColumn, kMiddleColumns, room)) {}
-    MiddlePiece(const MiddlePiece&) = delete;
-    MiddlePiece& operator=(const MiddlePiece&) = delete;
-    char room[kMiddleColumns];
-    std::string_view text;
-};
+ff::ColumnsText MiddlePiece(std::string_view line) {
+    return {line, kMiddleFirstColumn, kMiddleColumns};
+}
 
 }  // namespace
 
@@ -88,12 +79,9 @@ bool CheckStructureLine(std::string_view line) {
     return line.substr(start, 9) == "STRUCTURE";
 }
 
-// The widest of the coordinate fields, X and Y.
-constexpr int kCoordinateFieldColumns = std::max(listing::kX.width, listing::kY.width);
-
 std::optional<double> ReadCoordinate(std::string_view line, listing::RowField field) {
-    char room[kCoordinateFieldColumns];
-    const std::string_view text = NumberEndingIn(line, field, room);
+    const ff::ColumnsText columns(line, field.first, field.width);
+    const std::string_view text = NumberEndingIn(columns.view());
     if (!listing::EndsAsListed(text)) return std::nullopt;
     // A text without a blank that ends in a digit: read as ReadDecimalText
     // reads it.
@@ -142,9 +130,9 @@ struct LineReading {
 
 LineReading ReadLine(std::string_view line, LinePlace place) {
     if (line.size() <= 1 || Holds(line, "ECTS REF LINE") || Holds(line, "ON TANGENT")) return {};
-    const MiddlePiece middle(line);
-    if (Holds(middle.text, "FROM LAYOUT LINE ") || Holds(middle.text, kOffsetOrdinateHeading) ||
-        Holds(middle.text, ":") || Holds(middle.text, kXYHeading))
+    const ff::ColumnsText middle = MiddlePiece(line);
+    if (Holds(middle.view(), "FROM LAYOUT LINE ") || Holds(middle.view(), kOffsetOrdinateHeading) ||
+        Holds(middle.view(), ":") || Holds(middle.view(), kXYHeading))
         return {LineRule::Caption, {}};
     if (place == LinePlace::CoordinateTable ? IsCoordinateTableRow(line) : IsCoordinateRow(line)) {
         const LayoutPointRead read = ReadLayoutPoint(line);
@@ -164,18 +152,18 @@ LineReading ReadLine(std::string_view line, LinePlace place) {
 // with its project point.
 void AppendWidenedLine(std::string& out, std::string_view line, const ProjectPoint* project,
                        BlockWidths widths) {
-    const MiddlePiece middle(line);
+    const ff::ColumnsText middle = MiddlePiece(line);
     out.append(line.substr(0, kFirstPieceColumns));
-    out.append(middle.text);
+    out.append(middle.view());
     if (project != nullptr) {
         AppendDecimalIn(out, project->northing, widths.northing, kCoordinateDecimals);
         out.push_back(' ');
         AppendDecimalIn(out, project->easting, widths.easting, kCoordinateDecimals);
-    } else if (Holds(middle.text, "FROM LAYOUT LINE ")) {
+    } else if (Holds(middle.view(), "FROM LAYOUT LINE ")) {
         out.append(BlockCaption(kProjectCaption, widths));
-    } else if (Holds(middle.text, kOffsetOrdinateHeading)) {
+    } else if (Holds(middle.view(), kOffsetOrdinateHeading)) {
         out.append(BlockCaption(kNorthingEastingCaption, widths));
-    } else if (Holds(middle.text, ":")) {
+    } else if (Holds(middle.view(), ":")) {
         out.append(BlockCaption(std::string(kBlockColumns, ' '), widths));
     } else {
         out.append(BlockCaption(kNorthingEastingCaption, widths));
@@ -249,8 +237,8 @@ std::optional<ProjectRefusal> ProjectListingWriter::Take(std::string_view line) 
     }
     const LinePlace place = place_;
     if (place == LinePlace::CoordinateTable) anyTable_ = true;
-    const MiddlePiece middle(line);
-    if (Holds(middle.text, kOffsetOrdinateHeading) || Holds(middle.text, kXYHeading))
+    const ff::ColumnsText middle = MiddlePiece(line);
+    if (Holds(middle.view(), kOffsetOrdinateHeading) || Holds(middle.view(), kXYHeading))
         place_ = LinePlace::CoordinateTable;
 
     const LineReading reading = ReadLine(line, place);
