@@ -323,6 +323,36 @@ TEST_P(DamagedListing, ListingsWithTabsForBlanksConvertAsTheListingItself) {
     }
 }
 
+// An ELEVATION written with a plus sign or a leading zero in the blank before
+// its digits (as an editor may leave it) reads as the number the engine
+// wrote: Ql2Cmb writes the same camber input.
+TEST_P(DamagedListing, Ql2CmbReadsASignOrLeadingZeroInAnElevationAsTheNumberItself) {
+    const std::vector<std::string> lines = SampleListingLines();
+    std::vector<std::string> edited = lines;
+    int changed = 0, tables = 0;
+    // The same in every row of a table, so that the thousands digit (column
+    // 42) of its elevations stays alike: a sign in one table, a zero in the next.
+    for (const TableLines& table : GirderTables(lines)) {
+        const char put = tables++ % 2 == 0 ? '+' : '0';
+        for (size_t row = table.header + 1; row <= table.lastRow; ++row) {
+            std::string& line = edited[row];
+            if (!HoldsStation(line) || line.size() < 50) continue;
+            // The blank left of the first digit of columns 41-50.
+            const size_t first = line.find_first_not_of(' ', 40);
+            if (first == std::string::npos || first == 40 || first >= 50) continue;
+            line[first - 1] = put;
+            ++changed;
+        }
+    }
+    ASSERT_GT(changed, 20);
+    Write("x.lis", Joined(lines));
+    ASSERT_EQ(ToCamber("x.lis", "1-9"), qc::kQl2CmbDoneStatus) << out_.str();
+    const std::string expected = Read("x.CMB");
+    Write("x.lis", Joined(edited));
+    ASSERT_EQ(ToCamber("x.lis", "1-9"), qc::kQl2CmbDoneStatus) << out_.str();
+    EXPECT_EQ(Read("x.CMB"), expected);
+}
+
 // ------------------------------------------------------------ page structure
 
 // G2's page without its page heading (the title block and the STRUCTURE ID
