@@ -10,13 +10,11 @@ constexpr size_t kConsoleHeldBytes = 4096;
 
 LineWriter::~LineWriter() { console_ << consoleHeld_; }
 
-void LineWriter::WriteLine(std::string_view text, int newlines, WriteMode mode) {
-    if (mode != WriteMode::Output) {
-        consoleHeld_.append(text);
-        if (consoleHeld_.size() >= kConsoleHeldBytes) {
-            console_ << consoleHeld_;
-            consoleHeld_.clear();
-        }
+void LineWriter::WriteWithConsole(std::string_view text, int newlines, WriteMode mode) {
+    consoleHeld_.append(text);
+    if (consoleHeld_.size() >= kConsoleHeldBytes) {
+        console_ << consoleHeld_;
+        consoleHeld_.clear();
     }
     if (mode == WriteMode::Console) return;
     output_.append(text);

@@ -28,9 +28,18 @@ public:
     // Writes the text; when the mode is not Console, `newlines` newline
     // characters follow it in the output file. A record written in pieces
     // uses 0 for each piece and 1 after the last.
-    void WriteLine(std::string_view text, int newlines, WriteMode mode);
+    void WriteLine(std::string_view text, int newlines, WriteMode mode) {
+        if (mode != WriteMode::Output) return WriteWithConsole(text, newlines, mode);
+        output_.append(text);
+        if (newlines == 1)
+            output_.push_back('\n');
+        else if (newlines > 0)
+            output_.append(static_cast<size_t>(newlines), '\n');
+    }
 
 private:
+    void WriteWithConsole(std::string_view text, int newlines, WriteMode mode);
+
     std::ostream& console_;
     std::string& output_;
     std::string consoleHeld_;

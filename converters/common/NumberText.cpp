@@ -83,8 +83,11 @@ bool SurelyFits(double value, int width, int decimals) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (decimals < 0) return false;
-    const int wholeDigits = width - decimals - 1 - (std::signbit(value) ? 1 : 0);
-    if (wholeDigits < 1 || wholeDigits >= static_cast<int>(std::size(kPowersOfTen))) return false;
+    constexpr int kMostWholeDigits = static_cast<int>(std::size(kPowersOfTen)) - 1;
+    // Room for more whole digits than the table holds is room for as many.
+    const int wholeDigits =
+        std::min(width - decimals - 1 - (std::signbit(value) ? 1 : 0), kMostWholeDigits);
+    if (wholeDigits < 1) return false;
     return std::fabs(value) < kPowersOfTen[wholeDigits] - 1.0;
 }
 
@@ -102,6 +105,20 @@ void AppendDecimalIn(std::string& out, double value, int width, int decimals) {
     if (std::isfinite(value) && SurelyFits(value, width, decimals)) {
         out.resize(at + static_cast<size_t>(width));
         ff::WriteF(std::span<char>(out.data() + at, static_cast<size_t>(width)), value, decimals);
+        return;
+    }
+    // A narrower field: the text of a field wide enough for any listed
+    // value, cut after its blanks (every wide enough field shows the same
+    // text after blanks).
+    constexpr int kWide = 32;
+    if (std::isfinite(value) && width < kWide && SurelyFits(value, kWide, decimals)) {
+        char wide[kWide];
+        ff::WriteF(wide, value, decimals);
+        const std::string_view text(wide, kWide);
+        const std::string_view shown = text.substr(text.find_first_not_of(' '));
+        if (shown.size() < static_cast<size_t>(std::max(width, 0)))
+            out.append(static_cast<size_t>(width) - shown.size(), ' ');
+        out.append(shown);
         return;
     }
     const int columns = DecimalWidthIn(value, width, decimals);

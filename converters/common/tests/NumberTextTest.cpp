@@ -90,13 +90,13 @@ TEST(DecimalFormIn, IsRightJustifiedAndWidensWhereTheValueNeedsMore) {
 // where one more digit, a sign or a leading zero needs a column more.
 TEST(DecimalFormIn, AppendedTakesTheColumnsThePrintfFormTakes) {
     std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.99995, -0.00004, 0.00005, 1.0};
-    for (double power = 1.0; power <= 1e9; power *= 10.0)
+    for (double power = 1.0; power <= 1e17; power *= 10.0)
         for (double v : {power - 1.0, power - 0.5, power - 0.00005, power - 0.00004,
                          power - 1.00005, power, power + 0.25})
             values.insert(values.end(), {v, -v});
     for (double value : values)
         for (int decimals = 0; decimals <= 5; ++decimals)
-            for (int width = 0; width <= 16; ++width) {
+            for (int width = 0; width <= 34; ++width) {
                 const std::string expected =
                     ff::FormatF(value, std::max(width, ff::FwdWidth(value, decimals)), decimals);
                 std::string out = "|";
