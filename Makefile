@@ -91,11 +91,13 @@ test-sanitize: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The engine on long generated decks beside cat, and the Fw.d writer's two
-# roads on ten million values (not part of test or CI).
+# The engine and the converters on long generated decks, each beside cp of
+# the same bytes, BENCH_PAIRS times in turn, and the Fw.d writer's two roads
+# on ten million values (not part of test or CI).
+BENCH_PAIRS ?= 11
 bench: build
 	cmake --build $(BUILD) --target quillon_bench -j $(JOBS)
-	$(BUILD)/bench/quillon_bench $(BUILD) bench/make-bench-deck.sh
+	$(BUILD)/bench/quillon_bench $(BUILD) bench/make-bench-deck.sh $(BENCH_PAIRS)
 
 # Builds the fuzz targets (fuzz/README.md) and runs each for FUZZ_SECONDS on
 # FUZZ_JOBS cores, all targets at once; fails when any of them found something.

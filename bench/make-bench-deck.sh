@@ -4,15 +4,20 @@
 # 50 ft from the reference station on, each but the last asking for
 # fractional points, and girder lines 1 ft apart about the control.
 #
-#   make-bench-deck.sh GIRDER_LINES BENT_LINES POINTS_A_SPAN
+#   make-bench-deck.sh GIRDER_LINES BENT_LINES POINTS_A_SPAN [NAMES]
+#
+# NAMES "bents" (the default) names the bent lines BENT 1, BENT 2, ...;
+# "camber" names the first and the last CL ABUT and the others CL PIER, the
+# names that Ql2Cmb takes a girder's spans from.
 #
 # The deck is English (feet); QlMetr lists it in metres.
 set -eu
 girders=${1:-99}
 bents=${2:-80}
 points=${3:-10}
+names=${4:-bents}
 
-awk -v girders="$girders" -v bents="$bents" -v points="$points" 'BEGIN {
+awk -v girders="$girders" -v bents="$bents" -v points="$points" -v names="$names" 'BEGIN {
     print "00BENCH DECK"
     print "00 Benchmark: " girders " girder lines, " bents " bent lines, " points " points a span"
     # Curve: R, 60 degrees, PI 50+00, 1 degree of curve, spirals 300 ft.
@@ -31,6 +36,10 @@ awk -v girders="$girders" -v bents="$bents" -v points="$points" 'BEGIN {
     }
     for (b = 0; b < bents; ++b) {
         fractional = b < bents - 1 ? sprintf("%3d", points) : "   "
-        printf "06%8d0R        0%s    BENT %-5d\n", b * 500000, fractional, b + 1
+        if (names == "camber")
+            name = sprintf("CL %s %-2d", b == 0 || b == bents - 1 ? "ABUT" : "PIER", b + 1)
+        else
+            name = sprintf("BENT %-5d", b + 1)
+        printf "06%8d0R        0%s    %s\n", b * 500000, fractional, name
     }
 }'

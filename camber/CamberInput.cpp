@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/RecordWriter.hpp"
@@ -39,9 +40,14 @@ std::string SpanReadText(const char* name, int span, int firstPoint, int lastPoi
 
 }  // namespace
 
-void CamberInputReader::BeginRead(const std::string& what) {
+void CamberInputReader::BeginRead(std::string what) {
     ++readNumber_;
-    readName_ = ff::PadRight(what, kLineTextWidth);
+    reading_ = std::move(what);
+}
+
+void CamberInputReader::BeginRead(const SpanRowRead& row) {
+    ++readNumber_;
+    reading_ = row;
 }
 
 bool CamberInputReader::NextLine() { return ff::ReadTextLine(input_, current_); }
@@ -51,7 +57,11 @@ ReadOutcome CamberInputReader::Failure(ReadStatus status) const {
     outcome.status = status;
     if (status == ReadStatus::ReadError) {
         outcome.readNumber = readNumber_;
-        outcome.readName = readName_;
+        const SpanRowRead* row = std::get_if<SpanRowRead>(&reading_);
+        outcome.readName =
+            ff::PadRight(row ? SpanReadText(row->name, row->span, row->firstPoint, row->lastPoint)
+                             : std::get<std::string>(reading_),
+                         kLineTextWidth);
         outcome.badLine = current_;
     }
     return outcome;
@@ -126,11 +136,11 @@ ReadOutcome CamberInputReader::ReadSpanRows(const char* name, int spans, int poi
         // With twentieth points a span's first line holds points 1-10, its
         // second points 11-21; with tenth points one line holds points 1-11.
         const int firstRow = pointsPerSpan == 21 ? 10 : 11;
-        BeginRead(SpanReadText(name, s + 1, 1, firstRow));
+        BeginRead(SpanRowRead{name, s + 1, 1, firstRow});
         ReadOutcome outcome = ReadValues(firstRow, 4, points);
         if (!outcome.ok()) return outcome;
         if (pointsPerSpan == 21) {
-            BeginRead(SpanReadText(name, s + 1, 11, 21));
+            BeginRead(SpanRowRead{name, s + 1, 11, 21});
             outcome = ReadValues(11, 4, points ? points + 10 : nullptr);
             if (!outcome.ok()) return outcome;
         }

@@ -13,6 +13,7 @@
 
 #include <istream>
 #include <string>
+#include <variant>
 
 #include "camber/CamberProblem.hpp"
 
@@ -55,13 +56,22 @@ private:
     ReadOutcome ReadSpanRows(const char* name, int spans, int pointsPerSpan,
                              std::vector<SpanPoints>* rows);
     ReadOutcome ReadValues(int count, int decimals, float* destination);
-    void BeginRead(const std::string& what);
+    // The next read, named by a text or by a span's row of points; the row's
+    // name is made only for the message of a read that fails.
+    struct SpanRowRead {
+        const char* name;
+        int span;
+        int firstPoint;
+        int lastPoint;
+    };
+    void BeginRead(std::string what);
+    void BeginRead(const SpanRowRead& row);
     bool NextLine();
     ReadOutcome Failure(ReadStatus status) const;
 
     std::istream& input_;
     int readNumber_ = 0;
-    std::string readName_;
+    std::variant<std::string, SpanRowRead> reading_;
     std::string current_;  // the line last read
 };
 

@@ -1,6 +1,7 @@
 #include "camber/CamberListing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,11 +26,11 @@ std::vector<std::span<const float>> PointRows(const SpanPoints& points, int poin
 }
 
 // A lead text followed by values in F10.4.
-std::string ValueLine(std::string_view lead, std::span<const float> values) {
+ff::Record ValueLine(std::string_view lead, std::span<const float> values) {
     ff::Record record;
     record.Text(lead);
     for (float value : values) record.F(value, 10, 4);
-    return record.str();
+    return record;
 }
 
 // A table of values 11 a line: the first line after `label` (19 columns),
@@ -63,7 +64,7 @@ void WriteSpanRows(std::ostream& out, const std::vector<SpanPoints>& rows, int p
 
 // The heading over one row of points: the point numbers within the span,
 // ten columns apart, the last point of a span numbered 0.
-std::string PointHeading(int pointsOption, size_t rowIndex) {
+ff::Record PointHeading(int pointsOption, size_t rowIndex) {
     ff::Record record;
     record.Text(pointsOption == 2 ? " TWENTIETH POINT" : " TENTH POINT");
     const int first = pointsOption == 2 && rowIndex == 1 ? 10 : 0;
@@ -71,26 +72,33 @@ std::string PointHeading(int pointsOption, size_t rowIndex) {
     const int lastPoint = pointsOption == 2 ? 20 : 10;
     for (int i = 0; i < labels; ++i) {
         const int point = (first + i) % lastPoint;
-        record.Column(31 + 10 * i).A(std::to_string(point), 2);
+        record.Column(31 + 10 * i).I(point, 2);
     }
-    return record.str();
+    return record;
 }
 
 // A row of distances or off-sets in hundredths after its lead text: the
 // first value's field reaches column 33, the others are F10.2.
-std::string HundredthsRow(std::string_view lead, std::span<const float> values) {
+ff::Record HundredthsRow(std::string_view lead, std::span<const float> values) {
     ff::Record record;
     record.Text(lead);
     const int firstWidth = 33 - static_cast<int>(lead.size());
     for (size_t i = 0; i < values.size(); ++i) record.F(values[i], i == 0 ? firstWidth : 10, 2);
-    return record.str();
+    return record;
 }
 
-std::string Separator() {
-    std::string text = " ";
-    for (int i = 0; i < 66; ++i) text += "- ";
+// A blank and 66 times "- ".
+constexpr std::array<char, 133> kSeparator = [] {
+    std::array<char, 133> text{};
+    text[0] = ' ';
+    for (size_t i = 1; i < text.size(); i += 2) {
+        text[i] = '-';
+        text[i + 1] = ' ';
+    }
     return text;
-}
+}();
+
+std::string_view Separator() { return {kSeparator.data(), kSeparator.size()}; }
 
 std::string Indented(int blanks, std::string_view text) {
     return std::string(static_cast<size_t>(blanks), ' ') + std::string(text);
@@ -113,8 +121,7 @@ void WriteEchoPage(std::ostream& out, const CamberProblem& p) {
                        .A(p.description, kDescriptionWidth)
                        .str());
     PutRecord(out, " ");
-    PutRecord(
-        out, ff::Record().Text(" CODE CARD").X(11).I(p.spansAsRead, 5).I(p.splicesAsRead, 5).str());
+    PutRecord(out, ff::Record().Text(" CODE CARD").X(11).I(p.spansAsRead, 5).I(p.splicesAsRead, 5));
     PutRecord(out, " ");
     WriteValueTable(out, " SPLICE ELEVATIONS ", p.spliceElevations, true);
     PutRecord(out, " ");
@@ -163,8 +170,7 @@ void WriteCamberPage(std::ostream& out, const CamberProblem& p, const CamberTabl
                            .I(s + 1, 3)
                            .X(2)
                            .Text("HORIZONTAL LENGTH (CL BEARING TO CL BEARING) = ")
-                           .F(p.spanLengths[span], 8, 4)
-                           .str());
+                           .F(p.spanLengths[span], 8, 4));
         auto distances = PointRows(t.pointDistances[span], p.pointsOption);
         auto offsets = PointRows(t.camberOffsets[span], p.pointsOption);
         for (size_t row = 0; row < distances.size(); ++row) {
@@ -195,7 +201,7 @@ void WriteBlockingPage(std::ostream& out, const CamberProblem& p, const CamberTa
             dimensions.push_back(t.columns[c].dimension);
         }
         PutRecord(out, " ");
-        PutRecord(out, labels.str());
+        PutRecord(out, labels);
         PutRecord(out, HundredthsRow(kDistanceLead, distances));
         PutRecord(out, HundredthsRow(" BLOCKING DIMENSION *   ", dimensions));
     }
@@ -226,7 +232,7 @@ void WriteDeadLoadPage(std::ostream& out, const CamberProblem& p) {
     PutRecord(out, " " + Indented(32, std::string(44, '-')));
     for (int s = 0; s < p.spansAsRead; ++s) {
         PutRecord(out, " ");
-        PutRecord(out, ff::Record().X(5).Text("SPAN NUMBER").I(s + 1, 3).str());
+        PutRecord(out, ff::Record().X(5).Text("SPAN NUMBER").I(s + 1, 3));
         auto rows = PointRows(p.deflections[static_cast<size_t>(s)], p.pointsOption);
         for (size_t row = 0; row < rows.size(); ++row) {
             PutRecord(out, PointHeading(p.pointsOption, row));
@@ -237,7 +243,9 @@ void WriteDeadLoadPage(std::ostream& out, const CamberProblem& p) {
 
 }  // namespace
 
-void PutRecord(std::ostream& listing, std::string_view record) { listing << record << '\n'; }
+void PutRecord(std::ostream& listing, std::string_view record) {
+    listing.write(record.data(), static_cast<std::streamsize>(record.size())).put('\n');
+}
 
 void WriteSpliceCheckBlock(std::ostream& out, const SpliceCheck& check) {
     PutRecord(out, "1*****  ERROR  *****");
@@ -245,8 +253,8 @@ void WriteSpliceCheckBlock(std::ostream& out, const SpliceCheck& check) {
     PutRecord(out, " LAST SPLICE LOCATION IS NOT");
     PutRecord(out, " EQUAL TO SUMMATION OF SPANS");
     PutRecord(out, "");
-    PutRecord(out, ff::Record().Text(" SUMMATION OF SPANS = ").F(check.spanSum, 9, 4).str());
-    PutRecord(out, ff::Record().Text(" LOCATION OF SPLICE = ").F(check.locationAsRead, 9, 4).str());
+    PutRecord(out, ff::Record().Text(" SUMMATION OF SPANS = ").F(check.spanSum, 9, 4));
+    PutRecord(out, ff::Record().Text(" LOCATION OF SPLICE = ").F(check.locationAsRead, 9, 4));
     PutRecord(out, "");
     PutRecord(out, " LOCATION OF LAST SPLICE WILL BE");
     PutRecord(out, " SET EQUAL TO SUMMATION OF SPANS.");

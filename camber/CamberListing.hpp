@@ -15,11 +15,15 @@
 
 #include "camber/CamberComputation.hpp"
 #include "camber/CamberProblem.hpp"
+#include "fixedform/RecordWriter.hpp"
 
 namespace quillon::camber {
 
 // One record and its line end.
 void PutRecord(std::ostream& listing, std::string_view record);
+inline void PutRecord(std::ostream& listing, const fixedform::Record& record) {
+    PutRecord(listing, record.view());
+}
 
 // The splice check block, on a page of its own before the problem's pages.
 void WriteSpliceCheckBlock(std::ostream& listing, const SpliceCheck& check);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -12,9 +13,27 @@ namespace quillon::fixedform {
 std::string Columns(std::string_view card, int first, int width) {
     if (first < 1 || width <= 0) return std::string();
     std::string out(static_cast<size_t>(width), ' ');
-    size_t start = static_cast<size_t>(first - 1);
-    for (size_t i = 0; i < out.size() && start + i < card.size(); ++i) out[i] = card[start + i];
+    const size_t start = static_cast<size_t>(first - 1);
+    if (start < card.size()) card.substr(start, out.size()).copy(out.data(), out.size());
     return out;
+}
+
+std::string_view ColumnsView(std::string_view card, int first, int width, std::span<char> room) {
+    if (first < 1 || width <= 0) return {};
+    const size_t start = static_cast<size_t>(first - 1);
+    const size_t count = static_cast<size_t>(width);
+    if (start + count <= card.size()) return card.substr(start, count);
+    std::fill_n(room.data(), count, ' ');
+    if (start < card.size()) card.substr(start).copy(room.data(), count);
+    return {room.data(), count};
+}
+
+bool ColumnsAre(std::string_view card, int first, std::string_view text) {
+    if (first < 1) return text.empty();
+    const size_t start = static_cast<size_t>(first - 1);
+    const std::string_view held =
+        start < card.size() ? card.substr(start, text.size()) : std::string_view();
+    return text.starts_with(held) && IsBlank(text.substr(held.size()));
 }
 
 bool IsBlank(std::string_view text) {
@@ -91,9 +110,67 @@ bool Parse(const std::string& text, bool allowPointAndExponent, ParsedNumber& ou
     return true;
 }
 
-}  // namespace
+// The field of plain digits read in one pass, without a text: after the
+// leading blanks an optional sign, then digits, blanks (zeros or dropped, as
+// ResolveBlanks makes them) and, where `point` allows, one point. `digits`
+// counts the mantissa's digits and `beforePoint` those before the point
+// (-1 without one). False for anything else (an exponent, a second sign,
+// a field without digits, a mantissa of more than 18 digits), which the
+// general reader takes, reading it as it would have read it here.
+struct PlainNumber {
+    bool negative = false;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int beforePoint = -1;
+};
 
-FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
+bool ReadPlain(std::string_view field, Blanks blanks, bool point, PlainNumber& out) {
+    const char* c = field.data();
+    const char* const end = c + field.size();
+    while (c != end && *c == ' ') ++c;
+    bool negative = false;
+    if (c != end && (*c == '+' || *c == '-')) negative = *c++ == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int beforePoint = -1;
+    const bool blanksAreZeros = blanks == Blanks::AsZeros;
+    for (; c != end; ++c) {
+        unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
+        if (digit > 9) {
+            if (*c == ' ' && blanksAreZeros) {
+                digit = 0;
+            } else if (*c == ' ') {
+                continue;
+            } else if (*c == '.' && point && beforePoint < 0) {
+                beforePoint = digits;
+                continue;
+            } else {
+                return false;
+            }
+        }
+        if (digits == 18) return false;
+        mantissa = mantissa * 10 + digit;
+        ++digits;
+    }
+    out = {negative, mantissa, digits, beforePoint};
+    return digits > 0;
+}
+
+// mantissa x 10^power correctly rounded, where both are exact doubles (a
+// mantissa of at most 2^53, |power| <= 22): one multiplication or division
+// then rounds once, as std::from_chars does. False beyond that.
+bool ExactlyScaled(std::uint64_t mantissa, long power, double& value) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissa > (std::uint64_t{1} << 53) || power < -22 || power > 22) return false;
+    const double m = static_cast<double>(mantissa);
+    value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
+    return true;
+}
+
+// Iw of any field, through its digits as a text.
+[[gnu::noinline]] FieldValue<int> ReadAnyIw(std::string_view field, Blanks blanks) {
     ParsedNumber number;
     if (!Parse(ResolveBlanks(field, blanks), false, number)) return {0, FieldStatus::NotANumber};
     long long value = 0;
@@ -106,7 +183,23 @@ FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
     return {static_cast<int>(value), FieldStatus::Ok};
 }
 
-FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, int scale) {
+}  // namespace
+
+FieldValue<int> ReadIw(std::string_view field, Blanks blanks) {
+    if (PlainNumber plain; ReadPlain(field, blanks, false, plain)) {
+        const long long value = plain.negative ? -static_cast<long long>(plain.mantissa)
+                                               : static_cast<long long>(plain.mantissa);
+        if (value > INT_MAX || value < INT_MIN) return {0, FieldStatus::OutOfRange};
+        return {static_cast<int>(value), FieldStatus::Ok};
+    }
+    return ReadAnyIw(field, blanks);
+}
+
+namespace {
+
+// Fw.d of any field, through the decimal text std::from_chars reads.
+[[gnu::noinline]] FieldValue<double> ReadAnyFwd(std::string_view field, int decimals, Blanks blanks,
+                                                int scale) {
     ParsedNumber number;
     if (!Parse(ResolveBlanks(field, blanks), true, number)) return {0.0, FieldStatus::NotANumber};
     if (number.digits.empty()) return {0.0, FieldStatus::Ok};
@@ -137,6 +230,19 @@ FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, 
     return {value, FieldStatus::Ok};
 }
 
+}  // namespace
+
+FieldValue<double> ReadFwd(std::string_view field, int decimals, Blanks blanks, int scale) {
+    if (PlainNumber plain; ReadPlain(field, blanks, true, plain)) {
+        const long power =
+            (plain.beforePoint >= 0 ? plain.beforePoint - plain.digits : -decimals) - scale;
+        double value = 0.0;
+        if (ExactlyScaled(plain.mantissa, power, value))
+            return {plain.negative ? -value : value, FieldStatus::Ok};
+    }
+    return ReadAnyFwd(field, decimals, blanks, scale);
+}
+
 FieldValue<DecimalDigits> ReadFwdDigits(std::string_view field, int decimals, Blanks blanks,
                                         int scale) {
     constexpr long kMostDigits = 400;
@@ -164,13 +270,29 @@ FieldValue<DecimalDigits> ReadFwdDigits(std::string_view field, int decimals, Bl
     return {TruncateDigits(out, static_cast<int>(out.fraction.size())), FieldStatus::Ok};
 }
 
+namespace {
+
+// The field's columns as a view of the card where the card holds them all;
+// only a field that reaches past the card's end is copied and padded.
+template <class Read>
+auto ReadColumns(std::string_view card, int first, int width, Read read) {
+    if (first >= 1 && width > 0 && card.size() >= static_cast<size_t>(first - 1 + width))
+        return read(card.substr(static_cast<size_t>(first - 1), static_cast<size_t>(width)));
+    return read(std::string_view(Columns(card, first, width)));
+}
+
+}  // namespace
+
 FieldValue<int> ReadInteger(std::string_view card, int first, int width, Blanks blanks) {
-    return ReadIw(Columns(card, first, width), blanks);
+    return ReadColumns(card, first, width,
+                       [&](std::string_view field) { return ReadIw(field, blanks); });
 }
 
 FieldValue<double> ReadReal(std::string_view card, int first, int width, int decimals,
                             Blanks blanks, int scale) {
-    return ReadFwd(Columns(card, first, width), decimals, blanks, scale);
+    return ReadColumns(card, first, width, [&](std::string_view field) {
+        return ReadFwd(field, decimals, blanks, scale);
+    });
 }
 
 }  // namespace quillon::fixedform

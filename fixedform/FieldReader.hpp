@@ -10,6 +10,7 @@
 // alone is zero. Anything else is FieldStatus::NotANumber; nothing throws.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,39 @@ struct FieldValue {
 // The text of columns first .. first+width-1, padded with blanks where the
 // card is shorter. first < 1 or width < 0 yields an empty text.
 std::string Columns(std::string_view card, int first, int width);
+
+// The same text without a string of its own: a view of the card where it
+// holds every column of the field, else of `room` (at least `width` chars,
+// the caller's) filled with what the card holds and blanks. Valid while both
+// are.
+std::string_view ColumnsView(std::string_view card, int first, int width, std::span<char> room);
+
+// The text of Columns held without a string for the usual fields: a view of
+// the card where it holds every column, else kept in room of its own (a
+// string only for a field wider than that room).
+class ColumnsText {
+public:
+    ColumnsText(std::string_view card, int first, int width) {
+        if (width <= static_cast<int>(sizeof room_)) {
+            text_ = ColumnsView(card, first, width, room_);
+        } else {
+            wide_ = Columns(card, first, width);
+            text_ = wide_;
+        }
+    }
+    ColumnsText(const ColumnsText&) = delete;
+    ColumnsText& operator=(const ColumnsText&) = delete;
+    std::string_view view() const { return text_; }
+
+private:
+    char room_[32];
+    std::string wide_;
+    std::string_view text_;
+};
+
+// True when the columns from `first` on hold `text`: Columns(card, first,
+// text.size()) == text, with no string made.
+bool ColumnsAre(std::string_view card, int first, std::string_view text);
 
 // Iw on a field already cut to its w columns: sign and digits only (a point or
 // exponent is not a number).

@@ -141,11 +141,15 @@ PointSplit SplitAtPoint(double magnitude, std::uint64_t n, size_t places) {
     return split;
 }
 
-// Eight digits of v < 10^8 in order (the compiler makes the loop one store
-// where the bytes of a word are in that order).
+// Eight digits of v < 10^8 in order: the word itself where its bytes are in
+// that order, else byte by byte.
 void WriteEightDigits(std::uint32_t v, char* out) {
     const std::uint64_t x = EightDigitsWord(v);
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(x >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &x, sizeof x);
+    } else {
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(x >> (8 * i));
+    }
 }
 
 void WriteSixteenDigits(std::uint64_t n, char* out) {
@@ -354,6 +358,25 @@ std::string FormatF(double value, int width, int decimals, PlusSign plus, int sc
     std::string out(static_cast<size_t>(width), ' ');
     WriteF(out, value, decimals, plus);
     return out;
+}
+
+int FwdWidth(double value, int decimals, PlusSign plus) {
+    if (decimals < 0) decimals = 0;
+    const double magnitude = std::fabs(value);
+    size_t wholeDigits = 0;
+    bool negative = false;  // a value that prints as zero has no sign
+    std::uint64_t n = 0;
+    if (RoundedByInteger(magnitude, decimals, n)) {
+        wholeDigits = DigitCount(SplitAtPoint(magnitude, n, static_cast<size_t>(decimals)).whole);
+        negative = std::signbit(value) && n != 0;
+    } else {
+        const DecimalDigits rounded = RoundToDigits(value, decimals);
+        wholeDigits = rounded.whole.size();
+        negative = rounded.negative;
+    }
+    const bool sign = negative || plus == PlusSign::Show;
+    return static_cast<int>((sign ? 1 : 0) + std::max<size_t>(wholeDigits, 1) + 1 +
+                            static_cast<size_t>(decimals));
 }
 
 DecimalDigits RoundToDigits(double value, int decimals) {

@@ -54,6 +54,13 @@ inline void WriteA(std::span<char> field, std::string_view text) {
     if (!text.empty()) std::memcpy(field.data() + blanks, text.data(), text.size());
 }
 
+// The least w for which Fw.d of the finite value shows it with its sign, its
+// leading zero below one and its point: the width of the "%.<d>f" form (one
+// more at d = 0, for Fw.0's point). In any field at least that wide Fw.d
+// writes the same text after blanks, so FormatF(value, FwdWidth(...), d) is
+// the value as wide as it needs to be, and a wider field right-justifies it.
+int FwdWidth(double value, int decimals, PlusSign plus = PlusSign::Suppress);
+
 // Fw.d through the whole decimal expansion of the double, digit by digit:
 // the reference that FormatF is proven against. FormatF takes a shorter
 // path to the same text (std::to_chars at the field's precision) and comes

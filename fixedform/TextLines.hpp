@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -19,6 +20,28 @@ bool ReadTextLine(std::istream& in, std::string& line);
 bool NextTextLine(std::string_view text, size_t& start, std::string_view& line);
 // All its lines.
 std::vector<std::string> SplitTextLines(std::string_view text);
+
+// The lines of a text that comes in pieces (a file read a chunk at a time),
+// by the rules of NextTextLine, holding no more than the piece and the line
+// being read. `readMore` appends the text's next bytes to its argument and
+// returns their count: 0 at the end of the text, negative when reading fails.
+class TextLineReader {
+public:
+    explicit TextLineReader(std::function<long(std::string&)> readMore)
+        : readMore_(std::move(readMore)) {}
+    // The next line without its line end, a view valid until the next call;
+    // false at the end of the text or when reading failed (failed()).
+    bool Next(std::string_view& line);
+    bool failed() const { return failed_; }
+
+private:
+    std::function<long(std::string&)> readMore_;
+    std::string bytes_;   // read and not yet taken from `start_` on
+    size_t start_ = 0;    // the next line's first byte
+    size_t scanned_ = 0;  // bytes_ holds no line end between start_ and here
+    bool end_ = false;
+    bool failed_ = false;
+};
 
 // The line with every tab expanded to blanks up to the next tab stop, one
 // every 8 columns (columns 9, 17, 25, ...), as `expand` and text editors show

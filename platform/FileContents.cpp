@@ -1,22 +1,17 @@
 #include "platform/FileContents.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "platform/InputFile.hpp"
 
 namespace quillon {
 
 namespace {
 
-constexpr size_t kReadChunk = 1 << 16;
-
-FileContents Failed(FileContents result, int error) {
+FileContents Failed(FileContents result, const InputFile& file) {
     result.ok = false;
     result.bytes.clear();
-    result.error = std::error_code(error, std::generic_category());
-    result.reason = result.error.message();
+    result.bytes.shrink_to_fit();
+    result.error = file.error();
+    result.reason = file.reason();
     return result;
 }
 
@@ -24,31 +19,17 @@ FileContents Failed(FileContents result, int error) {
 
 FileContents ReadFileContents(const std::filesystem::path& path) {
     FileContents result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Failed(std::move(result), errno);
-    struct stat status {};
-    if (::fstat(fd, &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
-            ::close(fd);
-            return Failed(std::move(result), EISDIR);
-        }
-        if (S_ISREG(status.st_mode) && status.st_size > 0)
-            result.bytes.reserve(static_cast<size_t>(status.st_size));
-    }
+    InputFile file(path);
+    if (!file.opened()) return Failed(std::move(result), file);
     result.opened = true;
-    std::string chunk(kReadChunk, '\0');
+    // One chunk more than the file, so that the read that finds its end
+    // needs no new room.
+    result.bytes.reserve(file.regularSize() + kInputChunkBytes);
     for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        const long n = file.ReadMore(result.bytes);
         if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return Failed(std::move(result), error);
-        }
-        result.bytes.append(chunk.data(), static_cast<size_t>(n));
+        if (n < 0) return Failed(std::move(result), file);
     }
-    ::close(fd);
     result.ok = true;
     return result;
 }

@@ -209,20 +209,15 @@ bool OutputFile::CreateTemporary() {
     return false;
 }
 
-bool OutputFile::Create() {
-    if (road_ == Road::Unknown && !Open()) return false;
-    if (road_ == Road::InPlace) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        return fd_ >= 0 || Fail(errno);
-    }
+bool OutputFile::MakeTemporary() {
     if (!CreateTemporary()) {
         const int reason = errno;
         if (!existing_ || (reason != EACCES && reason != EPERM)) return Fail(reason);
-        // The folder may not be written but the output may: in place.
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-        if (fd_ < 0) return Fail(errno);
+        // The folder may not be written but the output may: in place, the
+        // output opened (and cut) at the first write.
         road_ = Road::InPlace;
-        return true;
+        cutInPlace_ = true;
+        return false;
     }
     if (existing_) {
         // The owner first: changing it may clear the set-id bits. Only a
@@ -245,6 +240,21 @@ bool OutputFile::Create() {
             return Fail(errno);
     }
     return true;
+}
+
+bool OutputFile::Create() {
+    if (road_ == Road::Unknown && !Open()) return false;
+    if (road_ == Road::Replace && !MakeTemporary() && failed_) return false;
+    if (fd_ >= 0) return true;
+    fd_ = cutInPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY)
+                      : ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    return fd_ >= 0 || Fail(errno);
+}
+
+bool OutputFile::HoldsBackUntilCommit() {
+    if (failed_ || (road_ == Road::Unknown && !Open())) return false;
+    if (road_ == Road::Replace && fd_ < 0) return MakeTemporary();
+    return road_ == Road::Replace;
 }
 
 bool OutputFile::Flush() {

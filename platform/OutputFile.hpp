@@ -72,6 +72,14 @@ public:
     // the reason in error(), when it is refused: a folder, an output that may
     // not be written, a folder of the output that does not exist.
     bool Open();
+    // Makes the temporary file now, before anything is written, and tells
+    // whether the content is held back from the output until Commit: false
+    // for an output written in place (a device, a pipe, an output whose
+    // folder may not be written), where every full buffer reaches the output
+    // at once, and for one refused (error()). A caller that may still
+    // abandon its content when most of it is written streams it only where
+    // this is true and holds it whole otherwise.
+    bool HoldsBackUntilCommit();
     // Where the content goes. Once a write has failed the stream is bad and
     // takes nothing more.
     std::ostream& stream() { return stream_; }
@@ -95,6 +103,7 @@ private:
     bool Flush();
     bool Create();
     bool CreateTemporary();
+    bool MakeTemporary();  // false also where the output turns out written in place
     bool Fail(int reason);
     void Discard();
 
@@ -102,7 +111,8 @@ private:
     OutputFileCalls calls_;
     std::filesystem::path target_;  // the file that takes the content
     Road road_ = Road::Unknown;
-    bool existing_ = false;  // a regular file is there: its mode and owners are kept
+    bool cutInPlace_ = false;  // written in place over a regular file: cut at the first write
+    bool existing_ = false;    // a regular file is there: its mode and owners are kept
     mode_t mode_ = 0;
     uid_t owner_ = 0;
     gid_t group_ = 0;

@@ -1,5 +1,7 @@
 #include "converters/common/ListingLayout.hpp"
 
+#include <algorithm>
+
 #include "converters/common/NumberText.hpp"
 #include "converters/common/TextRoutines.hpp"
 #include "fixedform/FieldReader.hpp"
@@ -14,13 +16,9 @@ std::string Columns(std::string_view line, layout::Field field) {
     return ff::Columns(line, field.first, field.width);
 }
 
-std::string Columns(std::string_view line, layout::PlacedText placed) {
-    return ff::Columns(line, placed.first, static_cast<int>(placed.text.size()));
-}
-
 // True when the line holds the text at its column.
 bool HoldsAt(std::string_view line, layout::PlacedText placed) {
-    return Columns(line, placed) == placed.text;
+    return ff::ColumnsAre(line, placed.first, placed.text);
 }
 
 }  // namespace
@@ -40,7 +38,8 @@ bool EndsAsListed(std::string_view text) {
 }
 
 ListedNumber ReadListedNumber(std::string_view row, RowField field) {
-    const std::string text = FieldText(row, field);
+    const ff::ColumnsText columns(row, field.first, field.width);
+    const std::string_view text = columns.view();
     if (ff::IsBlank(text)) return {};
     std::optional<double> value = EndsAsListed(text) ? ReadDecimalText(text) : std::nullopt;
     if (!value) return {ListedNumber::State::Unreadable, 0.0};
@@ -89,7 +88,9 @@ bool IsErrorBoxLine(std::string_view line) {
 }
 
 bool HoldsStationText(std::string_view line) {
-    const std::string text = LeftTrim(FieldText(line, kStation));
+    const ff::ColumnsText columns(line, kStation.first, kStation.width);
+    std::string_view text = columns.view();
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     size_t at = text.starts_with('-') ? 1 : 0;
     const auto digits = [&] {
         const size_t first = at;
@@ -103,7 +104,8 @@ bool HoldsStationText(std::string_view line) {
 
 std::optional<int> HeadingPageNumber(std::string_view heading) {
     namespace h = layout::heading_line;
-    if (!HoldsAt(heading, h::kPageLabel) || ff::IsBlank(Columns(heading, h::kPageNumber)))
+    if (!HoldsAt(heading, h::kPageLabel) ||
+        ff::IsBlank(ff::ColumnsText(heading, h::kPageNumber.first, h::kPageNumber.width).view()))
         return std::nullopt;
     const auto number =
         ff::ReadInteger(heading, h::kPageNumber.first, h::kPageNumber.width, ff::Blanks::Ignored);
@@ -125,13 +127,13 @@ constexpr int kLabelSeparatorColumn = kLabelLetterColumn + 1;
 
 bool IsFractionalPointRow(std::string_view row) {
     const int first = layout::longitudinal_row::kName.first;
-    if (!ff::IsBlank(ff::Columns(row, first, label::kIndent)) ||
-        ff::Columns(row, kLabelSeparatorColumn, 1) != std::string(1, label::kSeparator))
+    if (!ff::ColumnsAre(row, first, std::string(static_cast<size_t>(label::kIndent), ' ')) ||
+        !ff::ColumnsAre(row, kLabelSeparatorColumn, std::string_view(&label::kSeparator, 1)))
         return false;
-    const std::string letter = ff::Columns(row, kLabelLetterColumn, 1);
-    return letter.size() == 1 &&
-           (letter[0] == label::kEqualParts || letter[0] == label::kFromLineBefore ||
-            letter[0] == label::kFromBent || letter[0] == label::kFromNextBent);
+    const size_t at = static_cast<size_t>(kLabelLetterColumn - 1);
+    const char letter = row.size() > at ? row[at] : ' ';
+    return letter == label::kEqualParts || letter == label::kFromLineBefore ||
+           letter == label::kFromBent || letter == label::kFromNextBent;
 }
 
 int PointsPerSpanAfter(std::string_view row, int pointsPerSpan) {

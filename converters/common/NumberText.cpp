@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "fixedform/FieldReader.hpp"
@@ -53,15 +55,79 @@ std::optional<int> ReadWholeText(std::string_view text) {
 }
 
 std::string FormatDecimal(double value, int decimals) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    // A double has at most 309 whole digits; the field is wide enough for every one.
-    std::string text = ff::FormatF(value, 312 + std::max(decimals, 0), decimals);
-    return text.substr(text.find_first_not_of(' '));
+    return FormatDecimalIn(value, 0, decimals);
 }
 
 std::string FormatDecimalIn(double value, int width, int decimals) {
-    return RightJustified(FormatDecimal(value, decimals), width);
+    std::string out;
+    AppendDecimalIn(out, value, width, decimals);
+    return out;
+}
+
+namespace {
+
+// The text of an infinity or NaN, which no Fw.d field shows.
+std::string_view NonFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+namespace {
+
+// True when the finite value surely shows whole in `width` columns with
+// `decimals` decimals: its magnitude is below 10^k - 1 for the k whole digits
+// the columns leave room for, so rounding cannot give it another.
+bool SurelyFits(double value, int width, int decimals) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals < 0) return false;
+    constexpr int kMostWholeDigits = static_cast<int>(std::size(kPowersOfTen)) - 1;
+    // Room for more whole digits than the table holds is room for as many.
+    const int wholeDigits =
+        std::min(width - decimals - 1 - (std::signbit(value) ? 1 : 0), kMostWholeDigits);
+    if (wholeDigits < 1) return false;
+    return std::fabs(value) < kPowersOfTen[wholeDigits] - 1.0;
+}
+
+}  // namespace
+
+int DecimalWidthIn(double value, int width, int decimals) {
+    if (std::isfinite(value) && SurelyFits(value, width, decimals)) return width;
+    const int needed = std::isfinite(value) ? ff::FwdWidth(value, decimals)
+                                            : static_cast<int>(NonFiniteText(value).size());
+    return std::max(width, needed);
+}
+
+void AppendDecimalIn(std::string& out, double value, int width, int decimals) {
+    const size_t at = out.size();
+    if (std::isfinite(value) && SurelyFits(value, width, decimals)) {
+        out.resize(at + static_cast<size_t>(width));
+        ff::WriteF(std::span<char>(out.data() + at, static_cast<size_t>(width)), value, decimals);
+        return;
+    }
+    // A narrower field: the text of a field wide enough for any listed
+    // value, cut after its blanks (every wide enough field shows the same
+    // text after blanks).
+    constexpr int kWide = 32;
+    if (std::isfinite(value) && width < kWide && SurelyFits(value, kWide, decimals)) {
+        char wide[kWide];
+        ff::WriteF(wide, value, decimals);
+        const std::string_view text(wide, kWide);
+        const std::string_view shown = text.substr(text.find_first_not_of(' '));
+        if (shown.size() < static_cast<size_t>(std::max(width, 0)))
+            out.append(static_cast<size_t>(width) - shown.size(), ' ');
+        out.append(shown);
+        return;
+    }
+    const int columns = DecimalWidthIn(value, width, decimals);
+    out.resize(at + static_cast<size_t>(columns), ' ');
+    const std::span<char> field(out.data() + at, static_cast<size_t>(columns));
+    if (std::isfinite(value))
+        ff::WriteF(field, value, decimals);
+    else
+        ff::WriteA(field, NonFiniteText(value));
 }
 
 std::string FormatWholeIn(long long value, int width) {

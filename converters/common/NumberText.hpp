@@ -31,6 +31,10 @@ std::string FormatDecimal(double value, int decimals);
 // FormatDecimal right-justified after blanks, and wider than `width` (never
 // asterisks, never a digit lost) when the value needs more columns.
 std::string FormatDecimalIn(double value, int width, int decimals);
+// The same text put at the end of `out`, with no string of its own.
+void AppendDecimalIn(std::string& out, double value, int width, int decimals);
+// Its columns: `width`, or more for a value that needs them.
+int DecimalWidthIn(double value, int width, int decimals);
 
 // A whole number in at least `width` columns, as "%<width>d" writes it.
 std::string FormatWholeIn(long long value, int width);

@@ -11,7 +11,7 @@
 #include "converters/projcoord/ProjectListing.hpp"
 #include "fixedform/FieldReader.hpp"
 #include "fixedform/TextLines.hpp"
-#include "platform/FileContents.hpp"
+#include "platform/InputFile.hpp"
 #include "platform/OutputFile.hpp"
 
 namespace quillon::converters::projcoord {
@@ -52,7 +52,8 @@ private:
     std::optional<int> ReadWhole(const std::string& text, const char* what, int& value);
     std::optional<int> ReadLetter(const std::string& text, const char* which, char first,
                                   char second, char& letter);
-    std::optional<int> ReadListing(const std::string& name, std::vector<std::string>& lines);
+    int Project(const std::string& listingName, const std::string& outputName,
+                const ProjectFrame& frame);
 
     const Environment& env_;
     ConverterConsole console_;
@@ -100,23 +101,70 @@ std::optional<int> PrCoRun::ReadLetter(const std::string& text, const char* whic
                          first + " or " + second + ", not '" + text + "'"));
 }
 
-std::optional<int> PrCoRun::ReadListing(const std::string& name, std::vector<std::string>& lines) {
-    const FileContents listing = ReadFileContents(name);
-    if (!listing.opened) {
+// Reads the listing a line at a time and writes each page of the output as
+// soon as it is whole: into the temporary file of an output that is renamed
+// into place only when complete, so nothing is held but a page; an output
+// written in place (a device, a pipe) is held whole until the listing has
+// been read to its end, so that a listing refused half-way writes nothing
+// there either.
+int PrCoRun::Project(const std::string& listingName, const std::string& outputName,
+                     const ProjectFrame& frame) {
+    InputFile input(listingName);
+    if (!input.opened()) {
         const std::string reason =
-            listing.error == std::errc::is_a_directory ? "a folder" : listing.reason;
-        return Fail(Aborting("PRCO-E-OpenErr unable to open file '" + name + "' (" + reason + ")"));
+            input.error() == std::errc::is_a_directory ? "a folder" : input.reason();
+        return Fail(
+            Aborting("PRCO-E-OpenErr unable to open file '" + listingName + "' (" + reason + ")"));
     }
-    if (!listing.ok) return Fail(Aborting("PRCO-E-ReadErr unable to read file '" + name + "'"));
-    lines = fixedform::SplitTextLines(listing.bytes);
-    // A listing whose blanks an editor turned into tabs reads as the original.
-    for (std::string& line : lines)
-        if (line.find('\t') != std::string::npos) line = fixedform::ExpandTabs(line);
-    if (lines.size() < kStructureLine || !CheckStructureLine(lines[kStructureLine - 1]))
-        return Fail(Aborting("PRCO-E-NotListing file '" + name +
+    fixedform::TextLineReader lines([&input](std::string& bytes) { return input.ReadMore(bytes); });
+    const auto unreadable = [&] {
+        return Fail(Aborting("PRCO-E-ReadErr unable to read file '" + listingName + "'"));
+    };
+    // A file that cannot be read to its end is unreadable, whatever else is
+    // wrong with it.
+    const auto drain = [&lines] {
+        for (std::string_view line; lines.Next(line);) {
+        }
+        return !lines.failed();
+    };
+    std::vector<std::string> opening;
+    for (std::string_view line; opening.size() < kStructureLine && lines.Next(line);)
+        opening.emplace_back(line);
+    if (opening.size() < kStructureLine ||
+        !CheckStructureLine(fixedform::ExpandTabs(opening[kStructureLine - 1]))) {
+        if (!drain()) return unreadable();
+        return Fail(Aborting("PRCO-E-NotListing file '" + listingName +
                              "' is not a geometry listing: its sixth line does not begin with "
                              "STRUCTURE"));
-    return std::nullopt;
+    }
+
+    OutputFile output(outputName);
+    const bool opened = output.Open();
+    const bool streamed = opened && output.HoldsBackUntilCommit();
+    ProjectListingWriter writer(frame);
+    std::string& text = writer.text();
+    text = ProjectListingHeader(values_);
+    std::optional<ProjectRefusal> refusal;
+    const auto take = [&](std::string_view line) {
+        if (refusal) return;  // the rest is only read
+        refusal = writer.Take(line);
+        if (streamed && text.size() >= kOutputBufferBytes) {
+            output.stream().write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    };
+    for (const std::string& line : opening) take(line);
+    for (std::string_view line; lines.Next(line);) take(line);
+    if (lines.failed()) return unreadable();
+    if (!refusal) refusal = writer.Finish();
+    if (refusal)
+        return Fail(Aborting("PRCO-E-" + refusal->kind + " listing '" + listingName + "' " +
+                             refusal->reason));
+    if (opened) output.stream().write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!output.Commit())
+        return Fail(Aborting("PRCO-E-WriteErr unable to write file '" + outputName + "' (" +
+                             output.error() + ")"));
+    return kQlPrCoDoneStatus;
 }
 
 int PrCoRun::Run(const std::vector<std::string>& args) {
@@ -144,17 +192,7 @@ int PrCoRun::Run(const std::vector<std::string>& args) {
     if (IsSameFile(args[kListing], args[kOutput]))
         return Fail(
             Aborting("PRCO-E-SameFile listing '" + args[kListing] + "' is also the output file"));
-    std::vector<std::string> lines;
-    if (auto status = ReadListing(args[kListing], lines)) return *status;
-    const ProjectListingText listing = WriteProjectListing(values_, frame, lines);
-    if (listing.refusal)
-        return Fail(Aborting("PRCO-E-" + listing.refusal->kind + " listing '" + args[kListing] +
-                             "' " + listing.refusal->reason));
-    std::string error;
-    if (!WriteOutputFile(args[kOutput], listing.text, error))
-        return Fail(Aborting("PRCO-E-WriteErr unable to write file '" + args[kOutput] + "' (" +
-                             error + ")"));
-    return kQlPrCoDoneStatus;
+    return Project(args[kListing], args[kOutput], frame);
 }
 
 }  // namespace

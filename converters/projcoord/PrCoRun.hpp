@@ -2,11 +2,12 @@
 //
 //   QlPrCo listing output northing easting N|S degrees minutes seconds E|W
 //
-// The listing is read whole into memory, then the output is written (through
-// a temporary file beside it, renamed when complete), so the output may name
-// the listing itself. The offsets (feet) and the seconds are decimal numbers,
-// degrees and minutes whole numbers; an empty argument reads as 0. The
-// letters are the first characters of their arguments, in either case.
+// The listing is read a line at a time and the output written as it goes, a
+// page held at a time, through a temporary file beside it that is renamed
+// only when complete: the memory a run takes does not grow with the listing.
+// An output that is the listing itself is refused. The offsets (feet) and the seconds are decimal
+// numbers, degrees and minutes whole numbers; an empty argument reads as 0. The letters are the
+// first characters of their arguments, in either case.
 //
 // Exit status 0 after a written listing. Every failure prints its reason on
 // stderr, writes nothing and ends with -1: a call without nine arguments,

@@ -6,6 +6,7 @@
 #include "converters/common/ListingPageCheck.hpp"
 #include "converters/common/NumberText.hpp"
 #include "fixedform/FieldReader.hpp"
+#include "fixedform/TextLines.hpp"
 
 namespace quillon::converters::projcoord {
 
@@ -59,11 +60,15 @@ bool HasPointIn(std::string_view line, listing::RowField field) {
 // The text that ends in the field's last column and reaches back to its
 // first, not past a blank or a ")"; it is a number only when it ends as the
 // engine ends one.
-std::string NumberEndingIn(std::string_view line, listing::RowField columns) {
-    std::string field = ff::Columns(line, columns.first, columns.width);
+std::string_view NumberEndingIn(std::string_view field) {
     size_t begin = field.size();
     while (begin > 0 && field[begin - 1] != ' ' && field[begin - 1] != ')') --begin;
     return field.substr(begin);
+}
+
+// Columns 61-85 of the line (P2), padded with blanks where it is shorter.
+ff::ColumnsText MiddlePiece(std::string_view line) {
+    return {line, kMiddleFirstColumn, kMiddleColumns};
 }
 
 }  // namespace
@@ -75,8 +80,13 @@ bool CheckStructureLine(std::string_view line) {
 }
 
 std::optional<double> ReadCoordinate(std::string_view line, listing::RowField field) {
-    const std::string text = NumberEndingIn(line, field);
-    return listing::EndsAsListed(text) ? ReadDecimalText(text) : std::nullopt;
+    const ff::ColumnsText columns(line, field.first, field.width);
+    const std::string_view text = NumberEndingIn(columns.view());
+    if (!listing::EndsAsListed(text)) return std::nullopt;
+    // A text without a blank that ends in a digit: read as ReadDecimalText
+    // reads it.
+    const ff::FieldValue<double> value = ff::ReadFwd(text, 0, ff::Blanks::Ignored);
+    return value.ok() ? std::optional<double>(value.value) : std::nullopt;
 }
 
 bool IsCoordinateRow(std::string_view line) {
@@ -113,55 +123,87 @@ std::string BlockCaption(std::string_view caption, BlockWidths widths) {
     return std::string(static_cast<size_t>(extra), ' ') + std::string(caption);
 }
 
-// The rule of the table above for one line: its block, or nothing when the
-// line is written as it stands.
-enum class LineRule { AsItStands, Caption, CoordinateRow, Unreadable, NoRow };
+struct LineReading {
+    LineRule rule = LineRule::AsItStands;
+    LayoutPoint point;  // of a coordinate row
+};
 
-LineRule RuleOf(std::string_view line, LinePlace place) {
-    if (line.size() <= 1 || Holds(line, "ECTS REF LINE") || Holds(line, "ON TANGENT"))
-        return LineRule::AsItStands;
-    const std::string middle = ff::Columns(line, kMiddleFirstColumn, kMiddleColumns);
-    if (Holds(middle, "FROM LAYOUT LINE ") || Holds(middle, kOffsetOrdinateHeading) ||
-        Holds(middle, ":") || Holds(middle, kXYHeading))
-        return LineRule::Caption;
-    if (place == LinePlace::CoordinateTable ? IsCoordinateTableRow(line) : IsCoordinateRow(line))
-        return ReadLayoutPoint(line).point ? LineRule::CoordinateRow : LineRule::Unreadable;
+LineReading ReadLine(std::string_view line, LinePlace place) {
+    if (line.size() <= 1 || Holds(line, "ECTS REF LINE") || Holds(line, "ON TANGENT")) return {};
+    const ff::ColumnsText middle = MiddlePiece(line);
+    if (Holds(middle.view(), "FROM LAYOUT LINE ") || Holds(middle.view(), kOffsetOrdinateHeading) ||
+        Holds(middle.view(), ":") || Holds(middle.view(), kXYHeading))
+        return {LineRule::Caption, {}};
+    if (place == LinePlace::CoordinateTable ? IsCoordinateTableRow(line) : IsCoordinateRow(line)) {
+        const LayoutPointRead read = ReadLayoutPoint(line);
+        if (!read.point) return {LineRule::Unreadable, {}};
+        return {LineRule::CoordinateRow, *read.point};
+    }
     // In a table with X and Y columns every other line is blank or one the
     // listing's layout puts there.
     if (place == LinePlace::CoordinateTable && !ff::IsBlank(line) &&
         !listing::IsBentLineGroupTitle(line) && !listing::IsErrorBoxLine(line))
-        return LineRule::NoRow;
-    return LineRule::AsItStands;
+        return {LineRule::NoRow, {}};
+    return {};
+}
+
+// The line as the project-coordinate listing writes it, put at the end of
+// `out` with its newline: a line of the rule Caption, or a coordinate row
+// with its project point.
+void AppendWidenedLine(std::string& out, std::string_view line, const ProjectPoint* project,
+                       BlockWidths widths) {
+    const ff::ColumnsText middle = MiddlePiece(line);
+    out.append(line.substr(0, kFirstPieceColumns));
+    out.append(middle.view());
+    if (project != nullptr) {
+        AppendDecimalIn(out, project->northing, widths.northing, kCoordinateDecimals);
+        out.push_back(' ');
+        AppendDecimalIn(out, project->easting, widths.easting, kCoordinateDecimals);
+    } else if (Holds(middle.view(), "FROM LAYOUT LINE ")) {
+        out.append(BlockCaption(kProjectCaption, widths));
+    } else if (Holds(middle.view(), kOffsetOrdinateHeading)) {
+        out.append(BlockCaption(kNorthingEastingCaption, widths));
+    } else if (Holds(middle.view(), ":")) {
+        out.append(BlockCaption(std::string(kBlockColumns, ' '), widths));
+    } else {
+        out.append(BlockCaption(kNorthingEastingCaption, widths));
+    }
+    if (line.size() > static_cast<size_t>(kFirstPieceColumns + kMiddleColumns))
+        out.append(line.substr(kFirstPieceColumns + kMiddleColumns));
+    out.push_back('\n');
+}
+
+// Why a line that cannot be written cannot ("line 194 has an X that cannot be
+// read at F-4 at 23+89.4772").
+std::string CannotBeWritten(long number, std::string_view line, LineRule rule) {
+    const std::string where = "line " + std::to_string(number);
+    if (rule == LineRule::Unreadable)
+        return where + " " + listing::CannotBeRead(*ReadLayoutPoint(line).unreadable, line);
+    return where + " in a table with X and Y columns is no coordinate row" +
+           (listing::HoldsStationText(line) ? " (" + listing::RowPlace(line) + ")" : "") +
+           ": its X and Y are not in their columns";
 }
 
 }  // namespace
 
 std::optional<std::string> ProjectListingLine(std::string_view line, const ProjectFrame& frame,
                                               LinePlace place, BlockWidths widths) {
-    const LineRule rule = RuleOf(line, place);
-    if (rule == LineRule::Unreadable || rule == LineRule::NoRow) return std::nullopt;
-    if (rule == LineRule::AsItStands) return std::string(line);
-    std::string middle = ff::Columns(line, kMiddleFirstColumn, kMiddleColumns);
-    std::string block;
-    if (rule == LineRule::CoordinateRow) {
-        const LayoutPoint point = *ReadLayoutPoint(line).point;
-        ProjectPoint project = ToProjectCoordinates(point.x, point.y, frame);
-        block = FormatDecimalIn(project.northing, widths.northing, kCoordinateDecimals) + " " +
-                FormatDecimalIn(project.easting, widths.easting, kCoordinateDecimals);
-    } else if (Holds(middle, "FROM LAYOUT LINE ")) {
-        block = BlockCaption(kProjectCaption, widths);
-    } else if (Holds(middle, kOffsetOrdinateHeading)) {
-        block = BlockCaption(kNorthingEastingCaption, widths);
-    } else if (Holds(middle, ":")) {
-        block = BlockCaption(std::string(kBlockColumns, ' '), widths);
-    } else {
-        block = BlockCaption(kNorthingEastingCaption, widths);
+    const LineReading reading = ReadLine(line, place);
+    switch (reading.rule) {
+        case LineRule::Unreadable:
+        case LineRule::NoRow:
+            return std::nullopt;
+        case LineRule::AsItStands:
+            return std::string(line);
+        case LineRule::Caption:
+        case LineRule::CoordinateRow:
+            break;
     }
-    std::string out(line.substr(0, kFirstPieceColumns));
-    out += middle;
-    out += block;
-    if (line.size() > static_cast<size_t>(kFirstPieceColumns + kMiddleColumns))
-        out += line.substr(kFirstPieceColumns + kMiddleColumns);
+    std::string out;
+    const ProjectPoint project = ToProjectCoordinates(reading.point.x, reading.point.y, frame);
+    AppendWidenedLine(out, line, reading.rule == LineRule::CoordinateRow ? &project : nullptr,
+                      widths);
+    out.pop_back();  // its newline
     return out;
 }
 
@@ -179,83 +221,69 @@ std::string ProjectListingHeader(const ProjectRunValues& values) {
     return header;
 }
 
-namespace {
-
-// Where each line stands: a table with X and Y columns runs from the line
-// that gets the NORTHING and EASTING captions to the end of its page.
-std::vector<LinePlace> LinePlaces(const std::vector<std::string>& lines) {
-    std::vector<LinePlace> places;
-    places.reserve(lines.size());
-    LinePlace place = LinePlace::Text;
-    for (const std::string& line : lines) {
-        if (Holds(line, listing::kPageMarker)) place = LinePlace::Text;
-        places.push_back(place);
-        const std::string middle = ff::Columns(line, kMiddleFirstColumn, kMiddleColumns);
-        if (Holds(middle, kOffsetOrdinateHeading) || Holds(middle, kXYHeading))
-            place = LinePlace::CoordinateTable;
+std::optional<ProjectRefusal> ProjectListingWriter::Take(std::string_view line) {
+    ++lineNumber_;
+    if (line.find('\t') != std::string_view::npos) {
+        expanded_ = ff::ExpandTabs(line);
+        line = expanded_;
     }
-    return places;
+    if (std::optional<std::string> damage = pages_.Take(line))
+        return ProjectRefusal{"Page", "is damaged: " + *damage};
+    // A table with X and Y columns runs from the line that gets the NORTHING
+    // and EASTING captions to the end of its page.
+    if (Holds(line, listing::kPageMarker)) {
+        place_ = LinePlace::Text;
+        if (lineNumber_ > 1) WritePage();
+    }
+    const LinePlace place = place_;
+    if (place == LinePlace::CoordinateTable) anyTable_ = true;
+    const ff::ColumnsText middle = MiddlePiece(line);
+    if (Holds(middle.view(), kOffsetOrdinateHeading) || Holds(middle.view(), kXYHeading))
+        place_ = LinePlace::CoordinateTable;
+
+    const LineReading reading = ReadLine(line, place);
+    if (reading.rule == LineRule::Unreadable || reading.rule == LineRule::NoRow)
+        return ProjectRefusal{"Row", CannotBeWritten(lineNumber_, line, reading.rule)};
+    HeldLine held{page_.size(), line.size(), reading.rule, {}};
+    page_.append(line);
+    if (reading.rule == LineRule::CoordinateRow) {
+        anyRow_ = true;
+        held.project = ToProjectCoordinates(reading.point.x, reading.point.y, frame_);
+        widths_.northing =
+            std::max(widths_.northing,
+                     DecimalWidthIn(held.project.northing, kCoordinateWidth, kCoordinateDecimals));
+        widths_.easting =
+            std::max(widths_.easting,
+                     DecimalWidthIn(held.project.easting, kCoordinateWidth, kCoordinateDecimals));
+    }
+    held_.push_back(held);
+    return std::nullopt;
 }
 
-// Why a line that cannot be written cannot ("line 194 has an X that cannot be
-// read at F-4 at 23+89.4772").
-std::string CannotBeWritten(size_t number, std::string_view line, LinePlace place) {
-    const std::string where = "line " + std::to_string(number);
-    if (RuleOf(line, place) == LineRule::Unreadable)
-        return where + " " + listing::CannotBeRead(*ReadLayoutPoint(line).unreadable, line);
-    return where + " in a table with X and Y columns is no coordinate row" +
-           (listing::HoldsStationText(line) ? " (" + listing::RowPlace(line) + ")" : "") +
-           ": its X and Y are not in their columns";
+void ProjectListingWriter::WritePage() {
+    const std::string_view page = page_;
+    for (const HeldLine& held : held_) {
+        const std::string_view line = page.substr(held.begin, held.size);
+        if (held.rule == LineRule::AsItStands) {
+            out_.append(line);
+            out_.push_back('\n');
+        } else {
+            AppendWidenedLine(out_, line,
+                              held.rule == LineRule::CoordinateRow ? &held.project : nullptr,
+                              widths_);
+        }
+    }
+    page_.clear();
+    held_.clear();
+    widths_ = {};
 }
 
-}  // namespace
-
-ProjectListingText WriteProjectListing(const ProjectRunValues& values, const ProjectFrame& frame,
-                                       const std::vector<std::string>& lines) {
-    ProjectListingText out{ProjectListingHeader(values), std::nullopt};
-    const std::vector<LinePlace> places = LinePlaces(lines);
-    // The page's block widths: its widest northing and easting, so that the
-    // captions and every row of a page stand in the same columns.
-    std::vector<BlockWidths> pageWidths(1);
-    std::vector<size_t> pageOf(lines.size());
-    ListingPageCheck pages;
-    bool anyRow = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (std::optional<std::string> damage = pages.Take(line)) {
-            out.refusal = ProjectRefusal{"Page", "is damaged: " + *damage};
-            return out;
-        }
-        if (Holds(line, listing::kPageMarker) && i > 0) pageWidths.emplace_back();
-        pageOf[i] = pageWidths.size() - 1;
-        const LineRule rule = RuleOf(line, places[i]);
-        if (rule == LineRule::Unreadable || rule == LineRule::NoRow) {
-            out.refusal = ProjectRefusal{"Row", CannotBeWritten(i + 1, line, places[i])};
-            return out;
-        }
-        if (rule != LineRule::CoordinateRow) continue;
-        anyRow = true;
-        const LayoutPoint point = *ReadLayoutPoint(line).point;
-        const ProjectPoint project = ToProjectCoordinates(point.x, point.y, frame);
-        BlockWidths& widths = pageWidths.back();
-        const auto width = [](double value) {
-            return static_cast<int>(
-                FormatDecimalIn(value, kCoordinateWidth, kCoordinateDecimals).size());
-        };
-        widths.northing = std::max(widths.northing, width(project.northing));
-        widths.easting = std::max(widths.easting, width(project.easting));
-    }
+std::optional<ProjectRefusal> ProjectListingWriter::Finish() {
     // A listing with tables of X and Y columns and not one coordinate row in
     // them has lost its rows (a listing of no line set has no such table).
-    const bool anyTable =
-        std::find(places.begin(), places.end(), LinePlace::CoordinateTable) != places.end();
-    if (anyTable && !anyRow) {
-        out.refusal = ProjectRefusal{"NoRows", "holds no coordinate row"};
-        return out;
-    }
-    for (size_t i = 0; i < lines.size(); ++i)
-        out.text += *ProjectListingLine(lines[i], frame, places[i], pageWidths[pageOf[i]]) + "\n";
-    return out;
+    if (anyTable_ && !anyRow_) return ProjectRefusal{"NoRows", "holds no coordinate row"};
+    WritePage();
+    return std::nullopt;
 }
 
 }  // namespace quillon::converters::projcoord

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "converters/common/ListingLayout.hpp"
+#include "converters/common/ListingPageCheck.hpp"
 #include "converters/projcoord/ProjectCoordinates.hpp"
 
 namespace quillon::converters::projcoord {
@@ -97,15 +98,51 @@ struct ProjectRefusal {
     std::string reason;
 };
 
-// The header and every line of the listing, each line ended with a newline;
-// or, for a line that cannot be written (above), a damaged page structure
-// (ListingPageCheck) or a listing without any coordinate row, why nothing can
-// be written.
-struct ProjectListingText {
-    std::string text;
-    std::optional<ProjectRefusal> refusal;
+// How the project-coordinate listing writes a line: as it stands, widened by
+// a caption's block or by its project coordinates; or not at all (a
+// coordinate row whose X or Y cannot be read, a line in a table with X and Y
+// columns that is no row of it).
+enum class LineRule { AsItStands, Caption, CoordinateRow, Unreadable, NoRow };
+
+// The lines of the project-coordinate listing after its header, written as
+// the geometry listing's lines are taken, one at a time. A page's lines are
+// held until the page is whole (its block takes the page's widest northing
+// and easting), so no more than a page of the listing is held.
+class ProjectListingWriter {
+public:
+    explicit ProjectListingWriter(const ProjectFrame& frame) : frame_(frame) {}
+    // Takes the listing's next line as read (its tabs not yet expanded):
+    // nothing, or why the listing cannot be written (a line that cannot be
+    // written, a damaged page structure: ListingPageCheck); no line may be
+    // taken after that.
+    std::optional<ProjectRefusal> Take(std::string_view line);
+    // After the last line: writes the page held, or tells why nothing can be
+    // written (tables of X and Y columns without one coordinate row).
+    std::optional<ProjectRefusal> Finish();
+    // The lines written and not yet taken away, each ended with a newline;
+    // the caller takes them away as it writes them out.
+    std::string& text() { return out_; }
+
+private:
+    struct HeldLine {
+        size_t begin = 0;  // in page_
+        size_t size = 0;
+        LineRule rule = LineRule::AsItStands;
+        ProjectPoint project;  // of a coordinate row
+    };
+    void WritePage();
+
+    ProjectFrame frame_;
+    ListingPageCheck pages_;
+    long lineNumber_ = 0;  // of the last line taken, from 1
+    LinePlace place_ = LinePlace::Text;
+    bool anyTable_ = false;  // a line stood in a table with X and Y columns
+    bool anyRow_ = false;    // a coordinate row was taken
+    std::string expanded_;   // the last line taken, its tabs expanded
+    std::string page_;       // the lines of the page held, one after another
+    std::vector<HeldLine> held_;
+    BlockWidths widths_;  // of the page held
+    std::string out_;
 };
-ProjectListingText WriteProjectListing(const ProjectRunValues& values, const ProjectFrame& frame,
-                                       const std::vector<std::string>& lines);
 
 }  // namespace quillon::converters::projcoord

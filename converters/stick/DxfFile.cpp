@@ -30,9 +30,9 @@ public:
         out_.WriteLine(value, 1, WriteMode::Output);
     }
     void Coordinates(const Point3& p) {
-        Group(" 10", FormatDecimal(p.x, 6));
-        Group(" 20", FormatDecimal(p.y, 6));
-        Group(" 30", FormatDecimal(p.z, 6));
+        Group(" 10", Number(p.x));
+        Group(" 20", Number(p.y));
+        Group(" 30", Number(p.z));
     }
     void WriteDxfVertex(const Point3& p, std::string_view layer) {
         Group("  0", "VERTEX");
@@ -51,7 +51,15 @@ public:
     }
 
 private:
+    // A coordinate's value, six decimals, as wide as it needs.
+    std::string_view Number(double value) {
+        number_.clear();
+        AppendDecimalIn(number_, value, 0, 6);
+        return number_;
+    }
+
     LineWriter out_;
+    std::string number_;
 };
 
 }  // namespace

@@ -55,8 +55,9 @@ public:
 
     void Record(std::string_view text) { out_.WriteLine(text, 1, WriteMode::Output); }
     void WriteGenioPoint(const Point3& p) {
-        Record(FormatDecimalIn(p.x, 12, 3) + FormatDecimalIn(p.y, 12, 3) +
-               FormatDecimalIn(p.z, 12, 3));
+        record_.clear();
+        for (double value : {p.x, p.y, p.z}) AppendDecimalIn(record_, value, 12, 3);
+        Record(record_);
         out_.WriteLine(".", 0, WriteMode::Console);
     }
     void WriteGenioString(const std::string& letters, int number,
@@ -68,6 +69,7 @@ public:
 
 private:
     LineWriter out_;
+    std::string record_;  // the point record being built
 };
 
 }  // namespace

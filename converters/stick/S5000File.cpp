@@ -6,8 +6,14 @@ namespace quillon::converters::stick {
 
 namespace {
 
-std::string FormatS5000Point(const Point3& p) {
-    return FormatDecimal(p.x, 4) + "," + FormatDecimal(p.y, 4) + ",Z" + FormatDecimal(p.z, 4);
+// A point as a record gives it: "x,y,Zz", four decimals each, as wide as
+// each needs.
+void AppendS5000Point(std::string& record, const Point3& p) {
+    AppendDecimalIn(record, p.x, 0, 4);
+    record += ',';
+    AppendDecimalIn(record, p.y, 0, 4);
+    record += ",Z";
+    AppendDecimalIn(record, p.z, 0, 4);
 }
 
 class S5000Writer {
@@ -23,7 +29,10 @@ public:
     }
     // One point record: a "." on the console for it.
     void Point(std::string_view before, const Point3& p, std::string_view after, int newlines) {
-        Record(std::string(before) + FormatS5000Point(p) + std::string(after), newlines);
+        record_.assign(before);
+        AppendS5000Point(record_, p);
+        record_.append(after);
+        Record(record_, newlines);
         out_.WriteLine(".", 0, WriteMode::Console);
     }
 
@@ -42,6 +51,7 @@ public:
 
 private:
     LineWriter out_;
+    std::string record_;  // the point record being built
 };
 
 }  // namespace

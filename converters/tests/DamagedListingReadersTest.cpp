@@ -215,6 +215,31 @@ TEST_P(DamagedListing, QlPrCoRefusesAListingWithoutACoordinateRow) {
     EXPECT_FALSE(Exists("bridge.pcf"));
 }
 
+// QlPrCo writes its output as it reads the listing: a listing much longer
+// than the output's buffer whose last coordinate row was damaged is refused
+// when most of its output was written, and the older output stays as it was,
+// with no file left beside it.
+TEST_P(DamagedListing, QlPrCoRefusingALongListingAtItsEndKeepsTheOlderOutput) {
+    std::vector<std::string> lines = Listing(BenchDeck("12 30 5"));
+    size_t row = lines.size() - 1;
+    while (row > 0 && !(HoldsStation(lines[row]) && Columns(lines[row], 79, 1) == ".")) --row;
+    ASSERT_GT(Joined(lines).size(), 4u * 64 * 1024);
+    ASSERT_GT(row, lines.size() / 2);
+    lines[row].replace(78, 1, "x");
+    Write("long.lis", Joined(lines));
+    Write("bridge.pcf", "older output\n");
+    EXPECT_EQ(PrCo("long.lis", {"0", "0", "N", "0", "0", "0", "E"}), -1);
+    EXPECT_NE(err_.str().find("PRCO-E-Row listing '" + Path("long.lis") + "' line " +
+                              std::to_string(row + 1)),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(Read("bridge.pcf"), "older output\n");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        ++files;
+    EXPECT_EQ(files, 4u);  // deck.dat, engine.lis, long.lis, bridge.pcf
+}
+
 // A northing of 10 000 000 or more widens the block past its 25 columns: the
 // captions above it move with it. Each caption after the block (BENT LNTH,
 // SKEW, GIRDER LNTH, CRS-SLP) moves as far as the rows' columns, and
@@ -298,6 +323,36 @@ TEST_P(DamagedListing, ListingsWithTabsForBlanksConvertAsTheListingItself) {
                 << (mode == Unexpand::All ? "unexpand -a" : "unexpand --first-only");
         }
     }
+}
+
+// An ELEVATION written with a plus sign or a leading zero in the blank before
+// its digits (as an editor may leave it) reads as the number the engine
+// wrote: Ql2Cmb writes the same camber input.
+TEST_P(DamagedListing, Ql2CmbReadsASignOrLeadingZeroInAnElevationAsTheNumberItself) {
+    const std::vector<std::string> lines = SampleListingLines();
+    std::vector<std::string> edited = lines;
+    int changed = 0, tables = 0;
+    // The same in every row of a table, so that the thousands digit (column
+    // 42) of its elevations stays alike: a sign in one table, a zero in the next.
+    for (const TableLines& table : GirderTables(lines)) {
+        const char put = tables++ % 2 == 0 ? '+' : '0';
+        for (size_t row = table.header + 1; row <= table.lastRow; ++row) {
+            std::string& line = edited[row];
+            if (!HoldsStation(line) || line.size() < 50) continue;
+            // The blank left of the first digit of columns 41-50.
+            const size_t first = line.find_first_not_of(' ', 40);
+            if (first == std::string::npos || first == 40 || first >= 50) continue;
+            line[first - 1] = put;
+            ++changed;
+        }
+    }
+    ASSERT_GT(changed, 20);
+    Write("x.lis", Joined(lines));
+    ASSERT_EQ(ToCamber("x.lis", "1-9"), qc::kQl2CmbDoneStatus) << out_.str();
+    const std::string expected = Read("x.CMB");
+    Write("x.lis", Joined(edited));
+    ASSERT_EQ(ToCamber("x.lis", "1-9"), qc::kQl2CmbDoneStatus) << out_.str();
+    EXPECT_EQ(Read("x.CMB"), expected);
 }
 
 // ------------------------------------------------------------ page structure

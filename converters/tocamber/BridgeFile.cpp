@@ -20,10 +20,10 @@ bool IsGirderOrWeb(std::string_view name) { return Holds(name, "GIR") || Holds(n
 
 std::optional<RowKind> RowKindOf(std::string_view line) {
     if (listing::IsFractionalPointRow(line)) return RowKind::FractionalPoint;
-    const std::string name = listing::FieldText(line, listing::kPointName);
-    const std::string start = ff::Columns(line, 2, 2);
-    if (start == "SP") return RowKind::Splice;
-    if (start != "CL") return std::nullopt;
+    if (ff::ColumnsAre(line, 2, "SP")) return RowKind::Splice;
+    if (!ff::ColumnsAre(line, 2, "CL")) return std::nullopt;
+    const ff::ColumnsText columns(line, listing::kPointName.first, listing::kPointName.width);
+    const std::string_view name = columns.view();
     if (Holds(name, "ABUT") || (Holds(name, "BRG") && !Holds(name, "BK") && !Holds(name, "AH")))
         return RowKind::Support;
     if (Holds(name, "PIER")) return RowKind::Pier;
@@ -54,7 +54,7 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                     entry.pointsPerSpan =
                         listing::PointsPerSpanAfter(event.text, entry.pointsPerSpan);
                 if (*kind == RowKind::Support) entry.lastRow = static_cast<int>(entry.rows.size());
-                entry.rows.push_back({*kind, event.text});
+                entry.rows.push_back({*kind, std::move(event.text)});
                 break;
             }
             case WalkEvent::Kind::End:

@@ -1,7 +1,9 @@
 #include "converters/tocamber/CamberFile.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "converters/common/ListingLayout.hpp"
 #include "converters/common/NumberText.hpp"
@@ -36,9 +38,15 @@ std::string ThousandsDigitInFeet(long long value) {
     return ff::FormatF(static_cast<double>(value) / 1e4, 10, listing::kListedDecimals).substr(1, 1);
 }
 
-// A value in its 7 columns, a zero as "   0000".
-std::string Seven(long long value) {
-    return value == 0 ? std::string("   0000") : ff::FormatI(value, kFieldWidth);
+// A value in its 7 columns put at the end of the line, a zero as "   0000".
+void AppendSeven(std::string& line, long long value) {
+    if (value == 0) {
+        line += "   0000";
+        return;
+    }
+    const size_t at = line.size();
+    line.resize(at + static_cast<size_t>(kFieldWidth));
+    ff::WriteI(std::span<char>(line.data() + at, static_cast<size_t>(kFieldWidth)), value);
 }
 
 // A count of the 4th decimal as the number it stands for ("1000.0000").
@@ -56,13 +64,39 @@ struct Units {
     long long value = 0;  // in units of the 4th decimal
 };
 
+// The number of the digits, none of them a blank.
+long long DigitsValue(std::string_view digits) {
+    long long value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
 // A listed number as a count of its 4th decimal; `wholeDigits` above 0
 // keeps only that many of its last integer digits, as the listing prints them.
 Units ReadUnits(std::string_view row, listing::RowField field, int wholeDigits = 0) {
-    const std::string text = listing::FieldText(row, field);
-    if (ff::IsBlank(text)) return {Field::Blank, 0};
-    if (!listing::EndsAsListed(text)) return {Field::Unreadable, 0};
-    auto read = ff::ReadFwdDigits(text, listing::kListedDecimals);
+    const ff::ColumnsText text(row, field.first, field.width);
+    const std::string_view columns = text.view();
+    if (ff::IsBlank(columns)) return {Field::Blank, 0};
+    if (!listing::EndsAsListed(columns)) return {Field::Unreadable, 0};
+    // The number as the engine writes it (blanks, a sign, digits, the point
+    // and its decimals) is read from its characters; any other form through
+    // its exact digits.
+    const size_t point = columns.size() - 1 - static_cast<size_t>(listing::kListedDecimals);
+    size_t at = columns.find_first_not_of(' ');
+    const bool negative = columns[at] == '-';
+    if (columns[at] == '-' || columns[at] == '+') ++at;
+    const std::string_view wholeText = columns.substr(at, point - at);
+    if (std::all_of(wholeText.begin(), wholeText.end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        std::string_view whole =
+            wholeText.substr(std::min(wholeText.find_first_not_of('0'), wholeText.size()));
+        if (wholeDigits > 0 && whole.size() > static_cast<size_t>(wholeDigits))
+            whole = whole.substr(whole.size() - static_cast<size_t>(wholeDigits));
+        if (whole.size() > static_cast<size_t>(kLongestWhole)) return {Field::Unreadable, 0};
+        const long long value = DigitsValue(whole) * 10000 + DigitsValue(columns.substr(point + 1));
+        return {Field::Ok, negative ? -value : value};
+    }
+    auto read = ff::ReadFwdDigits(columns, listing::kListedDecimals);
     if (!read.ok()) return {Field::Unreadable, 0};
     ff::DecimalDigits digits = ff::RoundDigits(read.value, listing::kListedDecimals);
     std::string whole = digits.whole;
@@ -75,17 +109,6 @@ Units ReadUnits(std::string_view row, listing::RowField field, int wholeDigits =
 
 // "F-3 at 23+77.0000": the row's point name and station.
 std::string Where(const ListingRow& row) { return listing::RowPlace(row.text); }
-
-// Value lines of 11 values each.
-std::vector<std::string> ValueLines(const std::vector<long long>& values, size_t first,
-                                    size_t count) {
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < count; ++i) {
-        if (i % kValuesPerLine == 0) lines.emplace_back();
-        lines.back() += Seven(values[first + i]);
-    }
-    return lines;
-}
 
 class GirderBuilder {
 public:
@@ -246,7 +269,9 @@ std::optional<GirderBuild> GirderBuilder::ReadLengths() {
 std::optional<GirderBuild> GirderBuilder::ReadDeflections() {
     size_t blanks = 0;
     for (size_t row : pointRows_)
-        if (ff::IsBlank(listing::FieldText(Row(row).text, listing::kElevationWithDeadLoad)))
+        if (ff::IsBlank(ff::ColumnsText(Row(row).text, listing::kElevationWithDeadLoad.first,
+                                        listing::kElevationWithDeadLoad.width)
+                            .view()))
             ++blanks;
     for (size_t row : pointRows_) {
         problem_.geometricElevations.push_back(elevation_[row]);
@@ -295,9 +320,23 @@ GirderBuild BuildGirderProblem(const LongitudinalLineEntry& girder, int number,
 }
 
 void WriteCmbLine(std::string_view text, int& lineCount, std::string& file) {
-    file += ff::PadRight(text, kLineWidth);
+    const size_t width = static_cast<size_t>(kLineWidth);
+    file.append(text.substr(0, width));
+    if (text.size() < width) file.append(width - text.size(), ' ');
     file += FormatWholeIn(++lineCount, 3);  // from line 1000 on, up to column 81 and beyond
     file += '\n';
+}
+
+// The values as lines of 11, each value in its 7 columns.
+void WriteValueLines(const std::vector<long long>& values, size_t first, size_t count,
+                     int& lineCount, std::string& file) {
+    std::string line;
+    for (size_t i = 0; i < count; i += kValuesPerLine) {
+        line.clear();
+        for (size_t j = i; j < std::min(count, i + kValuesPerLine); ++j)
+            AppendSeven(line, values[first + j]);
+        WriteCmbLine(line, lineCount, file);
+    }
 }
 
 void WriteGirderProblem(const GirderProblem& problem, int& lineCount, std::string& file) {
@@ -314,19 +353,15 @@ void WriteGirderProblem(const GirderProblem& problem, int& lineCount, std::strin
                  file);
     for (const std::vector<long long>* list :
          {&problem.spliceElevations, &problem.spliceLocations, &problem.spanLengths})
-        for (const std::string& line : ValueLines(*list, 0, list->size()))
-            WriteCmbLine(line, lineCount, file);
+        WriteValueLines(*list, 0, list->size(), lineCount, file);
     const size_t n = static_cast<size_t>(problem.pointsPerSpan);
     // A span of tenth points on one line; of twentieth points, points 0-9 and 10-20.
     const size_t firstLine = n == 20 ? 10 : 11;
     for (const std::vector<long long>* points :
          {&problem.geometricElevations, &problem.deflections}) {
         for (size_t s = 0; s < static_cast<size_t>(problem.spans); ++s) {
-            for (const std::string& line : ValueLines(*points, s * n, firstLine))
-                WriteCmbLine(line, lineCount, file);
-            if (n == 20)
-                for (const std::string& line : ValueLines(*points, s * n + 10, 11))
-                    WriteCmbLine(line, lineCount, file);
+            WriteValueLines(*points, s * n, firstLine, lineCount, file);
+            if (n == 20) WriteValueLines(*points, s * n + 10, 11, lineCount, file);
         }
     }
 }

@@ -156,25 +156,33 @@ double ShiftedElevation(const RoadwaySurface& surface, double shift) {
     return surface.withinLimits ? surface.elevation + shift : 0.0;
 }
 
-SurfaceTexts ListedSurfaceTexts(const RunState& state, const RoadwaySurface& surface,
-                                double shift) {
-    SurfaceTexts texts;
-    if (!surface.withinLimits) return texts;
-    const std::span<char, 10> slopeText(texts.crossSlope.data(), 10);
+void WriteListedSurface(const RunState& state, const RoadwaySurface& surface, double shift,
+                        std::span<char, 10> elevation, std::span<char, 10> crossSlope) {
+    std::fill(crossSlope.begin(), crossSlope.end(), ' ');
+    if (!surface.withinLimits) {
+        std::fill(elevation.begin(), elevation.end(), ' ');
+        return;
+    }
     switch (surface.slopeListing) {
         case SlopeListing::Signed:
-            ff::WriteF(slopeText, surface.crossSlope, 6);
+            ff::WriteF(crossSlope, surface.crossSlope, 6);
             break;
         case SlopeListing::EitherWay:
             // The sign and the leading "0" give way to "+/-".
-            ff::WriteF(slopeText, std::fabs(surface.crossSlope), 6, ff::PlusSign::Show);
-            ff::WriteA(std::span<char>(slopeText).first(3), "+/-");
+            ff::WriteF(crossSlope, std::fabs(surface.crossSlope), 6, ff::PlusSign::Show);
+            ff::WriteA(std::span<char>(crossSlope).first(3), "+/-");
             break;
         case SlopeListing::None:
             break;
     }
-    ff::WriteF(std::span<char, 10>(texts.elevation.data(), 10),
-               ListedLength(state, ShiftedElevation(surface, shift)), 4);
+    ff::WriteF(elevation, ListedLength(state, ShiftedElevation(surface, shift)), 4);
+}
+
+SurfaceTexts ListedSurfaceTexts(const RunState& state, const RoadwaySurface& surface,
+                                double shift) {
+    SurfaceTexts texts;
+    WriteListedSurface(state, surface, shift, std::span<char, 10>(texts.elevation.data(), 10),
+                       std::span<char, 10>(texts.crossSlope.data(), 10));
     return texts;
 }
 

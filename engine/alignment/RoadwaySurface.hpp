@@ -7,6 +7,7 @@
 // line, crown or pivot on that side).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/alignment/AlignmentState.hpp"
@@ -64,5 +65,9 @@ struct SurfaceTexts {
     std::string crossSlope = std::string(10, ' ');
 };
 SurfaceTexts ListedSurfaceTexts(const RunState& state, const RoadwaySurface& surface, double shift);
+// The same two texts written straight into a row's fields, every column of
+// them.
+void WriteListedSurface(const RunState& state, const RoadwaySurface& surface, double shift,
+                        std::span<char, 10> elevation, std::span<char, 10> crossSlope);
 
 }  // namespace quillon::engine

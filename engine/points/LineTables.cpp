@@ -361,8 +361,9 @@ ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
     WriteStationText(state, stationing, point.station, station);
     text(c::kStation, std::string_view(station.data(), station.size()));
     length(c::kOffset, point.offset);
-    const SurfaceTexts surface = ListedSurfaceTexts(state, point.surface, point.elevationShift);
-    text(c::kElevation, surface.elevation);
+    WriteListedSurface(state, point.surface, point.elevationShift,
+                       field(c::kElevation).first<c::kElevation.width>(),
+                       field(c::kCrossSlope).first<c::kCrossSlope.width>());
     if (point.elevationWithDeadLoad) {
         // Characters 3-10 of F10.4.
         char elevation[10];
@@ -383,7 +384,6 @@ ff::Record LongitudinalRow(const RunState& state, const Stationing& stationing,
         std::copy(second.begin(), second.end(), to.begin() + 10);
     }
     length(c::kGirderLength, point.girderLength);
-    text(c::kCrossSlope, surface.crossSlope);
     ff::Record record;
     record.Text(std::string_view(row.data(), row.size()));
     return record;

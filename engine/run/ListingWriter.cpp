@@ -43,7 +43,8 @@ void ListingWriter::WritePageHeading(int need, int use) {
         if (need == -1 && use == 0) return;
         if (pageCounter_ > 0) out_ << " \f";  // no line end: the title block follows on it
         ++pageCounter_;
-        for (const std::string& record : TitleBlock()) Write(record);
+        if (titleBlock_.empty()) titleBlock_ = TitleBlock();
+        for (const std::string& record : titleBlock_) Write(record);
         Write(HeadingLine());
         linesLeft_ = pageLength_;
     }

@@ -60,6 +60,7 @@ private:
     int pageCounter_ = 0;
     int linesLeft_ = -1;
     int pageLength_ = 50;
+    std::vector<std::string> titleBlock_;  // TitleBlock(), the same on every page: made once
 };
 
 // A line of an error box: "ERROR" in columns 26-30 and 96-100 and each text at

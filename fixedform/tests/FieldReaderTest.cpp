@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "fixedform/FieldReader.hpp"
@@ -88,6 +90,61 @@ TEST(ReadFwd, ValueTooSmallForADoubleIsZero) {
               std::numeric_limits<double>::denorm_min());
 }
 
+// A field of digits, blanks and a point is read straight to its double; the
+// double must be the one std::from_chars rounds the field's decimal text to
+// (digits with the blanks resolved, times 10 to the power the point or the
+// implied decimals and the scale give), for every size of mantissa, on both
+// sides of 2^53 and of 10^22, and with both blank rules.
+TEST(ReadFwd, RoundsPlainFieldsAsTheirDecimalTextRounds) {
+    std::mt19937_64 random(48);
+    for (int n = 0; n < 200000; ++n) {
+        const int length = std::uniform_int_distribution<int>(1, 24)(random);
+        std::string field;
+        for (int i = 0; i < length; ++i) {
+            const int pick = std::uniform_int_distribution<int>(0, 13)(random);
+            field.push_back(pick < 10 ? static_cast<char>('0' + pick) : pick < 12 ? ' ' : '9');
+        }
+        const bool point = n % 3 != 0;
+        if (point) field[std::uniform_int_distribution<size_t>(0, field.size() - 1)(random)] = '.';
+        const bool negative = n % 4 == 0;
+        if (negative) field.insert(0, "-");
+        const ff::Blanks blanks = n % 2 == 0 ? ff::Blanks::AsZeros : ff::Blanks::Ignored;
+        const int decimals = std::uniform_int_distribution<int>(0, 6)(random);
+        const int scale = n % 5 == 0 ? 2 : 0;
+        // The decimal text, built by hand.
+        std::string digits;
+        long beforePoint = -1;
+        bool started = false;
+        for (char c : field) {
+            if (c == ' ' && !started) continue;
+            if (c != ' ') started = true;
+            if (c == '-') continue;
+            if (c == '.')
+                beforePoint = static_cast<long>(digits.size());
+            else if (c != ' ')
+                digits.push_back(c);
+            else if (blanks == ff::Blanks::AsZeros)
+                digits.push_back('0');
+        }
+        const ff::FieldValue<double> read = ff::ReadFwd(field, decimals, blanks, scale);
+        ASSERT_TRUE(read.ok()) << "'" << field << "'";
+        if (digits.empty()) {
+            EXPECT_EQ(read.value, 0.0) << "'" << field << "'";
+            continue;
+        }
+        const long power =
+            (beforePoint >= 0 ? beforePoint - static_cast<long>(digits.size()) : -decimals) - scale;
+        const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(power);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(read.value, expected) << "'" << field << "' read as " << text;
+        ASSERT_EQ(std::signbit(read.value), std::signbit(expected)) << "'" << field << "'";
+    }
+    EXPECT_EQ(ff::ReadFwd("9007199254740993", 0).value, 9007199254740992.0);  // 2^53 + 1, to even
+    EXPECT_EQ(ff::ReadFwd("  -0.000", 3).value, 0.0);
+    EXPECT_TRUE(std::signbit(ff::ReadFwd("  -0.000", 3).value));
+}
+
 TEST(ReadIw, IntegersWithBothBlankRules) {
     EXPECT_EQ(ff::ReadIw(" 4", ff::Blanks::Ignored).value, 4);
     EXPECT_EQ(ff::ReadIw("4 ", ff::Blanks::Ignored).value, 4);
@@ -97,6 +154,12 @@ TEST(ReadIw, IntegersWithBothBlankRules) {
     EXPECT_EQ(ff::ReadIw("A1").status, ff::FieldStatus::NotANumber);
     EXPECT_EQ(ff::ReadIw("1.").status, ff::FieldStatus::NotANumber);
     EXPECT_EQ(ff::ReadIw("99999999999").status, ff::FieldStatus::OutOfRange);
+    EXPECT_EQ(ff::ReadIw("2147483647").value, 2147483647);
+    EXPECT_EQ(ff::ReadIw("-2147483648").value, -2147483647 - 1);
+    EXPECT_EQ(ff::ReadIw("2147483648").status, ff::FieldStatus::OutOfRange);
+    EXPECT_EQ(ff::ReadIw("-00000000000000000000000012").value, -12);  // leading zeros beyond 18
+    EXPECT_EQ(ff::ReadIw("9999999999999999999999").status, ff::FieldStatus::OutOfRange);
+    EXPECT_EQ(ff::ReadIw("+").value, 0);  // a sign alone reads as zero
 }
 
 TEST(Columns, ShortCardsArePaddedWithBlanksAndReadAsZeros) {
@@ -107,6 +170,39 @@ TEST(Columns, ShortCardsArePaddedWithBlanksAndReadAsZeros) {
     EXPECT_EQ(ff::ReadInteger(card, 6, 4, ff::Blanks::AsZeros).value, 1200);
     EXPECT_EQ(ff::ReadInteger(card, 6, 4, ff::Blanks::Ignored).value, 12);
     EXPECT_DOUBLE_EQ(ff::ReadReal(card, 4, 4, 2).value, 0.12);  // "  12": leading blanks dropped
+}
+
+// The view form gives the text Columns gives, from the card itself where it
+// holds the whole field (no copy) and from the caller's room where not.
+TEST(Columns, TheViewFormGivesTheSameTextAndPointsIntoTheCardWhereItCan) {
+    const std::string card = "01   12";  // 7 columns
+    struct Case {
+        int first, width;
+    };
+    for (const Case c : {Case{1, 7}, Case{6, 2}, Case{6, 5}, Case{20, 3}, Case{0, 3}, Case{2, 0}}) {
+        char room[8];
+        const std::string_view view = ff::ColumnsView(card, c.first, c.width, room);
+        EXPECT_EQ(view, ff::Columns(card, c.first, c.width)) << c.first << "," << c.width;
+        if (c.first >= 1 && c.first + c.width - 1 <= 7 && c.width > 0) {
+            EXPECT_EQ(view.data(), card.data() + c.first - 1);
+        }
+    }
+}
+
+// ColumnsAre answers what comparing the text of Columns answers.
+TEST(Columns, ColumnsAreComparesAsTheTextOfColumns) {
+    const std::string card = "01   12";
+    struct Case {
+        int first;
+        std::string text;
+    };
+    const Case cases[] = {{1, "01"}, {1, "02"}, {6, "12"},   {6, "12  "},  {6, "12 x"},
+                          {7, "2 "}, {8, "  "}, {8, " x"},   {20, ""},     {20, "   "},
+                          {0, ""},   {0, " "},  {3, "   1"}, {3, "   12"}, {2, "1   12 "}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ff::ColumnsAre(card, c.first, c.text),
+                  ff::Columns(card, c.first, static_cast<int>(c.text.size())) == c.text)
+            << c.first << " '" << c.text << "'";
 }
 
 TEST(Columns, OnlyBlanksOrNothingIsBlank) {

@@ -55,6 +55,17 @@ void ExpectSameDigits(double value, int decimals) {
     ASSERT_EQ(text.substr(first), expected) << std::hexfloat << value << " to " << decimals;
 }
 
+// FwdWidth is the width of the exact text in a field with room for any
+// double, without its blanks; Fw.d at that width prints that text.
+void ExpectLeastWidth(double value, int decimals, ff::PlusSign plus) {
+    const std::string wide = ff::FormatFExact(value, 1200, decimals, plus);
+    const std::string text = wide.substr(wide.find_first_not_of(' '));
+    const int width = ff::FwdWidth(value, decimals, plus);
+    ASSERT_EQ(width, static_cast<int>(text.size()))
+        << std::hexfloat << value << std::defaultfloat << " to " << decimals;
+    ASSERT_EQ(ff::FormatF(value, width, decimals, plus), text);
+}
+
 // A value of every kind: listing-sized numbers, tiny and huge ones, whole
 // numbers, and random bit patterns over the whole range of doubles.
 double RandomValue(std::mt19937_64& random) {
@@ -92,6 +103,31 @@ TEST(FwdFastPath, PrintsTheExactTextOnAHundredThousandRandomValues) {
                        n % 7 == 0 ? ff::PlusSign::Show : ff::PlusSign::Suppress);
         if (n % 10 == 0 && std::isfinite(value)) ExpectSameDigits(value, edit.decimals);
     }
+}
+
+TEST(FwdLeastWidth, HoldsTheWholeTextOfRandomValuesAndTies) {
+    std::mt19937_64 random(51);
+    const std::vector<Edit> edits = ListingEdits();
+    std::uniform_int_distribution<size_t> pick(0, edits.size() - 1);
+    for (int n = 0; n < 20000; ++n) {
+        const double value = RandomValue(random);
+        if (!std::isfinite(value)) continue;
+        ExpectLeastWidth(value, edits[pick(random)].decimals,
+                         n % 5 == 0 ? ff::PlusSign::Show : ff::PlusSign::Suppress);
+    }
+    // Ties (j / 2^(d+1)), values that round to zero or up to a new digit, and
+    // values beyond the fixed-point writer (more than 15 decimals, 2^52 and
+    // more, below 1e-200).
+    for (int decimals = 0; decimals <= 18; ++decimals)
+        for (double value : {0.0, -0.0, 0.5, -0.5, 0.125, -0.00001, 9.99999999, -99.999999, 1e15,
+                             -4503599627370497.0, 1e300, -1.7976931348623157e308, 1e-250, -4.9e-324,
+                             std::ldexp(3.0, -(decimals + 1))}) {
+            ExpectLeastWidth(value, decimals, ff::PlusSign::Suppress);
+            ExpectLeastWidth(value, decimals, ff::PlusSign::Show);
+        }
+    EXPECT_EQ(ff::FwdWidth(-0.0000001, 6), 8);    // "0.000000": no minus on a zero
+    EXPECT_EQ(ff::FwdWidth(-1234.56785, 4), 10);  // "-1234.5679"
+    EXPECT_EQ(ff::FwdWidth(7.0, 0), 2);           // "7."
 }
 
 // (k + 1/2) / 10^d as the nearest double: never an exact tie for d >= 1, but

@@ -58,7 +58,36 @@ TEST(SplitTextLines, GivesTheLinesThatReadingLineByLineGives) {
         Lines read;
         for (std::string line; ff::ReadTextLine(in, line);) read.push_back(line);
         EXPECT_EQ(read, expected) << '"' << text << '"';
+        // In pieces of every size, a line end or a CR and its LF cut apart.
+        for (size_t piece = 1; piece <= 4; ++piece) {
+            size_t given = 0;
+            ff::TextLineReader reader([&](std::string& bytes) {
+                const std::string next = text.substr(std::min(given, text.size()), piece);
+                given += next.size();
+                bytes += next;
+                return static_cast<long>(next.size());
+            });
+            Lines pieces;
+            for (std::string_view line; reader.Next(line);) pieces.emplace_back(line);
+            EXPECT_FALSE(reader.failed());
+            EXPECT_EQ(pieces, expected) << '"' << text << "\" in pieces of " << piece;
+        }
     }
+}
+
+TEST(TextLineReader, StopsWhereReadingFailsAndSaysSo) {
+    int calls = 0;
+    ff::TextLineReader reader([&](std::string& bytes) -> long {
+        if (++calls > 1) return -1;
+        bytes += "whole\npart";
+        return 10;
+    });
+    std::string_view line;
+    ASSERT_TRUE(reader.Next(line));
+    EXPECT_EQ(line, "whole");
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_TRUE(reader.failed());
+    EXPECT_FALSE(reader.Next(line));
 }
 
 TEST(ExpandTabs, MovesToTheNextMultipleOfEightColumnsAsExpandDoes) {

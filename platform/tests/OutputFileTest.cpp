@@ -351,6 +351,51 @@ TEST_F(OutputFileTest, AnOutputInAFolderThatMayNotBeWrittenIsWrittenInPlace) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"deck.dat"});
 }
 
+// A caller that may abandon its content learns before writing whether it can:
+// a regular file's content waits in the temporary file made there and then;
+// a device's reaches it at every full buffer; a folder is refused.
+TEST_F(OutputFileTest, TellsBeforeTheFirstWriteWhetherTheContentWaitsForCommit) {
+    const fs::path out = folder_ / "out.lis";
+    Write(out, "old\n");
+    OutputFile regular(out);
+    ASSERT_TRUE(regular.Open());
+    EXPECT_TRUE(regular.HoldsBackUntilCommit());
+    EXPECT_EQ(TemporaryFilesIn(folder_).size(), 1u);
+    regular.stream() << "new\n";
+    EXPECT_EQ(Read(out), "old\n");
+    ASSERT_TRUE(regular.Commit()) << regular.error();
+    EXPECT_EQ(Read(out), "new\n");
+    EXPECT_TRUE(TemporaryFilesIn(folder_).empty());
+
+    OutputFile device("/dev/null");
+    ASSERT_TRUE(device.Open());
+    EXPECT_FALSE(device.HoldsBackUntilCommit());
+    EXPECT_TRUE(device.Commit()) << device.error();
+
+    OutputFile folder(folder_);
+    EXPECT_FALSE(folder.HoldsBackUntilCommit());
+    EXPECT_FALSE(folder.error().empty());
+}
+
+// Where the folder may not be written the output is written in place: its
+// old content stays until the first write.
+TEST_F(OutputFileTest, AnOutputInAFolderThatMayNotBeWrittenDoesNotHoldItsContentBack) {
+    if (::geteuid() == 0) GTEST_SKIP() << "every folder may be written by root";
+    const fs::path out = folder_ / "deck.dat";
+    Write(out, "old deck\n");
+    ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0);
+    {
+        OutputFile file(out);
+        ASSERT_TRUE(file.Open());
+        EXPECT_FALSE(file.HoldsBackUntilCommit());
+        EXPECT_EQ(Read(out), "old deck\n");
+        file.stream() << "new deck\n";
+        EXPECT_TRUE(file.Commit()) << file.error();
+    }
+    ::chmod(folder_.c_str(), 0755);
+    EXPECT_EQ(Read(out), "new deck\n");
+}
+
 // A new owner and group can be given only by root.
 TEST_F(OutputFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";

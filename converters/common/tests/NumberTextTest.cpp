@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "converters/common/NumberText.hpp"
+#include "fixedform/RecordWriter.hpp"
 #include "testsupport/CaseName.hpp"
 
 namespace qc = quillon::converters;
+namespace ff = quillon::fixedform;
 
 namespace {
 
@@ -79,6 +83,29 @@ TEST(DecimalFormIn, IsRightJustifiedAndWidensWhereTheValueNeedsMore) {
     EXPECT_EQ(qc::FormatDecimalIn(13000001.15361, 12, 4), "13000001.1536");
     EXPECT_EQ(qc::FormatDecimalIn(125.5, 7, 4), "125.5000");
     EXPECT_EQ(qc::FormatDecimalIn(-0.00001, 7, 4), " 0.0000");
+}
+
+// Written straight into a text, a value takes the columns of the "%w.df"
+// form: Fw.d in max(w, FwdWidth) columns, at every width around the edge
+// where one more digit, a sign or a leading zero needs a column more.
+TEST(DecimalFormIn, AppendedTakesTheColumnsThePrintfFormTakes) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.99995, -0.00004, 0.00005, 1.0};
+    for (double power = 1.0; power <= 1e17; power *= 10.0)
+        for (double v : {power - 1.0, power - 0.5, power - 0.00005, power - 0.00004,
+                         power - 1.00005, power, power + 0.25})
+            values.insert(values.end(), {v, -v});
+    for (double value : values)
+        for (int decimals = 0; decimals <= 5; ++decimals)
+            for (int width = 0; width <= 34; ++width) {
+                const std::string expected =
+                    ff::FormatF(value, std::max(width, ff::FwdWidth(value, decimals)), decimals);
+                std::string out = "|";
+                qc::AppendDecimalIn(out, value, width, decimals);
+                EXPECT_EQ(out, "|" + expected) << value << " " << width << "." << decimals;
+                EXPECT_EQ(qc::DecimalWidthIn(value, width, decimals),
+                          static_cast<int>(expected.size()))
+                    << value << " " << width << "." << decimals;
+            }
 }
 
 TEST(WholeFormIn, IsRightJustifiedAndWidensWhereTheValueNeedsMore) {

@@ -26,13 +26,33 @@ TEST(LeftTrim, DropsLeadingBlanksAndCutsAtTheFirstControlCharacter) {
 TEST(LineWriter, WritesToTheConsoleTheOutputOrBoth) {
     std::ostringstream console;
     std::string output;
-    qc::LineWriter writer(console, output);
-    writer.WriteLine("01", 0, qc::WriteMode::Output);
-    writer.WriteLine("R", 1, qc::WriteMode::Output);
-    writer.WriteLine(".", 3, qc::WriteMode::Console);  // no newlines on the console
-    writer.WriteLine("both", 2, qc::WriteMode::Both);
-    EXPECT_EQ(output, "01R\nboth\n\n");
+    {
+        qc::LineWriter writer(console, output);
+        writer.WriteLine("01", 0, qc::WriteMode::Output);
+        writer.WriteLine("R", 1, qc::WriteMode::Output);
+        writer.WriteLine(".", 3, qc::WriteMode::Console);  // no newlines on the console
+        writer.WriteLine("both", 2, qc::WriteMode::Both);
+        EXPECT_EQ(output, "01R\nboth\n\n");
+    }
     EXPECT_EQ(console.str(), ".both");
+}
+
+// The console's text is held in pieces of a few kilobytes: all of it, in
+// order, is there when the writer ends.
+TEST(LineWriter, GivesTheConsoleEverythingInOrderByItsEnd) {
+    std::ostringstream console;
+    std::string output, expected;
+    {
+        qc::LineWriter writer(console, output);
+        for (int i = 0; i < 5000; ++i) {
+            const std::string mark = i % 100 == 0 ? std::to_string(i) : ".";
+            writer.WriteLine(mark, 0, qc::WriteMode::Console);
+            expected += mark;
+        }
+        EXPECT_LE(console.str().size(), expected.size());
+    }
+    EXPECT_EQ(console.str(), expected);
+    EXPECT_EQ(output, "");
 }
 
 }  // namespace
