@@ -113,6 +113,13 @@ std::optional<std::string> ListingTableEnd::CutShort(const std::vector<std::stri
         if (std::any_of(rows.begin(), rows.end(),
                         [](const std::string& row) { return listing::IsErrorBoxLine(row); }))
             return std::nullopt;  // the line's message box: it has no rows
+        // A line has rows only where a bent line it crosses lies within the
+        // limits of valid data; with none there, a table of no rows is whole.
+        const bool rowDue =
+            std::any_of(bentLines_.begin(), bentLines_.end(), [&](const BentLine& b) {
+                return AppliesToEveryLine(b.fractionalPoints) && WithinLimits(b.station);
+            });
+        if (!rowDue) return std::nullopt;
         return std::string("ends before its first row");
     }
     // The last row that names a bent line of the group (one of that name).

@@ -76,6 +76,22 @@ TEST(ListingTableEnd, TellsATableCutBeforeTheRowsItsBentLinesMakeDue) {
     for (const Case& test : cases) EXPECT_EQ(end.CutShort(test.rows), test.cut) << test.what;
 }
 
+// Limits of valid data that hold no bent line (here an end before the begin,
+// as a punched END station can give) leave every line without rows: a table
+// of no rows at the end of such a listing is whole.
+TEST(ListingTableEnd, TakesATableOfNoRowsAsWholeWhenNoBentLineIsWithinTheLimits) {
+    ListingTableEnd end;
+    for (const std::string& line : {
+             std::string(" LIMITS OF VALID ELEVATION AND CROSS-SLOPE DATA            BEGIN"),
+             PlacedText({{58, "35+43.3000"}, {78, "0+00.4659"}}),
+             PlacedText({{6, "* HORIZONTAL CONTROL  LINE *        AT FINISHED GRADE"}}),
+             Row("ABUT 1", "37+72.9583", "  10      "),
+             Row("ABUT 2", "41+01.0416", "   1      "),
+         })
+        end.Take(line);
+    EXPECT_EQ(end.CutShort({}), std::nullopt);
+}
+
 TEST(ListingTableEnd, JudgesNoTableWithoutTheGroupOrTheLimits) {
     ListingTableEnd noLimits;
     noLimits.Take(PlacedText({{6, "* HORIZONTAL CONTROL  LINE *        AT FINISHED GRADE"}}));
