@@ -193,7 +193,9 @@ std::optional<std::string> ProjectListingFault(std::string_view listing,
         return std::string("no bearing line ending in a form feed");
     if (Holds(projectListing.substr(0, end), "*"))
         return "an asterisk in the header: " + std::string(projectListing.substr(0, end));
-    const std::vector<std::string> in = fixedform::SplitTextLines(listing);
+    // QlPrCo reads (and copies) a line with its tabs expanded.
+    std::vector<std::string> in = fixedform::SplitTextLines(listing);
+    for (std::string& line : in) line = fixedform::ExpandTabs(line);
     const std::vector<std::string_view> out = WrittenLines(projectListing.substr(end + 2));
     if (in.size() != out.size())
         return std::to_string(out.size()) + " lines written of " + std::to_string(in.size());

@@ -177,4 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectCase{"LineLeftOut", kProjectHeader + kText + "\n", true}),
     quillon::testsupport::CaseName());
 
+// QlPrCo reads a line with its tabs expanded to 8-column stops: a tab in
+// place of a row's first blank moves its numbers 7 columns right, so the line
+// is no coordinate row and is copied as it reads.
+TEST(ProjectListingFault, ReadsALineWithItsTabsExpandedAsQlPrCoDoes) {
+    const std::string tabbed = "\t" + kRow.substr(1);
+    const std::string expanded = std::string(8, ' ') + kRow.substr(1);
+    EXPECT_EQ(qf::ProjectListingFault(kText + "\n" + tabbed + "\n",
+                                      kProjectHeader + kText + "\n" + expanded + "\n"),
+              std::nullopt);
+}
+
 }  // namespace
