@@ -30,9 +30,9 @@ public:
     explicit TextLineReader(std::function<long(std::string&)> readMore)
         : readMore_(std::move(readMore)) {}
     // The next line without its line end, a view valid until the next call;
-    // false at the end of the text or when reading failed (failed()).
+    // false at the end of the text or when reading failed (Failed()).
     bool Next(std::string_view& line);
-    bool failed() const { return failed_; }
+    bool Failed() const { return failed_; }
 
 private:
     std::function<long(std::string&)> readMore_;

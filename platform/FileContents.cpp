@@ -11,7 +11,7 @@ FileContents Failed(FileContents result, const InputFile& file) {
     result.bytes.clear();
     result.bytes.shrink_to_fit();
     result.error = file.error();
-    result.reason = file.reason();
+    result.reason = file.Reason();
     return result;
 }
 
@@ -20,11 +20,11 @@ FileContents Failed(FileContents result, const InputFile& file) {
 FileContents ReadFileContents(const std::filesystem::path& path) {
     FileContents result;
     InputFile file(path);
-    if (!file.opened()) return Failed(std::move(result), file);
+    if (!file.Opened()) return Failed(std::move(result), file);
     result.opened = true;
     // One chunk more than the file, so that the read that finds its end
     // needs no new room.
-    result.bytes.reserve(file.regularSize() + kInputChunkBytes);
+    result.bytes.reserve(file.RegularSize() + kInputChunkBytes);
     for (;;) {
         const long n = file.ReadMore(result.bytes);
         if (n == 0) break;

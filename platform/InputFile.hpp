@@ -21,17 +21,17 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    bool opened() const { return fd_ >= 0; }
+    bool Opened() const { return fd_ >= 0; }
     // Appends up to kInputChunkBytes of the file's next bytes to `bytes`:
     // their count, 0 at the end of the file, -1 when it cannot be read (or
     // was not opened), the reason in error().
     long ReadMore(std::string& bytes);
     // The file's size when it is a regular file, else 0.
-    size_t regularSize() const { return regularSize_; }
+    size_t RegularSize() const { return regularSize_; }
     // The system's error of the last failure (a generic errno value) and its
     // text, as "No such file or directory".
     const std::error_code& error() const { return error_; }
-    const std::string& reason() const { return reason_; }
+    const std::string& Reason() const { return reason_; }
 
 private:
     void Fail(int error);

@@ -110,9 +110,9 @@ std::optional<int> PrCoRun::ReadLetter(const std::string& text, const char* whic
 int PrCoRun::Project(const std::string& listingName, const std::string& outputName,
                      const ProjectFrame& frame) {
     InputFile input(listingName);
-    if (!input.opened()) {
+    if (!input.Opened()) {
         const std::string reason =
-            input.error() == std::errc::is_a_directory ? "a folder" : input.reason();
+            input.error() == std::errc::is_a_directory ? "a folder" : input.Reason();
         return Fail(
             Aborting("PRCO-E-OpenErr unable to open file '" + listingName + "' (" + reason + ")"));
     }
@@ -125,7 +125,7 @@ int PrCoRun::Project(const std::string& listingName, const std::string& outputNa
     const auto drain = [&lines] {
         for (std::string_view line; lines.Next(line);) {
         }
-        return !lines.failed();
+        return !lines.Failed();
     };
     std::vector<std::string> opening;
     for (std::string_view line; opening.size() < kStructureLine && lines.Next(line);)
@@ -142,7 +142,7 @@ int PrCoRun::Project(const std::string& listingName, const std::string& outputNa
     const bool opened = output.Open();
     const bool streamed = opened && output.HoldsBackUntilCommit();
     ProjectListingWriter writer(frame);
-    std::string& text = writer.text();
+    std::string& text = writer.Text();
     text = ProjectListingHeader(values_);
     std::optional<ProjectRefusal> refusal;
     const auto take = [&](std::string_view line) {
@@ -155,7 +155,7 @@ int PrCoRun::Project(const std::string& listingName, const std::string& outputNa
     };
     for (const std::string& line : opening) take(line);
     for (std::string_view line; lines.Next(line);) take(line);
-    if (lines.failed()) return unreadable();
+    if (lines.Failed()) return unreadable();
     if (!refusal) refusal = writer.Finish();
     if (refusal)
         return Fail(Aborting("PRCO-E-" + refusal->kind + " listing '" + listingName + "' " +

@@ -121,7 +121,7 @@ public:
     std::optional<ProjectRefusal> Finish();
     // The lines written and not yet taken away, each ended with a newline;
     // the caller takes them away as it writes them out.
-    std::string& text() { return out_; }
+    std::string& Text() { return out_; }
 
 private:
     struct HeldLine {

@@ -52,7 +52,9 @@ TEST(SplitTextLines, GivesTheLinesThatReadingLineByLineGives) {
         {"AB\r\r\nC\rD\n", {"AB\r", "C\rD"}},
         {"end\n\r", {"end", ""}},
     };
-    for (const auto& [text, expected] : cases) {
+    for (const auto& testCase : cases) {
+        const std::string& text = testCase.first;
+        const Lines& expected = testCase.second;
         EXPECT_EQ(ff::SplitTextLines(text), expected) << '"' << text << '"';
         std::istringstream in(text);
         Lines read;
@@ -69,7 +71,7 @@ TEST(SplitTextLines, GivesTheLinesThatReadingLineByLineGives) {
             });
             Lines pieces;
             for (std::string_view line; reader.Next(line);) pieces.emplace_back(line);
-            EXPECT_FALSE(reader.failed());
+            EXPECT_FALSE(reader.Failed());
             EXPECT_EQ(pieces, expected) << '"' << text << "\" in pieces of " << piece;
         }
     }
@@ -86,7 +88,7 @@ TEST(TextLineReader, StopsWhereReadingFailsAndSaysSo) {
     ASSERT_TRUE(reader.Next(line));
     EXPECT_EQ(line, "whole");
     EXPECT_FALSE(reader.Next(line));
-    EXPECT_TRUE(reader.failed());
+    EXPECT_TRUE(reader.Failed());
     EXPECT_FALSE(reader.Next(line));
 }
 
