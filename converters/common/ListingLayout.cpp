@@ -137,7 +137,8 @@ bool IsFractionalPointRow(std::string_view row) {
 }
 
 int PointsPerSpanAfter(std::string_view row, int pointsPerSpan) {
-    const std::string number = ff::Columns(row, kLabelSeparatorColumn, 3);  // after the letter
+    const ff::ColumnsText columns(row, kLabelSeparatorColumn, 3);  // after the letter
+    const std::string_view number = columns.view();
     if (number == "-19") return 20;
     if (number == "-9 " && pointsPerSpan != 20) return 10;
     return pointsPerSpan;

@@ -6,7 +6,6 @@
 
 #include <concepts>
 #include <functional>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,7 +37,7 @@ struct ListingRunTexts {
 std::optional<int> LoadListing(ConverterMessages& messages, const std::string& listing,
                                const std::vector<std::string>& outputs,
                                const ListingRunTexts& texts,
-                               const std::function<const ListingLoad&(std::istream&)>& load);
+                               const std::function<const ListingLoad&(std::string_view)>& load);
 
 // The same with a reader's loader (the listing, its name for the messages,
 // the console for its progress): the load in `load`.
@@ -46,11 +45,11 @@ template <std::derived_from<ListingLoad> Load>
 std::optional<int> LoadListing(ConverterMessages& messages, const std::string& listing,
                                const std::vector<std::string>& outputs,
                                const ListingRunTexts& texts,
-                               Load (*loader)(std::istream&, std::string_view, std::ostream&),
+                               Load (*loader)(std::string_view, std::string_view, std::ostream&),
                                std::ostream& console, Load& load) {
     return LoadListing(messages, listing, outputs, texts,
-                       [&](std::istream& in) -> const ListingLoad& {
-                           load = loader(in, listing, console);
+                       [&](std::string_view text) -> const ListingLoad& {
+                           load = loader(text, listing, console);
                            return load;
                        });
 }

@@ -26,7 +26,8 @@ std::string ListingPageCheck::Where() const {
 
 std::optional<std::string> ListingPageCheck::Take(std::string_view line) {
     ++line_;
-    if (Holds(line, listing::kPageMarker)) {
+    openedTitleBlock_ = Holds(line, listing::kPageMarker);
+    if (openedTitleBlock_) {
         if (titleBlockLine_)
             return "the page heading at line " + std::to_string(*titleBlockLine_) + " after " +
                    PageName(page_) + " has no STRUCTURE ID line";

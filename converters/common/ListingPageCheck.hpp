@@ -35,6 +35,9 @@ public:
     // the line (from 1) and its page ("line 229 on page 6 is a table title
     // among the rows of a table").
     std::optional<std::string> Take(std::string_view line);
+    // True when the line last taken opens a title block (holds the page
+    // marker), so that a reader need not look for it again.
+    bool OpenedTitleBlock() const { return openedTitleBlock_; }
 
 private:
     std::string Where() const;  // "line 229 on page 6"
@@ -45,6 +48,7 @@ private:
     std::optional<int> page_;             // the current page's number, when it reads
     std::optional<std::string> runTime_;  // the date and time of the first page
     bool inRows_ = false;                 // below a longitudinal column header
+    bool openedTitleBlock_ = false;       // by the line last taken
 };
 
 }  // namespace quillon::converters

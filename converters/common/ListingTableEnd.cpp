@@ -104,14 +104,15 @@ bool ListingTableEnd::WithinLimits(double station) const {
     return *begin_ + kLimitMargin <= station && station <= *end_ - kLimitMargin;
 }
 
-std::optional<std::string> ListingTableEnd::CutShort(const std::vector<std::string>& rows) const {
+std::optional<std::string> ListingTableEnd::CutShort(
+    const std::vector<std::string_view>& rows) const {
     if (bentLines_.empty() || !begin_ || !end_) return std::nullopt;
     std::vector<std::string_view> points;
-    for (const std::string& row : rows)
+    for (std::string_view row : rows)
         if (listing::HoldsStationText(row)) points.push_back(row);
     if (points.empty()) {
         if (std::any_of(rows.begin(), rows.end(),
-                        [](const std::string& row) { return listing::IsErrorBoxLine(row); }))
+                        [](std::string_view row) { return listing::IsErrorBoxLine(row); }))
             return std::nullopt;  // the line's message box: it has no rows
         // A line has rows only where a bent line it crosses lies within the
         // limits of valid data; with none there, a table of no rows is whole.

@@ -38,7 +38,7 @@ public:
     // Why a table whose rows (its non-empty lines as read, in order) end with
     // the listing is cut short ("ends at F-6 at 24+04.0000, inside the span
     // from CL ABUT 1 to CL PIER 2"), or nothing when it may be whole.
-    std::optional<std::string> CutShort(const std::vector<std::string>& rows) const;
+    std::optional<std::string> CutShort(const std::vector<std::string_view>& rows) const;
 
 private:
     struct BentLine {

@@ -53,13 +53,16 @@ std::string TableName(std::string_view title) {
     return RightTrim(name);
 }
 
-ListingWalker::ListingWalker(std::istream& listing, ListingWalkOptions options,
+ListingWalker::ListingWalker(std::string_view listing, ListingWalkOptions options,
                              std::ostream& console)
     : listing_(listing), options_(std::move(options)), console_(console) {}
 
 bool ListingWalker::ReadLine() {
-    if (damage_ || !ff::ReadTextLine(listing_, line_)) return false;
-    if (line_.find('\t') != std::string::npos) line_ = ff::ExpandTabs(line_);
+    if (damage_ || !ff::NextTextLine(listing_, next_, line_)) return false;
+    if (line_.find('\t') != std::string_view::npos) {
+        expanded_.push_back(ff::ExpandTabs(line_));
+        line_ = expanded_.back();
+    }
     ++linesRead_;
     damage_ = pageCheck_.Take(line_);
     if (tablesOpened_ == 0 && !damage_) tableEnd_.Take(line_);
@@ -104,26 +107,27 @@ WalkEvent ListingWalker::Finish(WalkEvent event) {
         event = {WalkEvent::Kind::Abort,
                  "Bridge file " + options_.listingName + " is damaged: " + *damage_ +
                      ", aborting process",
-                 -1};
+                 -1,
+                 {}};
     state_ = State::Finished;
     final_ = event;
     return event;
 }
 
 WalkEvent ListingWalker::AbortWith(std::string message) {
-    return Finish({WalkEvent::Kind::Abort, std::move(message), -1});
+    return Finish({WalkEvent::Kind::Abort, std::move(message), -1, {}});
 }
 
 std::optional<WalkEvent> ListingWalker::ReachHeading() {
     if (SeekStructure() == Step::Found) return std::nullopt;
     if (options_.endAtSeekAborts) return AbortWith(kSeekEnd);
-    return Finish({WalkEvent::Kind::End, "", -1});
+    return Finish({WalkEvent::Kind::End, "", -1, {}});
 }
 
 WalkEvent ListingWalker::OpenTable() {
     table_ = tablesOpened_++;
     state_ = State::InTable;
-    return {WalkEvent::Kind::TableOpened, lineName_, table_};
+    return {WalkEvent::Kind::TableOpened, lineName_, table_, {}};
 }
 
 WalkEvent ListingWalker::RefuseOtherContinuation(const std::string& name, const std::string& page) {
@@ -222,7 +226,7 @@ std::optional<WalkEvent> ListingWalker::EndLineSet() {
 std::optional<WalkEvent> ListingWalker::PageAfterLineSet() {
     // The heading line is sought rather than the title block's first line:
     // a short page passed over cannot hide the page after it.
-    if (SeekStructure() != Step::Found) return Finish({WalkEvent::Kind::End, "", -1});
+    if (SeekStructure() != Step::Found) return Finish({WalkEvent::Kind::End, "", -1, {}});
     const bool sameStructure = CheckStructure();
     const std::string heading = TrimmedStructureLine(line_);
     const std::string page = PageText(line_);
@@ -247,14 +251,14 @@ WalkEvent ListingWalker::Next() {
         }
         if (!ReadLine()) {
             endedInTable_ = state_ == State::InTable;
-            return Finish({WalkEvent::Kind::End, "", -1});
+            return Finish({WalkEvent::Kind::End, "", -1, {}});
         }
-        if (Holds(line_, listing::kPageMarker)) {
+        if (pageCheck_.OpenedTitleBlock()) {
             if (std::optional<WalkEvent> event = WalkPage()) return *event;
             continue;
         }
         if (state_ == State::InTable) {
-            if (!line_.empty()) return {WalkEvent::Kind::Row, line_, table_};
+            if (!line_.empty()) return {WalkEvent::Kind::Row, "", table_, line_};
         } else if (options_.progressDots) {
             console_ << '.';  // a line passed over
         }

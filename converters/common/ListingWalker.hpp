@@ -59,8 +59,8 @@
 // and the fields it reads).
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -94,18 +94,22 @@ struct ListingWalkOptions {
 struct WalkEvent {
     enum class Kind {
         TableOpened,  // text: the table's name; table: its index
-        Row,          // text: the line (not empty) as read; table: the table it belongs to
+        Row,          // row: the line (not empty) as read; table: the table it belongs to
         End,          // the end of the file: every table is closed
         Abort,        // text: the message; the run ends with the abort status
     };
     Kind kind = Kind::End;
     std::string text;
     int table = -1;  // tables count from 0 in listing order
+    // A view of the listing's text (or of the line with its tabs expanded),
+    // valid as long as the walker and the text it walks.
+    std::string_view row;
 };
 
 class ListingWalker {
 public:
-    ListingWalker(std::istream& listing, ListingWalkOptions options, std::ostream& console);
+    // `listing`: the listing's text read whole; it outlives the walker.
+    ListingWalker(std::string_view listing, ListingWalkOptions options, std::ostream& console);
 
     // The next table opened, row of a table taken, the end or an abort.
     // After End or Abort every call gives the same event again.
@@ -165,12 +169,15 @@ private:
     WalkEvent Finish(WalkEvent event);
     WalkEvent AbortWith(std::string message);
 
-    std::istream& listing_;
+    std::string_view listing_;
+    size_t next_ = 0;  // the first byte of the line after line_
     ListingWalkOptions options_;
     std::ostream& console_;
     State state_ = State::Searching;
     WalkEvent final_;
-    std::string line_;      // the line last read
+    std::string_view line_;  // the line last read: of listing_, or of expanded_
+    // The lines read whose tabs were expanded, kept for the views of rows.
+    std::deque<std::string> expanded_;
     std::string lineName_;  // the name IsContinuation took
     std::string key_;       // the structure key kept from the first table's page
     std::string pageKey_;   // the structure key of the current page

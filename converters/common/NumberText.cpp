@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -76,19 +77,31 @@ std::string_view NonFiniteText(double value) {
 
 namespace {
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMostWholeDigits = static_cast<int>(std::size(kPowersOfTen)) - 1;
+
 // True when the finite value surely shows whole in `width` columns with
 // `decimals` decimals: its magnitude is below 10^k - 1 for the k whole digits
 // the columns leave room for, so rounding cannot give it another.
 bool SurelyFits(double value, int width, int decimals) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (decimals < 0) return false;
-    constexpr int kMostWholeDigits = static_cast<int>(std::size(kPowersOfTen)) - 1;
     // Room for more whole digits than the table holds is room for as many.
     const int wholeDigits =
         std::min(width - decimals - 1 - (std::signbit(value) ? 1 : 0), kMostWholeDigits);
     if (wholeDigits < 1) return false;
     return std::fabs(value) < kPowersOfTen[wholeDigits] - 1.0;
+}
+
+// The fewest columns in which SurelyFits holds for the finite value (at most
+// one blank before its text), when the table of powers reaches that far.
+std::optional<int> SureWidth(double value, int decimals) {
+    const double magnitude = std::fabs(value);
+    int wholeDigits = 1;
+    while (wholeDigits <= kMostWholeDigits && !(magnitude < kPowersOfTen[wholeDigits] - 1.0))
+        ++wholeDigits;
+    if (wholeDigits > kMostWholeDigits) return std::nullopt;
+    return wholeDigits + decimals + 1 + (std::signbit(value) ? 1 : 0);
 }
 
 }  // namespace
@@ -107,15 +120,16 @@ void AppendDecimalIn(std::string& out, double value, int width, int decimals) {
         ff::WriteF(std::span<char>(out.data() + at, static_cast<size_t>(width)), value, decimals);
         return;
     }
-    // A narrower field: the text of a field wide enough for any listed
-    // value, cut after its blanks (every wide enough field shows the same
-    // text after blanks).
+    // A narrower field: the text of the narrowest field that surely shows
+    // the value whole, cut after its blanks (every wide enough field shows
+    // the same text after blanks).
     constexpr int kWide = 32;
     if (std::isfinite(value) && width < kWide && SurelyFits(value, kWide, decimals)) {
         char wide[kWide];
-        ff::WriteF(wide, value, decimals);
-        const std::string_view text(wide, kWide);
-        const std::string_view shown = text.substr(text.find_first_not_of(' '));
+        const size_t sure = static_cast<size_t>(SureWidth(value, decimals).value_or(kWide));
+        ff::WriteF(std::span<char>(wide, sure), value, decimals);
+        std::string_view shown(wide, sure);
+        while (!shown.empty() && shown.front() == ' ') shown.remove_prefix(1);
         if (shown.size() < static_cast<size_t>(std::max(width, 0)))
             out.append(static_cast<size_t>(width) - shown.size(), ' ');
         out.append(shown);

@@ -10,7 +10,7 @@ namespace {
 // Keeps the row when it is one of the kinds kept; the refusal when its X, Y
 // or ELEVATION cannot be read (`number`: the line's, from 1).
 std::optional<std::string> KeepRow(LongitudinalLineEntry& line, size_t number,
-                                   const std::string& text, std::vector<std::string>& log) {
+                                   std::string_view text, std::vector<std::string>& log) {
     std::optional<RowKind> kind = ClassifyRow(text);
     if (!kind) return std::nullopt;
     if (*kind == RowKind::FractionalPoint)
@@ -24,13 +24,13 @@ std::optional<std::string> KeepRow(LongitudinalLineEntry& line, size_t number,
     if (!read.point)
         log.push_back("Row '" + BentLineName(text) + "' of line '" + line.name +
                       "' has no X, Y or ELEVATION; it is not drawn.");
-    line.rows.push_back({*kind, text, read.point});
+    line.rows.push_back({*kind, std::string(text), read.point});
     return std::nullopt;
 }
 
 }  // namespace
 
-BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
+BridgeLoad LoadBridgeFile(std::string_view listing, std::string_view listingName,
                           std::ostream& console) {
     ListingWalkOptions options;
     options.progressDots = true;
@@ -39,7 +39,7 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
     options.listingName = listingName;
     ListingWalker walker(listing, options, console);
     BridgeLoad load;
-    std::vector<std::string> tableRows;  // of the table last opened, as read
+    std::vector<std::string_view> tableRows;  // of the table last opened, as read
     for (;;) {
         WalkEvent event = walker.Next();
         switch (event.kind) {
@@ -49,9 +49,9 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                 tableRows.clear();
                 break;
             case WalkEvent::Kind::Row:
-                tableRows.push_back(event.text);
+                tableRows.push_back(event.row);
                 load.abortMessage =
-                    KeepRow(load.lines.back(), load.lines.size(), event.text, load.logMessages);
+                    KeepRow(load.lines.back(), load.lines.size(), event.row, load.logMessages);
                 if (load.abortMessage) return load;
                 break;
             case WalkEvent::Kind::End:

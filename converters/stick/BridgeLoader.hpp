@@ -7,7 +7,6 @@
 // not blank and cannot be read ends the load: the listing is refused.
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,10 +26,10 @@ struct BridgeLoad : ListingLoad {
     std::vector<LongitudinalLineEntry> lines;  // in listing order
 };
 
-// Reads the listing (`listingName`: its name, for the messages) to the end of
-// its longitudinal tables. A listing that ends before its first longitudinal
-// table gives no lines (the walk's message goes to the log).
-BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
+// Reads the listing (its text read whole; `listingName`: its name, for the
+// messages) to the end of its longitudinal tables. A listing that ends before its first
+// longitudinal table gives no lines (the walk's message goes to the log).
+BridgeLoad LoadBridgeFile(std::string_view listing, std::string_view listingName,
                           std::ostream& console);
 
 }  // namespace quillon::converters::stick

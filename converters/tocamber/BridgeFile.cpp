@@ -31,7 +31,7 @@ std::optional<RowKind> RowKindOf(std::string_view line) {
     return std::nullopt;
 }
 
-BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
+BridgeLoad LoadBridgeFile(std::string_view listing, std::string_view listingName,
                           std::ostream& console) {
     ListingWalkOptions options;
     options.takesTable = IsGirderOrWeb;
@@ -47,14 +47,14 @@ BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
                 load.girders.push_back({event.text, 0, {}, -1});
                 break;
             case WalkEvent::Kind::Row: {
-                std::optional<RowKind> kind = RowKindOf(event.text);
+                std::optional<RowKind> kind = RowKindOf(event.row);
                 if (!kind) break;
                 LongitudinalLineEntry& entry = load.girders.back();
                 if (*kind == RowKind::FractionalPoint)
                     entry.pointsPerSpan =
-                        listing::PointsPerSpanAfter(event.text, entry.pointsPerSpan);
+                        listing::PointsPerSpanAfter(event.row, entry.pointsPerSpan);
                 if (*kind == RowKind::Support) entry.lastRow = static_cast<int>(entry.rows.size());
-                entry.rows.push_back({*kind, std::move(event.text)});
+                entry.rows.push_back({*kind, std::string(event.row)});
                 break;
             }
             case WalkEvent::Kind::End:

@@ -9,7 +9,6 @@
 // Every other row (bent faces, alignment points, other crossings) is not kept.
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -53,12 +52,12 @@ struct BridgeLoad : ListingLoad {
     quillon::listing::ListingVariant variant = quillon::listing::ListingVariant::English;
 };
 
-// Reads the listing (`listingName`: its name, for the messages) to the end of
-// its girder and web tables: every one of its one line set. The walk's
+// Reads the listing (its text read whole; `listingName`: its name, for the
+// messages) to the end of its girder and web tables: every one of its one line set. The walk's
 // refusals (another structure or line set, a page cut short, columns that
 // are not where the engine writes them, metric and English pages mixed) and
 // a listing without any girder or web table end the run.
-BridgeLoad LoadBridgeFile(std::istream& listing, std::string_view listingName,
+BridgeLoad LoadBridgeFile(std::string_view listing, std::string_view listingName,
                           std::ostream& console);
 
 }  // namespace quillon::converters::tocamber

@@ -75,9 +75,9 @@ protected:
     std::optional<int> Run(const std::vector<std::string>& outputs) {
         qc::ConverterMessages messages = Messages(temp_.path());
         return qc::LoadListing(messages, listing_, outputs, texts_,
-                               [&](std::istream& in) -> const qc::ListingLoad& {
+                               [&](std::string_view text) -> const qc::ListingLoad& {
                                    ++loads_;
-                                   std::getline(in, read_);
+                                   read_ = text.substr(0, text.find('\n'));
                                    return report_;
                                });
     }

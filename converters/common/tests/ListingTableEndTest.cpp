@@ -73,7 +73,10 @@ TEST(ListingTableEnd, TellsATableCutBeforeTheRowsItsBentLinesMakeDue) {
         {"rows of no bent line of the group", {Row("SP 1", "24+75.0000")}, std::nullopt},
     };
     const ListingTableEnd end = SampleGroup();
-    for (const Case& test : cases) EXPECT_EQ(end.CutShort(test.rows), test.cut) << test.what;
+    for (const Case& test : cases) {
+        const std::vector<std::string_view> rows(test.rows.begin(), test.rows.end());
+        EXPECT_EQ(end.CutShort(rows), test.cut) << test.what;
+    }
 }
 
 // Limits of valid data that hold no bent line (here an end before the begin,
@@ -97,7 +100,8 @@ TEST(ListingTableEnd, JudgesNoTableWithoutTheGroupOrTheLimits) {
     noLimits.Take(PlacedText({{6, "* HORIZONTAL CONTROL  LINE *        AT FINISHED GRADE"}}));
     noLimits.Take(Row("A", "23+50.0000", "  10      "));
     noLimits.Take(Row("B", "24+40.0000"));
-    EXPECT_EQ(noLimits.CutShort({Row("A", "23+50.0000")}), std::nullopt);
+    const std::string row = Row("A", "23+50.0000");
+    EXPECT_EQ(noLimits.CutShort({row}), std::nullopt);
     EXPECT_EQ(ListingTableEnd().CutShort({}), std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "converters/common/ListingLayout.hpp"
 #include "converters/common/ListingWalker.hpp"
@@ -59,12 +60,14 @@ struct Walk {
 };
 
 Walk WalkListing(const std::string& text, qc::ListingWalkOptions options = CamberOptions()) {
-    std::istringstream in(text);
     std::ostringstream console;
-    qc::ListingWalker walker(in, std::move(options), console);
+    qc::ListingWalker walker(text, std::move(options), console);
     Walk walk;
     for (int guard = 0; guard < 100000; ++guard) {
         walk.events.push_back(walker.Next());
+        // A row is a view of the text or of the walker: the walk keeps a copy.
+        qc::WalkEvent& event = walk.events.back();
+        if (event.kind == Kind::Row) event.text = std::exchange(event.row, {});
         if (walk.Last().kind == Kind::End || walk.Last().kind == Kind::Abort) break;
     }
     // Once ended, the walk stays ended.
@@ -279,9 +282,9 @@ TEST(ListingWalker, EndsWhereTheListingEndsAfterATitleBlockLine) {
 TEST(ListingWalker, EndsWithoutTablesOrAbortsAtSeekByTheReadersOption) {
     qt::ListingFixture listing;
     listing.TextPage({"", " HORIZONTAL ALIGNMENT"});
-    std::istringstream in(listing.Text());
+    const std::string text = listing.Text();
     std::ostringstream console;
-    qc::ListingWalker walker(in, CamberOptions(), console);
+    qc::ListingWalker walker(text, CamberOptions(), console);
     EXPECT_EQ(walker.Next().kind, Kind::End);
     EXPECT_EQ(walker.TablesOpened(), 0);
     EXPECT_EQ(walker.LinesRead(), 8);
@@ -596,9 +599,9 @@ TEST(ListingWalker, TakesTheBuildFromTheFirstTablesPage) {
         qt::ListingFixture listing("BR 47-0317", variant);
         listing.BentLineTable({"CL ABUT 1", "CL ABUT 2"});
         listing.LongitudinalTable("GIRDER G1", qt::GirderRows({}));
-        std::istringstream in(listing.Text());
+        const std::string text = listing.Text();
         std::ostringstream console;
-        qc::ListingWalker walker(in, CamberOptions(), console);
+        qc::ListingWalker walker(text, CamberOptions(), console);
         EXPECT_EQ(walker.Variant(), EngineVariant::English);  // until a table opens
         qc::WalkEvent event = walker.Next();
         while (event.kind != Kind::End && event.kind != Kind::Abort) event = walker.Next();

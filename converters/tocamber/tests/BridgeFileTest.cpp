@@ -45,9 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KindCase>& testInfo) { return testInfo.param.name; });
 
 tc::BridgeLoad Load(const std::string& text) {
-    std::istringstream in(text);
     std::ostringstream console;
-    tc::BridgeLoad load = tc::LoadBridgeFile(in, "job.lis", console);
+    tc::BridgeLoad load = tc::LoadBridgeFile(text, "job.lis", console);
     EXPECT_EQ(console.str(), "");
     return load;
 }
