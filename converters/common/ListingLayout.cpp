@@ -46,9 +46,10 @@ ListedNumber ReadListedNumber(std::string_view row, RowField field) {
     return {ListedNumber::State::Read, *value};
 }
 
+std::string RowName(std::string_view row) { return Trim(FieldText(row, kPointName)); }
+
 std::string RowPlace(std::string_view row) {
-    const auto trimmed = [](const std::string& text) { return RightTrim(LeftTrim(text)); };
-    return trimmed(FieldText(row, kPointName)) + " at " + trimmed(FieldText(row, kStation));
+    return RowName(row) + " at " + Trim(FieldText(row, kStation));
 }
 
 std::string CannotBeRead(RowField field, std::string_view row) {

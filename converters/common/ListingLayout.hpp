@@ -117,6 +117,8 @@ ListedNumber ReadListedNumber(std::string_view row, RowField field);
 
 // Where a row stands, for the messages: its point name and station, trimmed
 // ("F-4 at 23+89.4772").
+// The row's name (a bent line's description or a point's label), trimmed.
+std::string RowName(std::string_view row);
 std::string RowPlace(std::string_view row);
 
 // The words of a refusal for a field that cannot be read: "has an ELEVATION

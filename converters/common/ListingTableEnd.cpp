@@ -26,31 +26,25 @@ constexpr listing::layout::Field kFractionalPoints =
 // line is only estimated from the bent line's station.
 constexpr double kLimitMargin = 1.0;
 
-std::string Trimmed(std::string_view text) { return RightTrim(LeftTrim(text)); }
-
 // A station text ("23+50.0000", "0+716.2814", "-0+12.5000") as one number
 // that orders stations as they run; nothing when it is no station text.
 std::optional<double> StationValue(std::string_view text) {
-    std::string digits = Trimmed(text);
+    std::string digits = Trim(text);
     const size_t plus = digits.find('+');
     if (plus == std::string::npos) return std::nullopt;
     digits.erase(plus, 1);
     return ReadDecimalText(digits);
 }
 
-std::string RowName(std::string_view row) {
-    return Trimmed(listing::FieldText(row, listing::kPointName));
-}
-
 // Whether the span after a bent line asks for fractional points: its text
 // holds a spacing ("30.0000", "-30.0000") or a count of 2 or more ("10");
 // a count of 1, "( * )" and "(   )" ask for none.
 bool AsksForPoints(std::string_view text) {
-    std::string number = Trimmed(text);
+    std::string number = Trim(text);
     number.erase(
         std::remove_if(number.begin(), number.end(), [](char c) { return c == '(' || c == ')'; }),
         number.end());
-    number = Trimmed(number);
+    number = Trim(number);
     const std::optional<double> value = ReadDecimalText(number);
     if (!value) return false;
     return number.find('.') != std::string::npos ? *value != 0.0 : *value >= 2.0;
@@ -86,7 +80,7 @@ void ListingTableEnd::Take(std::string_view line) {
     if (!inControlGroup_ || !listing::HoldsStationText(line)) return;
     const std::optional<double> station = StationValue(listing::FieldText(line, listing::kStation));
     if (!station) return;
-    bentLines_.push_back({RowName(line), *station,
+    bentLines_.push_back({listing::RowName(line), *station,
                           ff::Columns(line, kFractionalPoints.first, kFractionalPoints.width)});
 }
 
@@ -127,7 +121,7 @@ std::optional<std::string> ListingTableEnd::CutShort(
     std::optional<BentLine> bent;
     size_t bentRow = 0;
     for (size_t i = points.size(); i-- > 0 && !bent;) {
-        const std::string name = RowName(points[i]);
+        const std::string name = listing::RowName(points[i]);
         const auto named = [&](const BentLine& b) { return b.name == name; };
         if (std::count_if(bentLines_.begin(), bentLines_.end(), named) != 1) continue;
         bent = *std::find_if(bentLines_.begin(), bentLines_.end(), named);

@@ -22,4 +22,6 @@ std::string LeftTrim(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::string Trim(std::string_view text) { return RightTrim(LeftTrim(text)); }
+
 }  // namespace quillon::converters

@@ -15,4 +15,7 @@ std::string RightTrim(std::string_view text);
 // its first control character (code below 32).
 std::string LeftTrim(std::string_view text);
 
+// The text trimmed at both ends: RightTrim of LeftTrim.
+std::string Trim(std::string_view text);
+
 }  // namespace quillon::converters

@@ -103,9 +103,7 @@ RowPointRead ReadRowPoint(std::string_view row) {
     return read;
 }
 
-std::string BentLineName(std::string_view row) {
-    return RightTrim(LeftTrim(listing::FieldText(row, listing::kPointName)));
-}
+std::string BentLineName(std::string_view row) { return listing::RowName(row); }
 
 Point3 ExtendEndPoint(const Point3& end, const Point3& neighbour) {
     return {end.x + (end.x - neighbour.x) / 10.0, end.y + (end.y - neighbour.y) / 10.0,
